@@ -1,0 +1,65 @@
+#include "company_list.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "frame/shared_routines.h"
+
+#include <QFile>
+#include <QLocale>
+
+namespace orvex::statements {
+
+namespace {
+constexpr int kCompanyKey = 1;
+constexpr int kWarehouseKey = 2;
+}  // namespace
+
+QStringList statementSql(const QString& folder, const QString& query) {
+    const QString path = QStringLiteral(":/statements/sql/%1/%2.sql").arg(folder, query);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw Error(QStringLiteral("Instrução SQL não encontrada: %1").arg(path));
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+double companyLineValue(const QString& line) {
+    QLocale locale(QLocale::Portuguese, QLocale::Brazil);
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(line.trimmed(), &ok);
+    if (!ok)
+        throw Error(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(line));
+    return value;
+}
+
+std::vector<int> warehouseCodes(const QString& almoxarifados) {
+    std::vector<int> codes;
+    if (almoxarifados.isEmpty()) return codes;
+    for (const QString& element : almoxarifados.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
+        bool ok = false;
+        const int code = element.trimmed().toInt(&ok, 10);
+        codes.push_back(ok ? code : -1);
+    }
+    return codes;
+}
+
+void fillCompanyKeys(const QStringList& companyLines, db::Query& Q_ParamEmpresa) {
+    frame::LimpaClausulaIn(kCompanyKey);
+    for (const QString& line : companyLines) {
+        if (line.trimmed().isEmpty()) continue;
+        frame::InsereClausulaIn(kCompanyKey, frame::Variant(companyLineValue(line)));
+    }
+
+    frame::LimpaClausulaIn(kWarehouseKey);
+    Q_ParamEmpresa.close();
+    Q_ParamEmpresa.open();
+    for (Q_ParamEmpresa.first(); !Q_ParamEmpresa.eof(); Q_ParamEmpresa.next()) {
+        const QString list = Q_ParamEmpresa.field(QStringLiteral("ALMOXARIFADOS")).toString();
+        for (int code : warehouseCodes(list))
+            frame::InsereClausulaIn(kWarehouseKey, frame::Variant(static_cast<std::int32_t>(code)));
+    }
+}
+
+}  // namespace orvex::statements

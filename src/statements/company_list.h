@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace orvex::db {
+class Query;
+}
+
+namespace orvex::statements {
+
+// The text of an embedded statement, as lines: :/statements/sql/<folder>/<query>.sql
+QStringList statementSql(const QString& folder, const QString& query);
+
+// A company line read as a number in the user's number format (pt-BR), blanks around it allowed.
+// Anything else raises the conversion error.
+double companyLineValue(const QString& line);
+
+// The warehouse list of a company's balance parameters: split at commas only; each element
+// trimmed and read as an integer, -1 when it is not one. An empty text gives nothing.
+std::vector<int> warehouseCodes(const QString& almoxarifados);
+
+// The first two steps of both statements' data runs: parameter-list key 1 gets the companies of
+// the non-blank lines, in order; key 2 the warehouses of their balance parameters, read through
+// Q_ParamEmpresa (closed and reopened). A line that is not a number stops with the conversion
+// error, leaving the codes inserted before it.
+void fillCompanyKeys(const QStringList& companyLines, db::Query& Q_ParamEmpresa);
+
+}  // namespace orvex::statements

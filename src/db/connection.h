@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orvex::db {
 
@@ -44,6 +45,8 @@ public:
     void release();
     bool connected() const;
     bool adopted() const;
+    // The native handle in use (sqlite3* for the SQLite backend), adopted or own; null when closed.
+    void* nativeHandle() const;
     // Logs in by itself from the parameter list when neither logged in nor holding a handle.
     void ensureConnected();
 

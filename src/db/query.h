@@ -7,9 +7,11 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 
 namespace orvex::db {
 
+class CompiledText;
 class Connection;
 
 // A statement in Oracle SQL, kept as lines and sent as each line followed by CR LF. Parameters are
@@ -32,7 +34,9 @@ public:
     Value param(const QString& name) const;
     void clearParams() { params_.clear(); }
 
-    void open();   // runs the statement and materialises its rows; the cursor is on the first row
+    // Runs the statement and materialises its rows; the cursor is on the first row. Does nothing
+    // when the query is already open: close it first to run it again.
+    void open();
     void exec();   // runs a statement or block without rows
     void close();  // keeps text and parameters
     bool isOpen() const { return open_; }
@@ -46,13 +50,22 @@ public:
     bool next() { return rows_.next(); }
     const Value& field(const QString& name) const { return rows_.field(name); }
 
+    const QString& databaseName() const { return databaseName_; }
+    void setDatabaseName(const QString& name);
+
 private:
+    Connection& resolveConnection();
+    const CompiledText& compiled(Connection& connection);
+
     QString databaseName_;
     QStringList sql_;
     std::map<QString, Value> params_;  // key: upper-case name
     ResultSet rows_;
     bool open_ = false;
     Connection* connection_ = nullptr;  // while open
+    // The text as last compiled and its compiled form, reused until the text changes.
+    QString compiledFrom_;
+    std::shared_ptr<const CompiledText> compiled_;
 };
 
 }  // namespace orvex::db

@@ -2,6 +2,7 @@
 
 #include "value.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -33,13 +34,15 @@ public:
     bool eof() const { return row_ >= rowCount(); }
     bool bof() const { return row_ < 0 || rows_.empty(); }
 
-    // Current row; an unknown field name throws orvex::Error.
+    // Current row; an unknown field name throws orvex::Error. Past the last row the last row is
+    // still current, before the first the first one; an empty set reads as nulls.
     const Value& field(const QString& name) const;
     const Value& field(int index) const;
     const std::vector<Value>& row(int index) const { return rows_.at(static_cast<size_t>(index)); }
 
 private:
     QStringList fieldNames_;
+    QHash<QString, int> index_;  // upper-case name -> first column of that name
     std::vector<std::vector<Value>> rows_;
     int row_ = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -46,5 +47,12 @@ public:
 private:
     std::variant<std::monostate, std::int64_t, double, QString, DateTime, QByteArray> data_;
 };
+
+// Conversions between days since 1899-12-30 and local date-times. A negative value counts its
+// whole days back from 1899-12-30 while its fraction is still the time of day (-1.25 is
+// 1899-12-29 06:00), as the suite's date-times have always done.
+QDateTime dateTimeFromDays(double days);
+double daysFromDateTime(const QDateTime& dateTime);
+double daysFromDate(const QDate& date);
 
 }  // namespace orvex::db

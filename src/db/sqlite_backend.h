@@ -1,0 +1,35 @@
+#pragma once
+
+#include "backend.h"
+
+struct sqlite3;
+
+namespace orvex::db {
+
+// The embedded suite database through the SQLite C API; statements are translated from Oracle SQL
+// by the dialect.
+class SqliteBackend final : public Backend {
+public:
+    SqliteBackend() = default;
+    ~SqliteBackend() override;
+    SqliteBackend(const SqliteBackend&) = delete;
+    SqliteBackend& operator=(const SqliteBackend&) = delete;
+
+    void adopt(void* nativeHandle) override;
+    void logIn(const Connection& connection) override;
+    void release() override;
+    bool connected() const override { return db_ != nullptr; }
+    bool adopted() const override { return db_ != nullptr && adopted_; }
+    void* nativeHandle() const override { return db_; }
+
+    std::shared_ptr<const CompiledText> compile(const QString& text) const override;
+    bool accepts(const CompiledText& compiled) const override;
+    ResultSet open(const CompiledText& compiled, const ParamMap& params) override;
+    void exec(const CompiledText& compiled, const ParamMap& params) override;
+
+private:
+    sqlite3* db_ = nullptr;
+    bool adopted_ = false;
+};
+
+}  // namespace orvex::db

@@ -1,0 +1,108 @@
+#include "sqlite_folder.h"
+
+#include "dialect.h"
+#include "error.h"
+#include "sqlite_util.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace orvex::db::sqlite {
+
+namespace {
+
+QString quotedIdentifier(const QString& name) {
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+}  // namespace
+
+void attachFile(sqlite3* db, const QString& schema, const QString& path, bool create) {
+    const QFileInfo file(path);
+    const QString absolute = file.absoluteFilePath();
+    // ATTACH creates a missing file, so existence is checked first.
+    if (!create && !file.isFile()) {
+        throw DatabaseError(
+            QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(absolute),
+            SQLITE_CANTOPEN);
+    }
+    const QString context =
+        QStringLiteral("Não foi possível abrir o banco de dados %1").arg(absolute);
+    {
+        StatementPtr attach = prepare(db, QByteArrayLiteral("ATTACH DATABASE ?1 AS ?2"));
+        const QByteArray pathUtf8 = absolute.toUtf8();
+        const QByteArray schemaUtf8 = schema.toUtf8();
+        sqlite3_bind_text(attach.get(), 1, pathUtf8.constData(), static_cast<int>(pathUtf8.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_text(attach.get(), 2, schemaUtf8.constData(),
+                          static_cast<int>(schemaUtf8.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(attach.get()) != SQLITE_DONE) throwError(db, context);
+    }
+    // SQLite reads the file lazily: reading its schema now turns a file that is not a database
+    // into an error here rather than at the first query.
+    const QByteArray probe = QStringLiteral("SELECT count(*) FROM %1.sqlite_master")
+                                 .arg(quotedIdentifier(schema))
+                                 .toUtf8();
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, probe.constData(), -1, &raw, nullptr);
+    StatementPtr stmt(raw);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW) {
+        const int code = sqlite3_extended_errcode(db);
+        const QString message =
+            context + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db));
+        stmt.reset();
+        const QByteArray detach =
+            QStringLiteral("DETACH DATABASE %1").arg(quotedIdentifier(schema)).toUtf8();
+        sqlite3_exec(db, detach.constData(), nullptr, nullptr, nullptr);
+        throw DatabaseError(message, code);
+    }
+}
+
+sqlite3* openFolder(const QString& folder) {
+    const QFileInfo folderInfo(folder);
+    const QString absolute = folderInfo.absoluteFilePath();
+    if (!folderInfo.isDir()) {
+        throw DatabaseError(
+            QStringLiteral("Pasta do banco de dados não encontrada: %1").arg(absolute),
+            SQLITE_CANTOPEN);
+    }
+    const QDir dir(absolute);
+    if (!QFileInfo(dir.filePath(QStringLiteral("orvex.db"))).isFile()) {
+        throw DatabaseError(
+            QStringLiteral("Arquivo orvex.db não encontrado na pasta %1").arg(absolute),
+            SQLITE_CANTOPEN);
+    }
+
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw DatabaseError(message, rc);
+    }
+    try {
+        sqlite3_extended_result_codes(db, 1);
+        const QFileInfoList files =
+            dir.entryInfoList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
+        for (const QFileInfo& file : files) {
+            attachFile(db, file.completeBaseName(), file.absoluteFilePath(), false);
+        }
+        dialect::install(db);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    return db;
+}
+
+void closeHandle(sqlite3* db) {
+    if (db) sqlite3_close_v2(db);
+}
+
+}  // namespace orvex::db::sqlite

@@ -1,0 +1,101 @@
+#include "db/sqlite_folder.h"
+#include "db/error.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace orvex::db {
+namespace {
+
+QString scalarText(sqlite3* db, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    QString result;
+    if (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+        result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    return result;
+}
+
+// Expects openFolder to fail with a DatabaseError naming the path.
+void expectFolderError(const QString& folder, const QString& named) {
+    try {
+        sqlite::closeHandle(sqlite::openFolder(folder));
+        ADD_FAILURE() << "no error for " << folder.toStdString();
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(named)) << e.message().toStdString();
+    }
+}
+
+TEST(OpenFolder, AttachesEveryDatabaseFileUnderItsBaseName) {
+    QTemporaryDir dir;
+    test::createDatabaseFile(dir.filePath("orvex.db"),
+                             {"CREATE TABLE config(nome TEXT)", "INSERT INTO config VALUES ('a')"});
+    test::createDatabaseFile(dir.filePath("orvex_fin.db"),
+                             {"CREATE TABLE banco(nome TEXT)", "INSERT INTO banco VALUES ('b')"});
+    QFile other(dir.filePath("notes.txt"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("not a database, not attached");
+    other.close();
+
+    sqlite3* db = sqlite::openFolder(dir.path());
+    EXPECT_EQ(scalarText(db, "SELECT c.nome || b.nome FROM orvex.config c, ORVEX_FIN.banco b"),
+              "ab");
+    // Attached read-write: a write reaches the file.
+    EXPECT_EQ(
+        sqlite3_exec(db, "INSERT INTO orvex_fin.banco VALUES ('c')", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    // The dialect is installed.
+    EXPECT_EQ(scalarText(db, "SELECT nvl(NULL, 'x')"), "x");
+    sqlite::closeHandle(db);
+
+    sqlite3* again = sqlite::openFolder(dir.path());
+    EXPECT_EQ(scalarText(again, "SELECT count(*) FROM orvex_fin.banco"), "2");
+    sqlite::closeHandle(again);
+}
+
+TEST(OpenFolder, ErrorsNameThePath) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("nowhere");
+    expectFolderError(missing, missing);
+
+    // A folder with databases but no orvex.db.
+    test::createDatabaseFile(dir.filePath("orvex_fin.db"), {"CREATE TABLE t(x)"});
+    expectFolderError(dir.path(), dir.path());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("orvex.db")));
+
+    // A file that is not a database.
+    QTemporaryDir corruptDir;
+    test::createDatabaseFile(corruptDir.filePath("orvex.db"), {"CREATE TABLE t(x)"});
+    QFile corrupt(corruptDir.filePath("orvex_mat.db"));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    corrupt.write(QByteArray(4096, 'x'));
+    corrupt.close();
+    expectFolderError(corruptDir.path(), corruptDir.filePath("orvex_mat.db"));
+}
+
+TEST(AttachFile, NeverCreatesAMissingFileUnlessAsked) {
+    QTemporaryDir dir;
+    test::MemoryDb db;
+    const QString path = dir.filePath("orvex_ven.db");
+    try {
+        sqlite::attachFile(db.handle(), "orvex_ven", path, false);
+        ADD_FAILURE() << "attached a missing file";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    sqlite::attachFile(db.handle(), "orvex_ven", path, true);
+    db.exec("CREATE TABLE orvex_ven.produto(codigo INTEGER)");
+    EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+}  // namespace
+}  // namespace orvex::db

@@ -2,7 +2,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
-#include "frame/shared_routines.h"
+#include "frame/clausula_in.h"
 
 #include <QFile>
 #include <QLocale>
@@ -29,8 +29,7 @@ double companyLineValue(const QString& line) {
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = locale.toDouble(line.trimmed(), &ok);
-    if (!ok)
-        throw Error(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(line));
+    if (!ok) throw Error(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(line));
     return value;
 }
 

@@ -6,6 +6,4 @@ select tmp.codigo_empresa,
                '('||to_char(empresa.codigo_empresa,'00')||') '||empresa.razao_social razao_social
           from orvex_fis.empresa
          where orvex.permissao_empresa(empresa.codigo_empresa) = 1) tmp
-/* Clausula WHERE */
-/* Clausula ORDER BY */
-order by tmp.codigo_empresa
+ order by tmp.codigo_empresa

@@ -1,0 +1,76 @@
+#include "income_statement_data.h"
+
+#include "company_list.h"
+
+namespace orvex::statements {
+
+namespace {
+
+const QString kFolder = QStringLiteral("dre");
+
+// Column of the query's current row as a number; a null column or a query without rows gives 0.
+double firstRowNumber(const db::Query& query, const QString& column) {
+    if (query.isEmpty()) return 0;
+    const db::Value& value = query.field(column);
+    return value.isNull() ? 0 : value.toDouble();
+}
+
+}  // namespace
+
+QString IncomeStatementData::noDataMessage() {
+    return QStringLiteral(
+        "Atenção! Não há dados para a Impressão do Relatório para os parâmetros informados!.");
+}
+
+IncomeStatementData::IncomeStatementData() {
+    Q_Empresa.setSql(statementSql(QStringLiteral("common"), QStringLiteral("Q_Empresa")));
+    Q_ParamEmpresa.setSql(statementSql(QStringLiteral("common"), QStringLiteral("Q_ParamEmpresa")));
+    Qr_Relatorio.setSql(statementSql(kFolder, QStringLiteral("Qr_Relatorio")));
+    Qr_DespesaContabil.setSql(statementSql(kFolder, QStringLiteral("Qr_DespesaContabil")));
+    Qr_LucroBrutoAtualizado.setSql(
+        statementSql(kFolder, QStringLiteral("Qr_LucroBrutoAtualizado")));
+    Qr_LucroLiquido.setSql(statementSql(kFolder, QStringLiteral("Qr_LucroLiquido")));
+}
+
+bool IncomeStatementData::ExecutaConsultasDRE(const QStringList& companyLines, double dataInicial,
+                                              double dataFinal, bool listarObjetoCusto) {
+    fillCompanyKeys(companyLines, Q_ParamEmpresa);
+
+    const db::Value inicio = db::Value::dateTime(dataInicial);
+    const db::Value fim = db::Value::dateTime(dataFinal);
+
+    Qr_Relatorio.close();
+    Qr_Relatorio.setParam(QStringLiteral("DATA_INICIAL"), inicio);
+    Qr_Relatorio.setParam(QStringLiteral("DATA_FINAL"), fim);
+    Qr_Relatorio.open();
+    if (Qr_Relatorio.isEmpty()) return false;
+
+    Qr_DespesaContabil.close();
+    Qr_DespesaContabil.setParam(QStringLiteral("DATA_INICIAL"), inicio);
+    Qr_DespesaContabil.setParam(QStringLiteral("DATA_FINAL"), fim);
+    Qr_DespesaContabil.setParam(QStringLiteral("listar_objeto_custo"), listarObjetoCusto ? 1 : 0);
+    Qr_DespesaContabil.open();
+
+    // Qr_Relatorio's period totals are repeated on every row; the first one carries them.
+    Qr_LucroBrutoAtualizado.close();
+    Qr_LucroBrutoAtualizado.setParam(QStringLiteral("DATA_INICIAL"), inicio);
+    Qr_LucroBrutoAtualizado.setParam(QStringLiteral("DATA_FINAL"), fim);
+    for (const char* total : {"RECEITAS_VENDAS", "ESTOQUE_INICIAL", "COMPRAS", "ESTOQUE_FINAL"}) {
+        const QString name = QString::fromLatin1(total);
+        Qr_LucroBrutoAtualizado.setParam(name, firstRowNumber(Qr_Relatorio, name));
+    }
+    Qr_LucroBrutoAtualizado.open();
+
+    Qr_LucroLiquido.close();
+    Qr_LucroLiquido.setParam(
+        QStringLiteral("LUCRO_BRUTO"),
+        firstRowNumber(Qr_LucroBrutoAtualizado, QStringLiteral("LUCRO_BRUTO_ATUALIZADO")));
+    Qr_LucroLiquido.setParam(QStringLiteral("TOTAL_DESPESAS"),
+                             firstRowNumber(Qr_DespesaContabil, QStringLiteral("VALOR_TOTAL")));
+    Qr_LucroLiquido.setParam(QStringLiteral("VALOR_VENDA"),
+                             firstRowNumber(Qr_Relatorio, QStringLiteral("RECEITAS_VENDAS")));
+    Qr_LucroLiquido.open();
+    return true;
+}
+
+}  // namespace orvex::statements

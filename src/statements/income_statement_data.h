@@ -1,0 +1,33 @@
+#pragma once
+
+#include "db/query.h"
+
+#include <QStringList>
+
+namespace orvex::statements {
+
+// The income statement's queries and its data run, free of widgets: the statement window and the
+// batch tool each own one. The queries stay open after a run because the report reads them.
+class IncomeStatementData {
+public:
+    IncomeStatementData();
+
+    // What the caller tells the user when the run finds no family and group movement.
+    static QString noDataMessage();
+
+    // Steps 1 to 7 of the data run. Dates are days since 1899-12-30 and are not validated. Returns
+    // false when the family and group movement has no rows: the run then stops after opening
+    // Qr_Relatorio and the other three data queries keep the previous run's rows. A company line
+    // that is not a number and database errors rise to the caller.
+    bool ExecutaConsultasDRE(const QStringList& companyLines, double dataInicial, double dataFinal,
+                             bool listarObjetoCusto);
+
+    db::Query Q_Empresa;
+    db::Query Q_ParamEmpresa;
+    db::Query Qr_Relatorio;
+    db::Query Qr_DespesaContabil;
+    db::Query Qr_LucroBrutoAtualizado;
+    db::Query Qr_LucroLiquido;
+};
+
+}  // namespace orvex::statements

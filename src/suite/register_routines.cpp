@@ -1,0 +1,79 @@
+#include "routines.h"
+
+#include "db/error.h"
+#include "routine_support.h"
+
+#include <QString>
+
+namespace orvex::suite {
+
+namespace {
+
+using detail::SessionPtr;
+
+struct Routine {
+    const char* name;
+    int argumentCount;
+    void (*function)(sqlite3_context*, int, sqlite3_value**);
+};
+
+// Oracle routine A.B.C(...) is the SQLite function a__b__c(...) (see db::dialect::routineName).
+constexpr Routine kRoutines[] = {
+    {"ora_user", 0, detail::oraUser},
+    {"ora_logon", 2, detail::oraLogon},
+    {"ora_set_role", 2, detail::oraSetRole},
+    {"ora_nls_number", 1, detail::oraNlsNumber},
+    {"ora_nls_date", 1, detail::oraNlsDate},
+    {"orvex__set_nls_parameters", 0, detail::setNlsParameters},
+    {"orvex__pkg_orvex__set_empresa", 1, detail::setEmpresa},
+    {"orvex__pkg_orvex__get_empresa", 0, detail::getEmpresa},
+    {"orvex__permissao_empresa", 1, detail::permissaoEmpresa},
+    {"orvex__pkg_erro__mensagem_erro", 1, detail::mensagemErro},
+    {"orvex_fis__pkg_inconsistencia_contabil__grava_inconsistencia", 0,
+     detail::gravaInconsistencia},
+    {"orvex_fis__pkg_inconsistencia_contabil__zera_inconsistencia", 0, detail::zeraInconsistencia},
+    {"orvex_mat__estoque_atual_almoxarifado", 3, detail::estoqueAtualAlmoxarifado},
+    {"orvex_mat__custo_medio", 3, detail::custoMedio},
+    {"orvex_mat__pkg_conta_corrente_estoque__quantidade_convertida", 3,
+     detail::quantidadeConvertida},
+    {"orvex_fin__saldo_anterior", 2, detail::saldoAnterior},
+    {"orvex_fin__pkg_titulo_receber__valor_aberto", 2, detail::valorAbertoReceber},
+    {"orvex_fin__pkg_titulo_pagar__valor_aberto", 2, detail::valorAbertoPagar},
+    {"orvex_fin__valor_indice", 2, detail::valorIndice},
+    {"orvex_fin__pkg_titulo_pagar__valorcompensacaoadiantamento", 2,
+     detail::valorCompensacaoAdiantamento},
+    {"orvex_fin__pkg_adiantamento_fornecedor__valor_ressarcimento", 2, detail::valorRessarcimento},
+};
+
+void destroySessionPtr(void* p) {
+    delete static_cast<SessionPtr*>(p);
+}
+
+[[noreturn]] void refused(sqlite3* db, const char* what) {
+    throw DatabaseError(QStringLiteral("Não foi possível registrar %1: %2")
+                            .arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db))),
+                        sqlite3_extended_errcode(db));
+}
+
+}  // namespace
+
+void registerRoutines(sqlite3* db, const QString& userName) {
+    auto session = std::make_shared<detail::Session>(db, userName);
+    for (const Routine& routine : kRoutines) {
+        // SQLite calls the destructor itself when registration fails.
+        if (sqlite3_create_function_v2(db, routine.name, routine.argumentCount, SQLITE_UTF8,
+                                       new SessionPtr(session), routine.function, nullptr, nullptr,
+                                       destroySessionPtr) != SQLITE_OK) {
+            refused(db, routine.name);
+        }
+    }
+    if (detail::registerStockQuantityTable(db, session) != SQLITE_OK) {
+        refused(db, "ppl_saldo_estoque_atual");
+    }
+    // Last: replacing an earlier session's guard finalizes that session's statements.
+    if (detail::registerSessionGuard(db, session) != SQLITE_OK) {
+        refused(db, "orvex_suite_session");
+    }
+}
+
+}  // namespace orvex::suite

@@ -1,0 +1,92 @@
+-- Schema ORVEX: session hand-off, parameter lists, users and roles, company permissions, messages.
+
+-- Oracle's one-row table; statements select constants "from orvex.dual".
+CREATE TABLE orvex.dual (
+    dummy TEXT
+);
+INSERT INTO orvex.dual (dummy) VALUES ('X');
+
+-- Hand-off rows the host writes before DBSync ("*BDE*" + parameter name).
+CREATE TABLE orvex.orvex_session (
+    name    TEXT,
+    c_value TEXT,
+    n_value REAL
+);
+CREATE INDEX orvex.ix_orvex_session_name ON orvex_session (name);
+
+-- Parameter lists read back by IN conditions; one of numero, data, caracter per row.
+CREATE TABLE orvex.clausula_in (
+    chave    INTEGER NOT NULL,
+    numero   REAL,
+    data     DATE,
+    caracter TEXT
+);
+CREATE INDEX orvex.ix_clausula_in_chave ON clausula_in (chave, numero);
+
+-- The module binds every value as text under the session's national-language settings
+-- ("5,5", "31/12/2025 14:30:00"); store numbers and dates as such so IN conditions match codes.
+CREATE TRIGGER orvex.tr_clausula_in_numero AFTER INSERT ON clausula_in
+WHEN typeof(new.numero) = 'text'
+BEGIN
+    UPDATE clausula_in SET numero = ora_nls_number(new.numero) WHERE rowid = new.rowid;
+END;
+
+CREATE TRIGGER orvex.tr_clausula_in_data AFTER INSERT ON clausula_in
+WHEN typeof(new.data) = 'text'
+BEGIN
+    UPDATE clausula_in SET data = ora_nls_date(new.data) WHERE rowid = new.rowid;
+END;
+
+-- One row: the index code of the national currency.
+CREATE TABLE orvex.config_orvex (
+    moeda_nacional INTEGER NOT NULL
+);
+INSERT INTO orvex.config_orvex (moeda_nacional) VALUES (1);
+
+-- Database users; only a salted SHA-256 of the password is kept (hex of sha256(salt || password)).
+CREATE TABLE orvex.usuario (
+    nome       TEXT PRIMARY KEY,  -- upper case, as Oracle reports it
+    senha_sal  TEXT NOT NULL,
+    senha_hash TEXT NOT NULL
+);
+
+-- Password-protected roles (SET ROLE ... IDENTIFIED BY ...), hashed as the users' passwords.
+CREATE TABLE orvex.papel (
+    nome       TEXT PRIMARY KEY,  -- upper case
+    senha_sal  TEXT NOT NULL,
+    senha_hash TEXT NOT NULL
+);
+
+-- Companies each user may see (orvex.permissao_empresa).
+CREATE TABLE orvex.usuario_empresa (
+    usuario        TEXT    NOT NULL,  -- upper case
+    codigo_empresa INTEGER NOT NULL,
+    PRIMARY KEY (usuario, codigo_empresa)
+);
+
+-- Readable messages for technical error texts (orvex.pkg_erro.mensagem_erro): the first pattern,
+-- by ordem, that matches (a regular expression, case-insensitive) gives the message; %1 in it
+-- stands for the pattern's first captured group.
+CREATE TABLE orvex.mensagem_erro (
+    id_mensagem_erro INTEGER PRIMARY KEY,
+    ordem            INTEGER NOT NULL,
+    padrao           TEXT    NOT NULL,
+    mensagem         TEXT    NOT NULL
+);
+CREATE INDEX orvex.ix_mensagem_erro_ordem ON mensagem_erro (ordem);
+
+INSERT INTO orvex.mensagem_erro (id_mensagem_erro, ordem, padrao, mensagem) VALUES
+    (1, 10, 'ORA-20\d{3}:\s*([^\r\n]*)', '%1'),
+    (2, 20, 'ORA-00001|UNIQUE constraint failed', 'Registro já cadastrado: já existe um registro com estes dados.'),
+    (3, 30, 'ORA-02291|FOREIGN KEY constraint failed', 'Registro relacionado não encontrado: verifique os códigos informados.'),
+    (4, 40, 'ORA-02292', 'O registro não pode ser excluído porque há outros registros que dependem dele.'),
+    (5, 50, 'ORA-01400|NOT NULL constraint failed: ([A-Za-z0-9_.]+)', 'Campo obrigatório não informado: %1.'),
+    (6, 60, 'ORA-01722|invalid number', 'Número inválido.'),
+    (7, 70, 'ORA-0184[0-9]|ORA-01858|ORA-01861|invalid date', 'Data inválida.'),
+    (8, 80, 'ORA-01476|division by zero', 'Divisão por zero no cálculo.'),
+    (9, 90, 'ORA-01017', 'Usuário ou senha inválidos.'),
+    (10, 100, 'ORA-01979|ORA-01924|ORA-01919', 'Não foi possível habilitar a função de acesso ao sistema: verifique a configuração.'),
+    (11, 110, 'ORA-00942|no such table', 'Tabela ou visão não encontrada no banco de dados.'),
+    (12, 120, 'ORA-00904|no such column', 'Coluna inexistente no comando enviado ao banco de dados.'),
+    (13, 130, 'ORA-00054|database is locked', 'O registro está em uso por outro usuário. Tente novamente.'),
+    (14, 140, 'CHECK constraint failed', 'Valor não permitido para o campo.');

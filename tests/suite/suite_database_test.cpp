@@ -1,0 +1,82 @@
+#include "suite_fixture.h"
+
+#include "db/error.h"
+#include "suite/suite_database.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orvex::suite::test {
+
+using CreateDatabase = SuiteDatabase;
+
+TEST_F(CreateDatabase, WritesOneFilePerSchemaAttachedUnderItsName) {
+    for (const QString& schema : schemaNames()) {
+        EXPECT_TRUE(QFileInfo(QDir(folder()).filePath(schema + QStringLiteral(".db"))).isFile())
+            << schema.toStdString();
+    }
+    // Tables the statements read, each reached through its schema's name.
+    EXPECT_EQ(number("SELECT count(*) FROM orvex_fin.titulo_receber"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM orvex_mat.movimento_estoque"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM orvex_nfe.item_nota"), 0);
+    EXPECT_EQ(text("SELECT dummy FROM orvex.dual"), QStringLiteral("X"));
+    EXPECT_EQ(number("SELECT count(*) FROM orvex.dual"), 1);
+    EXPECT_EQ(number("SELECT moeda_nacional FROM orvex.config_orvex"), 1);
+}
+
+TEST_F(CreateDatabase, RefusesAFolderThatAlreadyHoldsADatabase) {
+    EXPECT_THROW(createDatabase(folder()), Error);
+}
+
+TEST_F(CreateDatabase, DatesAreDeclaredDateAndMoneyReal) {
+    // The db layer returns DATE columns as date-times; money must not divide as integers.
+    struct Column {
+        const char* sql;
+        const char* type;
+    };
+    const Column columns[] = {
+        {"SELECT type FROM pragma_table_info('titulo_receber', 'orvex_fin') WHERE name = "
+         "'data_emissao'",
+         "DATE"},
+        {"SELECT type FROM pragma_table_info('titulo_receber', 'orvex_fin') WHERE name = 'valor'",
+         "REAL"},
+        {"SELECT type FROM pragma_table_info('clausula_in', 'orvex') WHERE name = 'numero'",
+         "REAL"},
+        {"SELECT type FROM pragma_table_info('empresa', 'orvex_fis') WHERE name = 'logotipo'",
+         "BLOB"},
+        {"SELECT type FROM pragma_table_info('movimento_bancario', 'orvex_fin') WHERE name = "
+         "'data'",
+         "DATE"},
+    };
+    for (const Column& c : columns) EXPECT_EQ(text(c.sql), QLatin1String(c.type)) << c.sql;
+}
+
+// Daily totals of orvex_fin.saldo_conta follow the bank movements (insert, change, delete).
+TEST_F(CreateDatabase, BankMovementsKeepTheDailyTotals) {
+    exec("INSERT INTO orvex_fin.especie_movimento VALUES (1, 'CREDITO', 'C'), (2, 'DEBITO', 'D')");
+    exec(
+        "INSERT INTO orvex_fin.movimento_bancario"
+        " (sequencial_movimento_bancario, sequencial_conta_corrente, codigo_especie_movimento, "
+        "data, valor)"
+        " VALUES (1, 5, 1, 45000.25, 100), (2, 5, 2, 45000, 30), (3, 5, 1, 45001, 7)");
+    // Day 45000: credit 100 (the time of day goes to the same day), debit 30.
+    EXPECT_EQ(number("SELECT valor_credito FROM orvex_fin.saldo_conta WHERE "
+                     "sequencial_conta_corrente = 5 AND data = 45000"),
+              100);
+    EXPECT_EQ(number("SELECT valor_debito FROM orvex_fin.saldo_conta WHERE "
+                     "sequencial_conta_corrente = 5 AND data = 45000"),
+              30);
+    exec(
+        "UPDATE orvex_fin.movimento_bancario SET valor = 50 WHERE sequencial_movimento_bancario = "
+        "2");
+    exec(
+        "UPDATE orvex_fin.movimento_bancario SET data = 45001 WHERE sequencial_movimento_bancario "
+        "= 1");
+    exec("DELETE FROM orvex_fin.movimento_bancario WHERE sequencial_movimento_bancario = 3");
+    // Day 45000: debit 50 only; day 45001: credit 100 (moved) and the 7 deleted.
+    EXPECT_EQ(number("SELECT valor_credito FROM orvex_fin.saldo_conta WHERE data = 45000"), 0);
+    EXPECT_EQ(number("SELECT valor_debito FROM orvex_fin.saldo_conta WHERE data = 45000"), 50);
+    EXPECT_EQ(number("SELECT valor_credito FROM orvex_fin.saldo_conta WHERE data = 45001"), 100);
+}
+
+}  // namespace orvex::suite::test

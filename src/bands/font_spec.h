@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QHashFunctions>
+#include <QString>
+
+namespace orvex::bands {
+
+// A font as the layouts name it; the family is resolved to an installed one when painting.
+struct FontSpec {
+    QString family = QStringLiteral("Arial");
+    double pointSize = 10;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+};
+
+inline size_t qHash(const FontSpec& f, size_t seed = 0) {
+    return qHashMulti(seed, f.family, f.pointSize, f.bold, f.italic, f.underline);
+}
+
+// The installed family that stands in for one the layouts name ("Arial" -> "Liberation Sans").
+QString resolvedFamily(const QString& family);
+
+// The QFont of a spec at its nominal size, with hinting off so that widths scale with the
+// resolution and text measured at one resolution lays out the same at another.
+QFont toQFont(const FontSpec& spec, double pointSize);
+inline QFont toQFont(const FontSpec& spec) {
+    return toQFont(spec, spec.pointSize);
+}
+
+}  // namespace orvex::bands

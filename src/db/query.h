@@ -49,6 +49,7 @@ public:
     void first() { rows_.first(); }
     bool next() { return rows_.next(); }
     const Value& field(const QString& name) const { return rows_.field(name); }
+    const Value& field(int index) const { return rows_.field(index); }
 
     const QString& databaseName() const { return databaseName_; }
     void setDatabaseName(const QString& name);

@@ -24,6 +24,14 @@ void MemoryDb::exec(const char* sql) const {
     }
 }
 
+Value AdoptedDb::scalar(const QString& sql, const std::vector<std::pair<QString, Value>>& params) {
+    Query q;
+    q.sql() << sql;
+    for (const auto& [name, value] : params) q.setParam(name, value);
+    q.open();
+    return q.field(0);
+}
+
 void createDatabaseFile(const QString& path, const QStringList& statements) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);

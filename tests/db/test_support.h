@@ -1,5 +1,8 @@
 #pragma once
 
+#include "db/connection.h"
+#include "db/query.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -20,6 +23,18 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+};
+
+// An in-memory database adopted by the connection "Data_Base", for running statements through
+// Query.
+struct AdoptedDb {
+    AdoptedDb() { connection.adopt(db.handle()); }
+    // Opens a one-line statement with optional parameters and returns the first field of the
+    // first row.
+    Value scalar(const QString& sql, const std::vector<std::pair<QString, Value>>& params = {});
+
+    MemoryDb db;
+    Connection connection{QStringLiteral("Data_Base")};
 };
 
 // Creates the database file path with the given statements run in it.

@@ -1,0 +1,169 @@
+#include "db/error.h"
+#include "test_support.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+namespace orvex::db {
+namespace {
+
+// Day numbers worked out from 2024-01-01 = 45292 (days since 1899-12-30).
+constexpr double k2024_01_31 = 45292 + 30;
+constexpr double k2024_02_29 = 45292 + 31 + 28;
+constexpr double k2024_03_01 = 45292 + 31 + 29;
+constexpr double k2024_03_15 = k2024_03_01 + 14;
+constexpr double k2024_03_31 = k2024_03_01 + 30;
+constexpr double k2023_12_15 = 45292 - 17;
+
+struct Case {
+    const char* expression;
+    Value expected;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.expression;
+}
+
+class Builtin : public testing::TestWithParam<Case> {};
+
+TEST_P(Builtin, GivesOraclesResult) {
+    test::AdoptedDb db;
+    const Case& c = GetParam();
+    const Value result = db.scalar(QStringLiteral("select %1 from dual").arg(c.expression));
+    if (c.expected.type() == Value::Type::Double) {
+        ASSERT_TRUE(result.type() == Value::Type::Double || result.type() == Value::Type::Integer)
+            << result.toString().toStdString();
+        EXPECT_DOUBLE_EQ(result.toDouble(), c.expected.toDouble());
+    } else {
+        EXPECT_EQ(result, c.expected) << result.toString().toStdString();
+    }
+}
+
+const Case kNullHandling[] = {
+    {"nvl(null, 2)", 2},
+    {"nvl('', 'x')", "x"},  // '' is NULL in Oracle
+    {"nvl(1, 2)", 1},
+    {"nvl2(null, 'a', 'b')", "b"},
+    {"nvl2(0, 'a', 'b')", "a"},
+    {"decode(null, null, 'n', 'x')", "n"},
+    {"decode(2, 1, 'a', 2, 'b')", "b"},
+    {"decode(3, 1, 'a')", Value()},
+    {"decode(3, 1, 'a', 'd')", "d"},
+    {"decode(1, '1', 'y', 'n')", "y"},
+    {"decode('', null, 'vazio', 'cheio')", "vazio"},
+    {"ora_concat('a', null, 'b')", "ab"},
+    {"ora_concat(null, null)", Value()},
+    {"'12' || null || 3 || 0.5", "123.5"},
+    {"greatest(1, 3, 2)", 3},
+    {"least(1, null)", Value()},
+    {"least('b', 'a')", "a"},
+};
+INSTANTIATE_TEST_SUITE_P(Nulls, Builtin, testing::ValuesIn(kNullHandling));
+
+const Case kNumbers[] = {
+    {"to_char(1, '00')", " 01"},
+    {"to_char(-1, '00')", "-01"},
+    {"to_char(12, '00')", " 12"},
+    {"to_char(123, '00')", "###"},
+    {"to_char(1234.5, '9,999.99')", " 1,234.50"},
+    {"to_char(5, '9,999')", "     5"},
+    {"to_char(0.5, '0.00')", " 0.50"},
+    {"to_char(2.345, '0.00')", " 2.35"},  // decimal half-up, though the double is 2.34499...
+    {"to_char(-2.5, 'FM990.0')", "-2.5"},
+    {"to_char(0.5)", ".5"},
+    {"to_char(42)", "42"},
+    {"to_number('12,5')", 12.5},
+    {"to_number('12.5')", 12.5},
+    {"to_number(' 7 ')", 7},
+    {"to_number(null)", Value()},
+    {"trunc(5.79)", 5},
+    {"trunc(5.79, 1)", 5.7},
+    {"trunc(-5.79)", -5},
+    {"trunc(1234, -2)", 1200},
+    {"round(1.005, 2)", 1.01},
+    {"round(-2.5)", -3},
+    {"round(2.5)", 3},
+    {"round(0.125, 2)", 0.13},
+    {"round(1234.5678, -2)", 1200},
+    {"round(null, 2)", Value()},
+    {"lpad('5', 3, '0')", "005"},
+    {"rpad('ab', 4)", "ab  "},
+};
+INSTANTIATE_TEST_SUITE_P(Numbers, Builtin, testing::ValuesIn(kNumbers));
+
+const Case kDates[] = {
+    {"to_date('31/01/2024')", Value::dateTime(k2024_01_31)},
+    {"to_date('31/01/2024 06:00:00')", Value::dateTime(k2024_01_31 + 0.25)},
+    {"to_date('2024-03-15', 'YYYY-MM-DD')", Value::dateTime(k2024_03_15)},
+    {"to_date(45000)", Value::dateTime(45000)},
+    {"to_char(to_date('05/03/2024'), 'DD/MM/YYYY')", "05/03/2024"},
+    {"to_char(to_date('05/03/2024 13:45:10'), 'HH24:MI:SS')", "13:45:10"},
+    {"to_char(to_date('05/03/2024'), 'YYYY')", "2024"},
+    {"to_char(to_date('05/03/2024'), 'MM')", "03"},
+    {"to_char(to_date('05/03/2024'))", "05/03/2024"},
+    {"trunc(to_date('15/03/2024 10:00:00'))", Value::dateTime(k2024_03_15)},
+    {"trunc(to_date('15/03/2024 10:00:00'), 'MM')", Value::dateTime(k2024_03_01)},
+    {"trunc(to_date('15/03/2024'), 'YYYY')", Value::dateTime(45292)},
+    {"add_months(to_date('31/01/2024'), 1)", Value::dateTime(k2024_02_29)},
+    {"add_months(to_date('29/02/2024'), 1)", Value::dateTime(k2024_03_31)},
+    {"add_months(to_date('15/01/2024 06:00:00'), -1)", Value::dateTime(k2023_12_15 + 0.25)},
+    {"last_day(to_date('10/02/2024'))", Value::dateTime(k2024_02_29)},
+    {"to_date(null)", Value()},
+    {"to_date('')", Value()},
+    {"to_date('')", Value()},
+};
+INSTANTIATE_TEST_SUITE_P(Dates, Builtin, testing::ValuesIn(kDates));
+
+const Case kText[] = {
+    {"upper('ação')", "AÇÃO"},
+    {"lower('ÇÃO')", "ção"},
+    {"upper(null)", Value()},
+};
+INSTANTIATE_TEST_SUITE_P(Text, Builtin, testing::ValuesIn(kText));
+
+TEST(Builtin, InvalidInputRaisesOraclesMessage) {
+    struct Failure {
+        const char* expression;
+        const char* message;
+    };
+    const Failure failures[] = {
+        {"to_number('abc')", "ORA-01722: invalid number"},
+        {"to_char('x', '00')", "ORA-01722: invalid number"},
+        {"to_date('31/02/2024')", "ORA-01847"},
+        {"to_date('xx/01/2024')", "ORA-01858"},
+        {"to_date('13/13/2024')", "ORA-01843"},
+        {"to_date('01/01/2024 x')", "ORA-01858"},
+    };
+    test::AdoptedDb db;
+    for (const Failure& f : failures) {
+        try {
+            db.scalar(QStringLiteral("select %1 from dual").arg(f.expression));
+            ADD_FAILURE() << f.expression << " raised nothing";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().startsWith(QLatin1String(f.message)))
+                << f.expression << ": " << e.message().toStdString();
+        }
+    }
+}
+
+TEST(Builtin, SysdateIsTheLocalDateTime) {
+    test::AdoptedDb db;
+    const Value now = db.scalar(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+    ASSERT_EQ(now.type(), Value::Type::DateTime);
+    // The same calendar day as the clock (a run across midnight may see the next day).
+    const double today = daysFromDate(QDate::currentDate());
+    EXPECT_GE(now.toDateTime(), today - 1);
+    EXPECT_LT(now.toDateTime(), today + 2);
+}
+
+TEST(Builtin, LikeTellsUpperFromLowerCase) {
+    test::AdoptedDb db;
+    db.db.exec(
+        "CREATE TABLE sessao(name TEXT); INSERT INTO sessao VALUES ('*BDE*LANGUAGE'), "
+        "('*bde*LANGUAGE'), ('x*BDE*');");
+    EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from sessao where name like '*BDE*%'")), 1);
+}
+
+}  // namespace
+}  // namespace orvex::db

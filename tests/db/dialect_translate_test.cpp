@@ -1,0 +1,123 @@
+#include "db/dialect.h"
+
+#include <gtest/gtest.h>
+
+namespace orvex::db {
+namespace {
+
+struct Case {
+    const char* oracle;
+    std::vector<const char*> sqlite;
+};
+
+std::vector<QString> trimmed(const std::vector<QString>& statements) {
+    std::vector<QString> out;
+    for (const QString& s : statements) out.push_back(s.trimmed());
+    return out;
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.oracle;
+}
+
+class Translation : public testing::TestWithParam<Case> {};
+
+TEST_P(Translation, RewritesToSqlite) {
+    const Case& c = GetParam();
+    std::vector<QString> expected;
+    for (const char* s : c.sqlite) expected.push_back(QString::fromUtf8(s));
+    EXPECT_EQ(trimmed(dialect::toSqlite(QString::fromUtf8(c.oracle))), expected);
+}
+
+const Case kModuleStatements[] = {
+    {"SET ROLE x IDENTIFIED BY y", {"SELECT ora_set_role('x', 'y')"}},
+    {"BEGIN ORVEX.SET_NLS_PARAMETERS; END;", {"SELECT orvex__set_nls_parameters()"}},
+    {"BEGIN ORVEX.PKG_ORVEX.SET_EMPRESA(:empresa); END;",
+     {"SELECT orvex__pkg_orvex__set_empresa(:empresa)"}},
+    {"select user \"USER\" from dual",
+     {"select ora_user() \"USER\" from (SELECT 'X' AS DUMMY) dual"}},
+    {"SELECT SYSDATE \"Data\" FROM DUAL",
+     {"SELECT ora_sysdate() \"Data\" FROM (SELECT 'X' AS DUMMY) DUAL"}},
+    {"select ORVEX.PKG_ORVEX.Get_Empresa EMPRESA from dual",
+     {"select orvex__pkg_orvex__get_empresa() EMPRESA from (SELECT 'X' AS DUMMY) dual"}},
+    {"SELECT LOGOTIPO FROM ORVEX_FIS.EMPRESA\r\n WHERE CODIGO_EMPRESA = "
+     "ORVEX.PKG_ORVEX.GET_EMPRESA\r\n",
+     {"SELECT LOGOTIPO FROM ORVEX_FIS.EMPRESA\r\n WHERE CODIGO_EMPRESA = "
+      "orvex__pkg_orvex__get_empresa()"}},
+    {"select orvex.pkg_erro.mensagem_erro(:1) mensagem from dual",
+     {"select orvex__pkg_erro__mensagem_erro(:1) mensagem from (SELECT 'X' AS DUMMY) dual"}},
+    {"delete orvex.orvex_session where name like '*BDE*%'",
+     {"delete FROM orvex.orvex_session where name like '*BDE*%'"}},
+    {"DELETE ORVEX.CLAUSULA_IN WHERE CHAVE = :Chave",
+     {"DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = :Chave"}},
+    {"BEGIN  ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;",
+     {"SELECT orvex_fis__pkg_inconsistencia_contabil__grava_inconsistencia()"}},
+    {"BEGIN  ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
+     "ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO;END;",
+     {"SELECT orvex_fis__pkg_inconsistencia_contabil__zera_inconsistencia()",
+      "DELETE FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO"}},
+    {"INSERT INTO ORVEX.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )",
+     {"INSERT INTO ORVEX.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )"}},
+    {"select codigo_empresa, '('||to_char(codigo_empresa,'00')||') '||razao_social razao_social "
+     "from orvex_fis.empresa where orvex.permissao_empresa(empresa.codigo_empresa) = 1",
+     {"select codigo_empresa, ora_concat('(',to_char(codigo_empresa,'00'),') ',razao_social) "
+      "razao_social from orvex_fis.empresa where "
+      "orvex__permissao_empresa(empresa.codigo_empresa) = 1"}},
+    {"select (c.numero_conta || decode(c.digito, null, null, '-') || c.digito) detalhes_1 "
+     "from orvex_fin.conta_corrente c",
+     {"select (ora_concat(c.numero_conta , decode(c.digito, null, null, '-') , c.digito)) "
+      "detalhes_1 from orvex_fin.conta_corrente c"}},
+    {"select nvl(sum(es.quantidade), 0) from "
+     "table(orvex_mat.pkg_saldo_estoque.ppl_saldo_estoque_atual(al.codigo_empresa, "
+     "al.codigo_almoxarifado, m.codigo_material, to_date(:data_inicial)-1)) es",
+     {"select nvl(sum(es.quantidade), 0) from "
+      "orvex_mat__pkg_saldo_estoque__ppl_saldo_estoque_atual(al.codigo_empresa, "
+      "al.codigo_almoxarifado, m.codigo_material, to_date(:data_inicial)-1) es"}},
+};
+INSTANTIATE_TEST_SUITE_P(ModuleStatements, Translation, testing::ValuesIn(kModuleStatements));
+
+const Case kRules[] = {
+    // Schema tables, schema.dual and alias-qualified columns stay as written.
+    {"select t.valor from orvex_fin.titulo_receber t, orvex.dual d where t.origem = 'F'",
+     {"select t.valor from orvex_fin.titulo_receber t, orvex.dual d where t.origem = 'F'"}},
+    // A three-part routine with arguments, in any case; a blank before the argument list.
+    {"select Orvex_Fin.Pkg_Titulo_Receber.Valor_Aberto (t.seq, :data_base) from t",
+     {"select orvex_fin__pkg_titulo_receber__valor_aberto (t.seq, :data_base) from t"}},
+    // A routine call statement with a blank before its arguments and a NULL; statement.
+    {"BEGIN\r\n  orvex.pkg_orvex.set_empresa (:e);\r\n  NULL;\r\nEND;\r\n",
+     {"SELECT orvex__pkg_orvex__set_empresa (:e)"}},
+    // DELETE with FROM and a single statement's semicolon.
+    {"DELETE FROM t WHERE x = 1;", {"DELETE FROM t WHERE x = 1"}},
+    {"DELETE t;", {"DELETE FROM t"}},
+    {"select d.dummy from dual d", {"select d.dummy from (SELECT 'X' AS DUMMY) d"}},
+    {"select 1 from dual where 1 = 1", {"select 1 from (SELECT 'X' AS DUMMY) dual where 1 = 1"}},
+    {"select a from t minus select a from u", {"select a from t EXCEPT select a from u"}},
+    {"SET ROLE \"Orvex_User\" IDENTIFIED BY pa'ss",
+     {"SELECT ora_set_role('Orvex_User', 'pa''ss')"}},
+    // Nothing inside strings, quoted names or comments changes.
+    {"select 'sysdate || user from dual' x, \"SYSDATE\" -- dual minus user\r\n"
+     "/* table(orvex.a.b(1)) || x */ from t",
+     {"select 'sysdate || user from dual' x, \"SYSDATE\" -- dual minus user\r\n"
+      "/* table(orvex.a.b(1)) || x */ from t"}},
+    // Concatenation in and around CASE and parentheses, with parameters and numbers.
+    {"select case when a = 1 then 'x' || b end || 'y' from t",
+     {"select ora_concat(case when a = 1 then ora_concat('x' , b) end , 'y') from t"}},
+    {"select a || (b || c) || :p || 1 from t",
+     {"select ora_concat(a , (ora_concat(b , c)) , :p , 1) from t"}},
+    {"select x from t where n like '%' || :texto || '%'",
+     {"select x from t where n like ora_concat('%' , :texto , '%')"}},
+    // Window functions and NULLS LAST pass untouched.
+    {"select count(*) over(partition by g) c from t order by g nulls last",
+     {"select count(*) over(partition by g) c from t order by g nulls last"}},
+    // The table of an INSERT with a column list is no routine.
+    {"insert into orvex.t(a) values (orvex.f(1))", {"insert into orvex.t(a) values (orvex__f(1))"}},
+};
+INSTANTIATE_TEST_SUITE_P(Rules, Translation, testing::ValuesIn(kRules));
+
+TEST(RoutineName, LowerCasePartsJoinedByTwoUnderscores) {
+    EXPECT_EQ(dialect::routineName("ORVEX.PKG_ORVEX.Get_Empresa"), "orvex__pkg_orvex__get_empresa");
+    EXPECT_EQ(dialect::routineName("orvex.permissao_empresa"), "orvex__permissao_empresa");
+}
+
+}  // namespace
+}  // namespace orvex::db

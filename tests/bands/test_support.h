@@ -6,7 +6,21 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
+
+// Readable failure messages for Qt strings.
+inline std::ostream& operator<<(std::ostream& os, const QString& s) {
+    return os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << s;
+}
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{';
+    for (const QString& s : list) *os << s << ' ';
+    *os << '}';
+}
 
 namespace orvex::bands::test {
 

@@ -1,0 +1,120 @@
+#include "bands/viewer.h"
+
+#include "bands/generator.h"
+#include "test_support.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace orvex::bands {
+namespace {
+
+class ViewerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ensureApp();
+        std::vector<std::vector<db::Value>> data;
+        for (int i = 1; i <= 12; ++i) data.push_back({i});
+        rows_ = test::rows({"N"}, std::move(data));
+        report_.page = PageSetup{QString(), 200, 100, 10, 10, 10, 10};
+        report_.pipeline = &rows_;
+        report_.detail.height = 20;  // four rows a page: three pages
+        report_.detail.addDataText("n", {0, 0, 20, 5}, "N");
+    }
+    db::ResultSet rows_;
+    Report report_;
+};
+
+TEST_F(ViewerTest, GeneratesTheAttachedReportAndPages) {
+    Viewer viewer;
+    viewer.resize(800, 600);
+    QSignalSpy pages(&viewer, &Viewer::pageChanged);
+    QSignalSpy statuses(&viewer, &Viewer::statusChanged);
+    EXPECT_EQ(viewer.absolutePageNo(), 0);
+
+    viewer.setReport(&report_);
+    viewer.generate();
+    ASSERT_EQ(viewer.pageCount(), 3);
+    EXPECT_EQ(viewer.absolutePageNo(), 1);
+    ASSERT_EQ(pages.count(), 1);
+    EXPECT_EQ(pages.at(0).at(0).toInt(), 1);
+    ASSERT_GE(statuses.count(), 2);
+    EXPECT_EQ(statuses.at(0).at(0).toString(), "Gerando relatório...");
+    EXPECT_EQ(viewer.status(), "Página 1 de 3");
+
+    struct Step {
+        std::function<void()> action;
+        int page;
+    };
+    const Step steps[] = {
+        {[&] { viewer.nextPage(); }, 2},  {[&] { viewer.lastPage(); }, 3},
+        {[&] { viewer.nextPage(); }, 3},  {[&] { viewer.priorPage(); }, 2},
+        {[&] { viewer.firstPage(); }, 1}, {[&] { viewer.priorPage(); }, 1},
+        {[&] { viewer.gotoPage(3); }, 3}, {[&] { viewer.gotoPage(99); }, 3},
+        {[&] { viewer.gotoPage(0); }, 1}, {[&] { viewer.gotoPage(-5); }, 1},
+    };
+    pages.clear();
+    int last = 1;
+    int changes = 0;
+    for (const Step& s : steps) {
+        s.action();
+        EXPECT_EQ(viewer.absolutePageNo(), s.page);
+        EXPECT_EQ(viewer.status(), QString("Página %1 de 3").arg(s.page));
+        if (s.page != last) ++changes;
+        last = s.page;
+    }
+    EXPECT_EQ(pages.count(), changes);  // only real changes are signalled
+}
+
+TEST_F(ViewerTest, ZoomsToPercentPageWidthAndWholePage) {
+    Viewer viewer;
+    viewer.resize(800, 600);
+    viewer.setDocument(std::make_shared<const Document>(generate(report_)));
+    // Starts at page width, percentage 100.
+    EXPECT_EQ(viewer.zoomSetting(), Viewer::ZoomSetting::PageWidth);
+    EXPECT_EQ(viewer.zoomPercentage(), 100);
+
+    const double pageWidth = viewer.pixelsPerMm() * 200;
+    const int bar = viewer.verticalScrollBar()->sizeHint().width();
+    EXPECT_NEAR(pageWidth + 60, viewer.maximumViewportSize().width() - bar, 2);
+
+    viewer.setZoomSetting(Viewer::ZoomSetting::WholePage);
+    const QSize area = viewer.maximumViewportSize();
+    const double s = viewer.pixelsPerMm();
+    EXPECT_LE(200 * s + 60, area.width() + 1);
+    EXPECT_LE(100 * s + 60, area.height() + 1);
+    EXPECT_TRUE(std::abs(200 * s + 60 - area.width()) < 1 ||
+                std::abs(100 * s + 60 - area.height()) < 1);
+
+    viewer.setZoomPercentage(50);
+    EXPECT_EQ(viewer.zoomSetting(), Viewer::ZoomSetting::Percentage);
+    EXPECT_DOUBLE_EQ(viewer.pixelsPerMm(), viewer.logicalDpiX() / 25.4 * 0.5);
+    EXPECT_EQ(viewer.widget()->width(), qRound(200 * viewer.pixelsPerMm()) + 60);
+    EXPECT_EQ(viewer.widget()->height(), qRound(100 * viewer.pixelsPerMm()) + 60);
+}
+
+TEST_F(ViewerTest, PaintsThePageOnADarkSurround) {
+    Viewer viewer;
+    viewer.resize(800, 600);
+    viewer.setZoomPercentage(100);
+    viewer.setDocument(std::make_shared<const Document>(generate(report_)));
+    const QImage shot = viewer.widget()->grab().toImage();
+    EXPECT_EQ(shot.pixel(5, 5), viewer.widget()->palette().color(QPalette::Dark).rgb());
+    // Inside the page, away from any text (bottom right corner of the paper).
+    const double s = viewer.pixelsPerMm();
+    EXPECT_EQ(shot.pixel(30 + qRound(195 * s), 30 + qRound(95 * s)),
+              viewer.widget()->palette().color(QPalette::Base).rgb());
+    // Row 1 is printed at the margins, (10, 10) mm: some ink there.
+    int dark = 0;
+    for (int x = 30 + qRound(10 * s); x < 30 + qRound(20 * s); ++x) {
+        for (int y = 30 + qRound(10 * s); y < 30 + qRound(15 * s); ++y) {
+            if (QColor(shot.pixel(x, y)).lightness() < 100) ++dark;
+        }
+    }
+    EXPECT_GT(dark, 5);
+}
+
+}  // namespace
+}  // namespace orvex::bands

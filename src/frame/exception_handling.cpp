@@ -1,0 +1,93 @@
+#include "frame/exception_handling.h"
+
+#include "db/error.h"
+#include "frame/message_box.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+namespace orvex::frame {
+
+namespace {
+
+struct Handlers {
+    ExceptionHook hook;
+    ErrorBox box;
+};
+
+// Leaked on purpose: exports may still report failures while the library's statics are torn down.
+Handlers& handlers() {
+    static auto* h = new Handlers;
+    return *h;
+}
+
+void realErrorBox(const QString& message) {
+    // At load, inside a host without an application object, no box can be shown yet.
+    if (!QCoreApplication::instance()) {
+        qCritical("%s", qUtf8Printable(message));
+        return;
+    }
+    messageDlg(message, MsgType::Error, MsgButton::OK);
+}
+
+}  // namespace
+
+void setExceptionHook(ExceptionHook hook) {
+    handlers().hook = std::move(hook);
+}
+void clearExceptionHook() {
+    handlers().hook = nullptr;
+}
+bool hasExceptionHook() {
+    return static_cast<bool>(handlers().hook);
+}
+
+void setErrorBox(ErrorBox box) {
+    handlers().box = std::move(box);
+}
+
+void showErrorBox(const QString& message) {
+    if (handlers().box) {
+        handlers().box(message);
+    } else {
+        realErrorBox(message);
+    }
+}
+
+QString errorMessage(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Error& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Erro desconhecido.");
+    }
+}
+
+void handleException(const std::exception_ptr& error) noexcept {
+    if (!error) {
+        return;
+    }
+    try {
+        try {
+            std::rethrow_exception(error);
+        } catch (const SilentAbort&) {
+            return;
+        } catch (...) {
+        }
+        // A copy: the hook may install another hook while it runs.
+        const ExceptionHook hook = handlers().hook;
+        if (hook) {
+            hook(error);
+        } else {
+            showErrorBox(errorMessage(error));
+        }
+    } catch (...) {
+        // The handling itself failed (the hook or the box threw); nothing may leave this function.
+        qCritical("orvex_reports: %s", qUtf8Printable(errorMessage(error)));
+    }
+}
+
+}  // namespace orvex::frame

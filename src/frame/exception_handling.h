@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace orvex::frame {
+
+// What an installed hook receives: any failure but a silent abort.
+using ExceptionHook = std::function<void(const std::exception_ptr&)>;
+using ErrorBox = std::function<void(const QString& message)>;
+
+// The hook that DBSync installs; until then failures go to the standard error box.
+void setExceptionHook(ExceptionHook hook);
+void clearExceptionHook();
+bool hasExceptionHook();
+
+// The plain error box (module message box, "Error" title, OK). Tests replace it to capture the
+// messages without a modal box; an empty function restores the real one.
+void setErrorBox(ErrorBox box);
+void showErrorBox(const QString& message);
+
+// The text a user sees for a failure: orvex::Error's message, else what() of a standard exception.
+QString errorMessage(const std::exception_ptr& error);
+
+// The module's exception handling: silent aborts are dropped, everything else goes to the hook or,
+// without one, to the standard error box. Never throws, whatever the hook does.
+void handleException(const std::exception_ptr& error) noexcept;
+
+// Runs f and hands whatever it throws to handleException; the one way slots and exports run code.
+template <class F>
+void runGuarded(F&& f) noexcept {
+    try {
+        std::forward<F>(f)();
+    } catch (...) {
+        handleException(std::current_exception());
+    }
+}
+
+// Wraps a slot so that no exception reaches Qt's event loop.
+template <class F>
+auto guarded(F f) {
+    return [f = std::move(f)](auto&&... args) {
+        runGuarded([&] { f(std::forward<decltype(args)>(args)...); });
+    };
+}
+
+}  // namespace orvex::frame

@@ -1,0 +1,81 @@
+#include "frame/language_dispatcher.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace orvex::frame {
+
+namespace {
+
+QString localeSuffix(int language) {
+    switch (language) {
+        case LanguageDispatcher::Spanish:
+            return QStringLiteral("es");
+        case LanguageDispatcher::English:
+            return QStringLiteral("en");
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("siLangDispatcher_Main"));
+}
+
+LanguageDispatcher::~LanguageDispatcher() {
+    removeTranslators();
+}
+
+QString LanguageDispatcher::languageName(int language) {
+    switch (language) {
+        case Portuguese:
+            return QStringLiteral("Portuguese");
+        case Spanish:
+            return QStringLiteral("Spanish");
+        case English:
+            return QStringLiteral("English");
+        default:
+            return {};
+    }
+}
+
+void LanguageDispatcher::setActiveLanguage(int language) {
+    if (language < Portuguese || language > English) {
+        language = Portuguese;
+    }
+    const bool changed = language != active_;
+    active_ = language;
+    applyToApplication();
+    if (changed) {
+        emit activeLanguageChanged(active_);
+    }
+}
+
+void LanguageDispatcher::applyToApplication() {
+    removeTranslators();
+    const QString suffix = localeSuffix(active_);
+    if (suffix.isEmpty() || !QCoreApplication::instance()) {
+        return;
+    }
+    auto module = std::make_unique<QTranslator>();
+    if (module->load(QStringLiteral(":/frame/i18n/orvex_reports_%1.qm").arg(suffix)) &&
+        QCoreApplication::installTranslator(module.get())) {
+        module_ = std::move(module);
+    }
+    auto qtBase = std::make_unique<QTranslator>();
+    if (qtBase->load(QStringLiteral("qtbase_%1").arg(suffix),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(qtBase.get())) {
+        qtBase_ = std::move(qtBase);
+    }
+}
+
+void LanguageDispatcher::removeTranslators() {
+    // Deleting a translator removes it from the application object.
+    qtBase_.reset();
+    module_.reset();
+}
+
+}  // namespace orvex::frame

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvex::frame {
+
+// Settings of the module's own log-in, from an INI file (group [Database]):
+//   ServerName      the suite database (for the embedded backend: its folder)
+//   UserName, Password
+//   Role, RolePassword   the role the connect steps set; no built-in value
+//   Extension       the suite routines as a SQLite extension; default: liborvex_suite.so in the
+//                   plug-in's own folder
+//   DefaultCompany  the company made current after the log-in; default 1
+// The module only reads this file and never logs, shows or writes a password.
+struct LoginSettings {
+    QString serverName;
+    QString userName;
+    QString password;
+    QString role;
+    QString rolePassword;
+    QString extension;
+    QString defaultCompany;
+
+    // ORVEX_REPORTS_CONFIG when set; else orvex_reports.conf in the host executable's folder when
+    // it exists; else $XDG_CONFIG_HOME/orvex/orvex_reports.conf (XDG_CONFIG_HOME defaulting to
+    // ~/.config).
+    static QString configPath(const QString& hostExecutableDir);
+    // A missing file gives empty settings (with the defaults above); an unreadable one raises.
+    static LoginSettings load(const QString& path, const QString& defaultExtension);
+
+    // The default parameter list of the connection (NAME=value lines) for an own log-in.
+    QStringList parameterList() const;
+};
+
+}  // namespace orvex::frame

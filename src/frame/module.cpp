@@ -1,0 +1,154 @@
+#include "frame/module.h"
+
+#include "db/error.h"
+#include "frame/application.h"
+#include "frame/data_module.h"
+#include "frame/date_time.h"
+#include "frame/exception_handling.h"
+#include "frame/statement_launch.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <array>
+
+namespace orvex::frame {
+
+namespace {
+
+constexpr int kStartupWindowCount = static_cast<int>(StartupWindow::Erro) + 1;
+
+struct ModuleState {
+    bool started = false;
+    std::array<StartupWindowFactory, kStartupWindowCount> factories;
+    std::array<QPointer<QWidget>, kStartupWindowCount> windows;
+    QPointer<TDataModule_Library> dataModule;
+};
+
+// Leaked on purpose: registrations may run before start-up, and unload after other statics.
+ModuleState& state() {
+    static auto* s = new ModuleState;
+    return *s;
+}
+
+TDataModule_Library& requireDataModule() {
+    TDataModule_Library* dm = state().dataModule.data();
+    if (!dm) {
+        throw Error(QStringLiteral("O módulo de relatórios não está iniciado."));
+    }
+    return *dm;
+}
+
+// What DBSync installs: the error dialog takes the place of the plain error box here.
+ExceptionHook errorDialogHook() {
+    return [](const std::exception_ptr& error) { showErrorBox(errorMessage(error)); };
+}
+
+int languageOf(const db::Connection& connection) {
+    bool ok = false;
+    const int language = connection.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    return ok ? language : 1;
+}
+
+void destroyStartupObjects(bool withWindows) {
+    ModuleState& s = state();
+    for (QPointer<QWidget>& w : s.windows) {
+        if (withWindows) {
+            delete w.data();
+        }
+        w = nullptr;
+    }
+    delete s.dataModule.data();
+    s.dataModule = nullptr;
+}
+
+}  // namespace
+
+bool registerStartupWindow(StartupWindow which, StartupWindowFactory factory) {
+    state().factories[static_cast<size_t>(which)] = std::move(factory);
+    // Registered after start-up (static initialisers run in any order at load).
+    if (state().started && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        createStartupWindows();
+    }
+    return true;
+}
+
+QWidget* startupWindow(StartupWindow which) {
+    return state().windows[static_cast<size_t>(which)].data();
+}
+
+TDataModule_Library* DataModule_Library() {
+    return state().dataModule.data();
+}
+
+void createStartupWindows() {
+    ModuleState& s = state();
+    for (int i = 0; i < kStartupWindowCount; ++i) {
+        if (s.factories[i] && !s.windows[i]) {
+            QWidget* w = s.factories[i]();
+            w->hide();
+            s.windows[i] = w;
+        }
+    }
+}
+
+void startUp() {
+    ModuleState& s = state();
+    s.started = true;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        createStartupWindows();
+    }
+    if (!s.dataModule) {
+        s.dataModule = TDataModule_Library::create();
+    }
+    setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+}
+
+void DBSync(void* handle) {
+    // 1
+    ensureApplication();
+    createStartupWindows();
+    // 2
+    setExceptionHook(errorDialogHook());
+    // 3
+    TDataModule_Library& dm = requireDataModule();
+    db::Connection& database1 = dm.Database1();
+    database1.closeDataSets();
+    database1.release();
+    // 4
+    if (!handle) {
+        throw Error(QStringLiteral("DBSync: a conexão entregue ao módulo é nula."));
+    }
+    database1.adopt(handle);
+    // 5
+    const QString handOff = LeParametrosSessao();
+    // 6
+    database1.release();
+    database1.setParams(handOff.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+    database1.adopt(handle);
+    // 7
+    dm.siLangDispatcher_Main().setActiveLanguage(languageOf(database1));
+}
+
+void LibExit() {
+    destroyStartupObjects(true);
+    // The hook may refer to the error dialog just destroyed.
+    clearExceptionHook();
+    state().started = false;
+}
+
+void unload() noexcept {
+    try {
+        // Widgets can only be destroyed while an application object exists; otherwise they leak.
+        const bool withWindows = QCoreApplication::instance() != nullptr;
+        if (withWindows) {
+            destroyOpenStatementWindows();
+        }
+        destroyStartupObjects(withWindows);
+        clearExceptionHook();
+        releaseOwnApplication();
+    } catch (...) {
+    }
+}
+
+}  // namespace orvex::frame

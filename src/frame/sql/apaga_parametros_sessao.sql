@@ -1,0 +1,1 @@
+delete orvex.orvex_session where name like '*BDE*%'

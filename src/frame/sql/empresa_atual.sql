@@ -1,0 +1,1 @@
+select ORVEX.PKG_ORVEX.Get_Empresa EMPRESA from dual

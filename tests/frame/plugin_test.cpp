@@ -1,0 +1,147 @@
+// Drives the built plug-in through its C exports, as a host does: dlopen, DBSync with the host's
+// open connection to a suite database, LibExit, dlclose.
+
+#include "suite_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <functional>
+
+using orvex::test::SuiteDatabase;
+
+namespace {
+
+using DBSyncFn = void (*)(std::uint32_t, void*, std::uint32_t);
+using StatementFn = void (*)(std::uint32_t, bool);
+using LibExitFn = void (*)();
+
+struct Box {
+    QString title;
+    QString text;
+};
+
+// Runs f and answers every modal message box the module shows meanwhile, keeping its texts.
+std::vector<Box> answeringBoxes(const std::function<void()>& f) {
+    std::vector<Box> boxes;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes.push_back({box->windowTitle(), box->text()});
+            box->buttons().first()->click();
+        }
+    });
+    timer.start();
+    f();
+    timer.stop();
+    return boxes;
+}
+
+// The texts a report window shows, looked up in the application's catalogues.
+QString visualizaCaption() {
+    return QCoreApplication::translate("TF_Print_Form5", "&Visualiza");
+}
+
+class Plugin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("ORVEX_REPORTS_CONFIG", config.filePath(QStringLiteral("none.conf")).toUtf8());
+        library = dlopen(ORVEX_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << dlerror();
+        dbSync = reinterpret_cast<DBSyncFn>(dlsym(library, "DBSync"));
+        demonstrativo =
+            reinterpret_cast<StatementFn>(dlsym(library, "Ex_F_RDemonstrativoResultadoExercicio"));
+        balanco =
+            reinterpret_cast<StatementFn>(dlsym(library, "Ex_F_RBalancoPatrimonialFinanceiro"));
+        libExit = reinterpret_cast<LibExitFn>(dlsym(library, "LibExit"));
+        ASSERT_TRUE(dbSync && demonstrativo && balanco && libExit);
+    }
+
+    void TearDown() override {
+        if (library) {
+            if (!exited) libExit();
+            dlclose(library);
+        }
+        qunsetenv("ORVEX_REPORTS_CONFIG");
+    }
+
+    void exitAndUnload() {
+        libExit();
+        exited = true;
+        dlclose(library);
+        library = nullptr;
+    }
+
+    int handOffRows() {
+        return suite.rows(QStringLiteral("SELECT count(*) FROM orvex.orvex_session"))[0][0].toInt();
+    }
+
+    QTemporaryDir config;
+    SuiteDatabase suite;
+    void* library = nullptr;
+    bool exited = false;
+    DBSyncFn dbSync = nullptr;
+    StatementFn demonstrativo = nullptr;
+    StatementFn balanco = nullptr;
+    LibExitFn libExit = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Plugin, HandOffIsReadDeletedAndItsLanguageApplied) {
+    // LANGUAGE loses both prefixes. The lower-case row would come first if it were read.
+    suite.addHandOff(QStringLiteral("*BDE*LANG*BDE*UAGE"), QStringLiteral("3"), 2);
+    suite.addHandOff(QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("7"), 1);
+    suite.addHandOff(QStringLiteral("*bde*LANGUAGE"), QStringLiteral("2"), 0);
+    const auto boxes = answeringBoxes([&] { dbSync(0, suite.handle(), 0); });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(visualizaCaption(), QStringLiteral("&View"));
+    const auto left = suite.rows(QStringLiteral("SELECT name FROM orvex.orvex_session"));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0][0].toString(), QStringLiteral("*bde*LANGUAGE"));
+}
+
+TEST_F(Plugin, EmptyHandOffGivesPortuguese) {
+    suite.addHandOff(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 1);
+    dbSync(0, suite.handle(), 0);
+    EXPECT_EQ(visualizaCaption(), QStringLiteral("&Ver"));
+    dbSync(0, suite.handle(), 0);
+    EXPECT_EQ(visualizaCaption(), QStringLiteral("&Visualiza"));
+    EXPECT_EQ(handOffRows(), 0);
+}
+
+TEST_F(Plugin, FailuresStayInsideTheExportsAndReachTheErrorBox) {
+    const auto refused = answeringBoxes([&] { dbSync(0, nullptr, 0); });
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].title, QStringLiteral("Error"));
+    EXPECT_TRUE(refused[0].text.contains(QStringLiteral("DBSync")));
+
+    dbSync(0, suite.handle(), 0);
+    const auto missing = answeringBoxes([&] {
+        demonstrativo(0, true);
+        balanco(0, false);
+    });
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_TRUE(missing[0].text.contains(QStringLiteral("TF_RDemonstrativoResultadoExercicio")));
+    EXPECT_TRUE(missing[1].text.contains(QStringLiteral("TF_RBalancoPatrimonialFinanceiro")));
+}
+
+TEST_F(Plugin, LibExitLeavesTheHostConnectionOpenAndUsable) {
+    suite.addHandOff(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3"), 1);
+    dbSync(0, suite.handle(), 0);
+    exitAndUnload();
+    // Writing and reading through the host's handle still work.
+    suite.addHandOff(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("1"), 1);
+    EXPECT_EQ(handOffRows(), 1);
+    // The module's catalogues left with it.
+    EXPECT_EQ(visualizaCaption(), QStringLiteral("&Visualiza"));
+}

@@ -363,6 +363,8 @@ void install(sqlite3* db) {
             sqlite::throwError(db);
         }
     }
+    // "X" names a column in Oracle; SQLite would otherwise take an unknown one for a text.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     // Oracle's LIKE tells upper from lower case.
     if (sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr) !=
         SQLITE_OK) {

@@ -216,6 +216,13 @@ TEST(Query, DatabaseErrorsCarrySqlitesMessage) {
     }
 }
 
+TEST(Query, UnknownQuotedNameIsAnErrorNotAText) {
+    test::AdoptedDb db;
+    Query q;
+    q.sql() << "select \"NAO_EXISTE\" from dual";
+    EXPECT_THROW(q.open(), DatabaseError);
+}
+
 TEST(Query, SeveralStatementsOutsideABlockAreRefused) {
     test::AdoptedDb db;
     db.db.exec("CREATE TABLE t(x INTEGER)");

@@ -1,0 +1,21 @@
+#include "balance_sheet_data.h"
+
+#include "company_list.h"
+
+namespace orvex::statements {
+
+BalanceSheetData::BalanceSheetData() {
+    Q_Empresa.setSql(statementSql(QStringLiteral("common"), QStringLiteral("Q_Empresa")));
+    Q_ParamEmpresa.setSql(statementSql(QStringLiteral("common"), QStringLiteral("Q_ParamEmpresa")));
+    Qr_Relatorio.setSql(statementSql(QStringLiteral("balanco"), QStringLiteral("Qr_Relatorio")));
+}
+
+void BalanceSheetData::ExecutaConsultasBalanco(const QStringList& companyLines, double dataBase) {
+    fillCompanyKeys(companyLines, Q_ParamEmpresa);
+
+    Qr_Relatorio.close();
+    Qr_Relatorio.setParam(QStringLiteral("DATA_BASE"), db::Value::dateTime(dataBase));
+    Qr_Relatorio.open();
+}
+
+}  // namespace orvex::statements

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "db/query.h"
+
+#include <QStringList>
+
+namespace orvex::statements {
+
+// The financial balance sheet's queries and its data run, free of widgets: the statement window
+// and the batch tool each own one. Qr_Relatorio stays open after a run because the report reads
+// it; every line of the statement is one of its rows.
+class BalanceSheetData {
+public:
+    BalanceSheetData();
+
+    // Fills parameter-list keys 1 and 2 from the company lines, then reopens Qr_Relatorio at the
+    // base date (days since 1899-12-30). No check for rows: with nothing selected the lines that
+    // always exist still come back. A company line that is not a number and database errors rise
+    // to the caller.
+    void ExecutaConsultasBalanco(const QStringList& companyLines, double dataBase);
+
+    db::Query Q_Empresa;
+    db::Query Q_ParamEmpresa;
+    db::Query Qr_Relatorio;
+};
+
+}  // namespace orvex::statements

@@ -28,6 +28,10 @@ struct sqlite3;
 //   - SQLite sorts NULLs first in ascending order: write NULLS LAST where order matters.
 //   - Division by zero gives NULL instead of an error: guard divisors.
 //   - No (+) outer joins: write ANSI joins.
+//   - A three-part name that starts with a schema is a routine: qualify columns by a table
+//     alias (t.valor), never as schema.table.column.
+//   - || binds tighter than + and - in SQLite and its operands are taken as primaries here:
+//     parenthesise arithmetic operands ((a + 1) || 'x').
 //   - A computed column without an alias is named after the rewritten expression
 //     (ORA_CONCAT(...), ORA_SYSDATE()): alias every computed column that is read by name.
 //   - A date computed by arithmetic (d + 1) or read through a sub-select of an expression comes

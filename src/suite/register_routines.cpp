@@ -15,23 +15,30 @@ struct Routine {
     const char* name;
     int argumentCount;
     void (*function)(sqlite3_context*, int, sqlite3_value**);
+    int flags = 0;
 };
+
+// Routines that change the session or write are refused inside triggers and views; the pure
+// converters may serve the schema's own triggers even with trusted_schema off.
+constexpr int kSideEffects = SQLITE_DIRECTONLY;
+constexpr int kPure = SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
 
 // Oracle routine A.B.C(...) is the SQLite function a__b__c(...) (see db::dialect::routineName).
 constexpr Routine kRoutines[] = {
     {"ora_user", 0, detail::oraUser},
-    {"ora_logon", 2, detail::oraLogon},
-    {"ora_set_role", 2, detail::oraSetRole},
-    {"ora_nls_number", 1, detail::oraNlsNumber},
-    {"ora_nls_date", 1, detail::oraNlsDate},
+    {"ora_logon", 2, detail::oraLogon, kSideEffects},
+    {"ora_set_role", 2, detail::oraSetRole, kSideEffects},
+    {"ora_nls_number", 1, detail::oraNlsNumber, kPure},
+    {"ora_nls_date", 1, detail::oraNlsDate, kPure},
     {"orvex__set_nls_parameters", 0, detail::setNlsParameters},
-    {"orvex__pkg_orvex__set_empresa", 1, detail::setEmpresa},
+    {"orvex__pkg_orvex__set_empresa", 1, detail::setEmpresa, kSideEffects},
     {"orvex__pkg_orvex__get_empresa", 0, detail::getEmpresa},
     {"orvex__permissao_empresa", 1, detail::permissaoEmpresa},
     {"orvex__pkg_erro__mensagem_erro", 1, detail::mensagemErro},
-    {"orvex_fis__pkg_inconsistencia_contabil__grava_inconsistencia", 0,
-     detail::gravaInconsistencia},
-    {"orvex_fis__pkg_inconsistencia_contabil__zera_inconsistencia", 0, detail::zeraInconsistencia},
+    {"orvex_fis__pkg_inconsistencia_contabil__grava_inconsistencia", 0, detail::gravaInconsistencia,
+     kSideEffects},
+    {"orvex_fis__pkg_inconsistencia_contabil__zera_inconsistencia", 0, detail::zeraInconsistencia,
+     kSideEffects},
     {"orvex_mat__estoque_atual_almoxarifado", 3, detail::estoqueAtualAlmoxarifado},
     {"orvex_mat__custo_medio", 3, detail::custoMedio},
     {"orvex_mat__pkg_conta_corrente_estoque__quantidade_convertida", 3,
@@ -61,8 +68,9 @@ void registerRoutines(sqlite3* db, const QString& userName) {
     auto session = std::make_shared<detail::Session>(db, userName);
     for (const Routine& routine : kRoutines) {
         // SQLite calls the destructor itself when registration fails.
-        if (sqlite3_create_function_v2(db, routine.name, routine.argumentCount, SQLITE_UTF8,
-                                       new SessionPtr(session), routine.function, nullptr, nullptr,
+        if (sqlite3_create_function_v2(db, routine.name, routine.argumentCount,
+                                       SQLITE_UTF8 | routine.flags, new SessionPtr(session),
+                                       routine.function, nullptr, nullptr,
                                        destroySessionPtr) != SQLITE_OK) {
             refused(db, routine.name);
         }

@@ -56,6 +56,8 @@ TEST_F(ClausulaIn, NumbersMatchIntegerCodesInInConditions) {
 }
 
 TEST_F(ClausulaIn, TextDatesAreStoredAsDays) {
+    // The converters are innocuous: the schema's triggers may call them from an untrusted schema.
+    exec("PRAGMA trusted_schema = OFF");
     ASSERT_EQ(insert("DATA", QStringLiteral("31/12/2025")), SQLITE_DONE);
     ASSERT_EQ(insert("DATA", QStringLiteral("31/12/2025 14:30:00")), SQLITE_DONE);
     const double midnight = day(2025, 12, 31);

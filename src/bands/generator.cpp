@@ -97,6 +97,7 @@ private:
     void runReport(Report& r, double x, double width);
     void runGroup(Frame& f, size_t level);
     void detailRow(Frame& f);
+    double leadHeight(const Frame& f, size_t level) const;
     bool continues(Frame& f, size_t level);
     void keepTogether(const std::function<void()>& body);
     Snapshot snapshot() const;
@@ -265,6 +266,8 @@ void Generator::runGroup(Frame& f, size_t level) {
         if (resets != sumsByResetGroup_.end()) {
             for (Element* e : resets->second) state_.sums[e] = 0;
         }
+        // A header never stays alone at the foot of a page: it goes with the first row.
+        if (g.header.visible && needsNewPage(leadHeight(f, level))) newPage();
         printBand(f, g.header);
         f.groupOpen[level] = true;
         for (;;) {
@@ -284,6 +287,18 @@ void Generator::runGroup(Frame& f, size_t level) {
     } else {
         body();
     }
+}
+
+// Designed height of the headers from `level` inwards plus the detail band: what has to fit
+// below a group header for it to be worth printing on this page.
+double Generator::leadHeight(const Frame& f, size_t level) const {
+    double height = 0;
+    for (size_t l = level; l < f.report->groups.size(); ++l) {
+        const Band& header = f.report->groups[l].header;
+        if (header.visible) height += header.height;
+    }
+    if (f.report->detail.visible) height += f.report->detail.height;
+    return height;
 }
 
 bool Generator::continues(Frame& f, size_t level) {

@@ -62,8 +62,9 @@ QString textAt(const Document& doc, int page, const QString& element, double top
 
 TEST_F(Generation, ListingRunsOverThreePagesWithHeadersFootersAndReprintedGroupHeader) {
     // Group A has eight rows, group B three. Page 1: A's header at 20, rows 1-5 at 30..70.
-    // Page 2: A's header again at 20, rows 6-8 at 30..50, A's footer at 60, B's header at 70.
-    // Page 3: B's header again at 20, rows at 30..50, B's footer at 60, the summary at 70.
+    // Page 2: A's header again at 20, rows 6-8 at 30..50, A's footer at 60; B's header would
+    // stand alone at 70 (its first row needs 80..90), so it opens page 3 at 20, rows at 30..50,
+    // B's footer at 60, the summary at 70.
     auto data = test::rows({"G", "V"}, {{"A", 1},
                                         {"A", 2},
                                         {"A", 3},
@@ -97,14 +98,15 @@ TEST_F(Generation, ListingRunsOverThreePagesWithHeadersFootersAndReprintedGroupH
         EXPECT_DOUBLE_EQ(sortedTexts(doc, p, "pageNo").at(0)->rect.top(), 82);  // 80 + 2
     }
     EXPECT_EQ(textsOf(doc, 0, "grpName"), QStringList{"A"});
-    EXPECT_EQ(textsOf(doc, 1, "grpName"), (QStringList{"A", "B"}));
-    EXPECT_EQ(topsOf(doc, 1, "grpName"), (std::vector<double>{20, 70}));
+    EXPECT_EQ(textsOf(doc, 1, "grpName"), QStringList{"A"});
+    EXPECT_EQ(topsOf(doc, 1, "grpName"), std::vector<double>{20});
     EXPECT_EQ(textsOf(doc, 2, "grpName"), QStringList{"B"});
     EXPECT_EQ(topsOf(doc, 2, "grpName"), std::vector<double>{20});
 
     EXPECT_EQ(textsOf(doc, 0, "v"), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(topsOf(doc, 0, "v"), (std::vector<double>{30, 40, 50, 60, 70}));
     EXPECT_EQ(textsOf(doc, 1, "v"), (QStringList{"6", "7", "8"}));
+    EXPECT_EQ(topsOf(doc, 1, "v"), (std::vector<double>{30, 40, 50}));
     EXPECT_EQ(textsOf(doc, 2, "v"), (QStringList{"10", "20", "30"}));
 
     EXPECT_EQ(textsOf(doc, 1, "grpSum"), QStringList{"36,00"});  // 1 + 2 + ... + 8

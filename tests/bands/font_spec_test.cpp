@@ -1,0 +1,31 @@
+#include "bands/font_spec.h"
+
+#include "test_support.h"
+
+#include <QFontInfo>
+
+#include <gtest/gtest.h>
+
+namespace orvex::bands {
+namespace {
+
+TEST(FontSpec, ArialIsPrintedWithLiberationSans) {
+    test::ensureApp();
+    EXPECT_EQ(resolvedFamily("Arial"), "Liberation Sans");
+    EXPECT_EQ(resolvedFamily("arial"), "Liberation Sans");
+    EXPECT_EQ(resolvedFamily("DejaVu Sans"), "DejaVu Sans");
+    FontSpec spec;
+    spec.pointSize = 7;
+    spec.bold = true;
+    spec.italic = true;
+    const QFont font = toQFont(spec);
+    // The installed font really is the one used, not a fallback.
+    const QFontInfo info(font);
+    EXPECT_EQ(info.family(), "Liberation Sans");
+    EXPECT_TRUE(info.bold());
+    EXPECT_TRUE(info.italic());
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 7);
+}
+
+}  // namespace
+}  // namespace orvex::bands

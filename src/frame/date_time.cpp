@@ -15,8 +15,8 @@ const QDate& epoch() {
 }
 
 QString& shortDateFormatSetting() {
-    static auto* f = new QString(QStringLiteral("dd/MM/yyyy"));
-    return *f;
+    static QString f = QStringLiteral("dd/MM/yyyy");
+    return f;
 }
 
 struct DayAndTime {

@@ -15,10 +15,9 @@ struct Handlers {
     ErrorBox box;
 };
 
-// Leaked on purpose: exports may still report failures while the library's statics are torn down.
 Handlers& handlers() {
-    static auto* h = new Handlers;
-    return *h;
+    static Handlers h;
+    return h;
 }
 
 void realErrorBox(const QString& message) {

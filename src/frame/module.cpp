@@ -25,10 +25,10 @@ struct ModuleState {
     QPointer<TDataModule_Library> dataModule;
 };
 
-// Leaked on purpose: registrations may run before start-up, and unload after other statics.
+// Constructed on first use: registrations may run before start-up.
 ModuleState& state() {
-    static auto* s = new ModuleState;
-    return *s;
+    static ModuleState s;
+    return s;
 }
 
 TDataModule_Library& requireDataModule() {
@@ -93,6 +93,10 @@ void createStartupWindows() {
 }
 
 void startUp() {
+    // unload() may run from a static destructor: the registries it uses must be constructed
+    // before that object, so that they are destroyed after it.
+    hasExceptionHook();
+    statementWindow(StatementKind::DemonstrativoResultadoExercicio);
     ModuleState& s = state();
     s.started = true;
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {

@@ -33,12 +33,18 @@ ORVEX_EXPORT void LibExit() noexcept {
 
 namespace {
 
-__attribute__((constructor)) void loadModule() {
-    orvex::frame::runGuarded([] { orvex::frame::startUp(); });
-}
+// Start-up at load, clean-up at unload. A static object rather than constructor/destructor
+// functions: the registries it touches while starting are constructed before it, so they are
+// destroyed after it, both at dlclose and at process exit.
+struct ModuleLifetime {
+    ModuleLifetime() {
+        orvex::frame::runGuarded([] { orvex::frame::startUp(); });
+    }
+    ~ModuleLifetime() { orvex::frame::unload(); }
+    ModuleLifetime(const ModuleLifetime&) = delete;
+    ModuleLifetime& operator=(const ModuleLifetime&) = delete;
+};
 
-__attribute__((destructor)) void unloadModule() {
-    orvex::frame::unload();
-}
+const ModuleLifetime lifetime;
 
 }  // namespace

@@ -22,11 +22,10 @@ struct Registry {
     std::vector<QPointer<QDialog>> modeless;
 };
 
-// Leaked on purpose: windows register from static initialisers in any order, and the library's
-// unload handler still needs the list after other statics are gone.
+// Constructed on first use: windows register from static initialisers in any order.
 Registry& registry() {
-    static auto* r = new Registry;
-    return *r;
+    static Registry r;
+    return r;
 }
 
 const QString kClockWarning =

@@ -1,0 +1,176 @@
+#include "balance_sheet_report.h"
+
+#include "balance_sheet_data.h"
+
+#include "bands/generator.h"
+#include "db/result_set.h"
+
+namespace orvex::statements {
+
+namespace {
+
+using bands::Band;
+using bands::Element;
+using bands::FontSpec;
+using bands::Group;
+using bands::Report;
+
+constexpr double kWidth = 215.9 - 2 * 6.35;  // printable width of Letter portrait
+const QColor kGrey(201, 201, 201);           // colour 13224393 of the report-code box
+const QColor kGray(128, 128, 128);
+const QColor kSilver(192, 192, 192);
+const QString kMoney = QStringLiteral("#,0.00;(#,0.00)");
+
+FontSpec font(double size, bool bold = false, bool italic = false) {
+    FontSpec f;
+    f.pointSize = size;
+    f.bold = bold;
+    f.italic = italic;
+    return f;
+}
+
+// Columns of the detail line; the subtotal, side total and result share the last one.
+const QRectF kBalance(146, 0.3, 27, 3.1);
+const QRectF kSubtotal(175.5, 0.3, kWidth - 175.5, 3.1);
+
+}  // namespace
+
+BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSources sources)
+    : sources_(std::move(sources)) {
+    ppReport.name = QStringLiteral("ppReport");
+    ppReport.documentTitle = QStringLiteral("Balanço Patrimonial (Financeiro)");
+    ppReport.page.paperName = QStringLiteral("Carta");
+    ppReport.page.width = 215.9;
+    ppReport.page.height = 279.4;
+    ppReport.pipeline = &relatorio;
+    ppReport.beforePrint = [this](Report& r) { ppReportBeforePrint(r); };
+
+    Band& header = ppReport.pageHeader;
+    header.name = QStringLiteral("ppHeaderBand1");
+    header.height = 31.75;
+    header.addImage(QStringLiteral("ppImage1"), QRectF(0, 0, 51.858, 20.373));
+    header.addLine(QStringLiteral("ppLine4"), QRectF(0, 20.638, kWidth, 0));
+    header.addLabel(QStringLiteral("ppLabel3"), QRectF(80, 14.2, kWidth - 80, 6.2),
+                    QStringLiteral("Balanço Patrimonial"), font(14, true), Qt::AlignRight);
+    const QRectF codeBox(kWidth - 28, 22.0, 28, 7.0);
+    header.addShape(QStringLiteral("ppShape1"), codeBox, kGrey, false);
+    header.addLabel(QStringLiteral("ppLabel11"), codeBox, QStringLiteral("CTB004"), font(10, true),
+                    Qt::AlignCenter);
+    const FontSpec italic = font(7, false, true);
+    header.addLabel(QStringLiteral("ppLabel7"), QRectF(0, 22.4, 13.5, 3.2),
+                    QStringLiteral("Empresa:"), italic, Qt::AlignRight);
+    header.addLabel(QStringLiteral("ppEmpresa"), QRectF(14.3, 22.4, kWidth - 28 - 4 - 14.3, 3.2),
+                    QString(), italic);
+    header.addLabel(QStringLiteral("ppLabel4"), QRectF(0, 26.0, 13.5, 3.2),
+                    QStringLiteral("Data Base:"), italic, Qt::AlignRight);
+    header.addLabel(QStringLiteral("ppDataBase"), QRectF(14.3, 26.0, 60, 3.2), QString(), italic);
+    header.addLine(QStringLiteral("ppLine3"), QRectF(0, 31.0, kWidth, 0));
+
+    Group& side =
+        ppReport.addGroup(QStringLiteral("ppGroup2"), QStringLiteral("CODIGO_GRANDE_GRUPO"));
+    side.keepTogether = true;
+    side.reprintHeader = true;
+    side.header.name = QStringLiteral("ppGroupHeaderBand2");
+    side.header.height = 6.085;
+    side.header.addDataText(QStringLiteral("ppDBText2"), QRectF(0, 1.8, 80, 3.8),
+                            QStringLiteral("DESCRICAO_GRANDE_GRUPO"), font(8, true));
+    side.footer.name = QStringLiteral("ppGroupFooterBand2");
+    side.footer.height = 5.556;
+    side.footer.addLine(QStringLiteral("ppLine1"), QRectF(0, 0.3, kWidth, 0));
+    side.footer.addSum(QStringLiteral("ppDBCalc2"),
+                       QRectF(kSubtotal.left(), 1.0, kSubtotal.width(), 3.8),
+                       QStringLiteral("SALDO"), side.name, font(8, true), Qt::AlignRight, kMoney);
+
+    Group& group = ppReport.addGroup(QStringLiteral("ppGroup1"), QStringLiteral("CODIGO_GRUPO"));
+    group.keepTogether = true;
+    group.reprintHeader = true;
+    group.header.name = QStringLiteral("ppGroupHeaderBand1");
+    group.footer.name = QStringLiteral("ppGroupFooterBand1");
+    group.footer.height = 1.852;
+
+    Band& detail = ppReport.detail;
+    detail.name = QStringLiteral("Detail");
+    detail.height = 3.704;
+    detail.canGrow = true;
+    const FontSpec f = font(7);
+    detail
+        .addDataText(QStringLiteral("ppDBText1"), QRectF(0, 0.3, 44, 3.1),
+                     QStringLiteral("DESCRICAO_GRUPO"), font(7, true))
+        .suppressRepeated = true;
+    detail.addDataText(QStringLiteral("ppDBText20"), QRectF(45, 0.3, 12, 3.1),
+                       QStringLiteral("CODIGO_SUBGRUPO"), f, Qt::AlignRight);
+    detail.addDataText(QStringLiteral("ppDBText21"), QRectF(59, 0.3, 60, 3.1),
+                       QStringLiteral("DESCRICAO_SUBGRUPO"), f);
+    detail.addDataText(QStringLiteral("ppDBText3"), QRectF(120, 0.3, 25, 3.1),
+                       QStringLiteral("DETALHES_1"), f);
+    detail.addDataText(QStringLiteral("ppDBText22"), kBalance, QStringLiteral("SALDO"), f,
+                       Qt::AlignRight, kMoney);
+    detail.addSum(QStringLiteral("ppDBCalc1"), kSubtotal, QStringLiteral("SALDO"), group.name,
+                  font(7, true), Qt::AlignRight, kMoney);
+    detail.addLine(QStringLiteral("ppLine2"),
+                   QRectF(kBalance.left(), 0.1, kWidth - kBalance.left(), 0),
+                   bands::LinePosition::Top, 0.75, kSilver);
+    detail.beforePrint = [this](Band& b, const db::ResultSet* rows) { DetailBeforePrint(b, rows); };
+
+    Band& footer = ppReport.pageFooter;
+    footer.name = QStringLiteral("ppFooterBand1");
+    footer.height = 4.498;
+    const FontSpec small = font(8);
+    footer.addLine(QStringLiteral("ppLine5"), QRectF(0, 0, kWidth, 0));
+    footer.addLabel(QStringLiteral("ppLabel21"), QRectF(0, 0.7, 40, 3.5),
+                    QStringLiteral("TARVELLO Software"), small);
+    footer.addLabel(QStringLiteral("ppNomeUsuario"), QRectF(42, 0.7, 60, 3.5), QString(), small);
+    footer.addLabel(QStringLiteral("ppLabel22"), QRectF(118, 0.7, 14, 3.5),
+                    QStringLiteral("Emissão:"), small, Qt::AlignRight);
+    footer.addSystemVariable(QStringLiteral("ppSystemVariable2"), QRectF(133, 0.7, 30, 3.5),
+                             bands::SystemVariableKind::PrintDateTime, small, Qt::AlignLeft,
+                             QStringLiteral("dd/mm/yyyy hh:nn"));
+    footer.addLabel(QStringLiteral("ppLabel23"), QRectF(170, 0.7, 13, 3.5),
+                    QStringLiteral("Página:"), small, Qt::AlignRight);
+    footer.addSystemVariable(QStringLiteral("ppSystemVariable1"), QRectF(184, 0.7, 19.2, 3.5),
+                             bands::SystemVariableKind::PageNumber, small);
+
+    Band& summary = ppReport.summary;
+    summary.name = QStringLiteral("ppSummaryBand1");
+    summary.height = 7.144;
+    summary.addShape(QStringLiteral("ppShape2"), QRectF(0, 0.6, kWidth, 6.2), kGray, false);
+    const FontSpec white = font(8, true);
+    summary
+        .addLabel(QStringLiteral("ppLabel5"), QRectF(2, 1.9, 80, 3.8),
+                  QStringLiteral("RESULTADO DO BALANÇO"), white)
+        .color = Qt::white;
+    summary
+        .addSum(QStringLiteral("ppDBCalc3"),
+                QRectF(kSubtotal.left() - 10, 1.9, kSubtotal.width() + 10 - 1.5, 3.8),
+                QStringLiteral("SALDO_COMPUTADO"), {}, white, Qt::AlignRight, kMoney)
+        .color = Qt::white;
+}
+
+BalanceSheetReport::BalanceSheetReport(BalanceSheetData& data, ReportHeaderSources sources)
+    : BalanceSheetReport(data.Qr_Relatorio.rows(), std::move(sources)) {}
+
+bands::Document BalanceSheetReport::generate() {
+    return bands::generate(ppReport);
+}
+
+void BalanceSheetReport::ppReportBeforePrint(Report& report) {
+    loadLogoOnce(*report.element(QStringLiteral("ppImage1")), logoLoaded_, sources_);
+    Element* empresaLabel = report.element(QStringLiteral("ppEmpresa"));
+    empresaLabel->caption = elidedText(empresaLabel->font, empresa, empresaLabel->width);
+    report.element(QStringLiteral("ppDataBase"))->caption = dataBase;
+    report.element(QStringLiteral("ppNomeUsuario"))->caption =
+        sources_.usuario ? sources_.usuario() : QString();
+}
+
+void BalanceSheetReport::DetailBeforePrint(Band& band, const db::ResultSet* rows) {
+    bool last = false;
+    if (rows) {
+        const db::Value& num = rows->field(QStringLiteral("ROWCONTROL_NUM"));
+        const db::Value& count = rows->field(QStringLiteral("ROWCONTROL_COUNT"));
+        last = !num.isNull() && !count.isNull() && num.toDouble() == count.toDouble();
+    }
+    band.element(QStringLiteral("ppDBCalc1"))->visible = last;
+    band.element(QStringLiteral("ppLine2"))->visible = last;
+}
+
+}  // namespace orvex::statements

@@ -1,0 +1,517 @@
+#include "income_statement_report.h"
+
+#include "income_statement_data.h"
+
+#include "bands/generator.h"
+#include "db/result_set.h"
+
+#include <vector>
+
+namespace orvex::statements {
+
+namespace {
+
+using bands::Band;
+using bands::Element;
+using bands::FontSpec;
+using bands::Group;
+using bands::LinePosition;
+using bands::Report;
+
+constexpr double kWidth = 279.4 - 2 * 6.35;  // printable width of Letter landscape
+const QColor kGrey(201, 201, 201);           // colour 13224393 of the report-code box
+const QColor kGray(128, 128, 128);
+const QColor kSilver(192, 192, 192);
+
+FontSpec font(double size, bool bold = false, bool italic = false) {
+    FontSpec f;
+    f.pointSize = size;
+    f.bold = bold;
+    f.italic = italic;
+    return f;
+}
+
+constexpr auto kRight = Qt::AlignRight;
+constexpr auto kLeft = Qt::AlignLeft;
+
+// Statement face: four blocks side by side; rows top to bottom, the result on a common bottom line.
+constexpr double kFaceTop = 2.0;
+constexpr double kFacePitch = 3.7;
+constexpr double kFaceBottomLine = kFaceTop + 10 * kFacePitch;
+constexpr double kFaceTextHeight = 3.4;
+constexpr double kFaceValueWidth = 22.0;
+constexpr double kFaceSignWidth = 5.5;
+
+struct FaceLine {
+    QString stem;  // element names: ppLbl<stem>, ppDBText<stem>, ppSinal<stem>
+    QString caption;
+    QString field;
+    QString sign;  // empty: no sign
+    bool bold = false;
+    db::ResultSet* pipeline = nullptr;  // null: the report's own
+};
+
+struct FaceBlock {
+    double left;
+    double width;
+    bool signs;
+    std::vector<FaceLine> lines;
+    FaceLine result;  // on the bottom line
+};
+
+void addFaceLine(Band& band, const FaceBlock& block, const FaceLine& line, double top) {
+    const double valueRight =
+        block.left + block.width - 1.0 - (block.signs ? kFaceSignWidth + 0.8 : 0.5);
+    const double captionLeft = block.left + 1.5;
+    const FontSpec f = font(7, line.bold);
+    band.addLabel(
+        QStringLiteral("ppLbl") + line.stem,
+        QRectF(captionLeft, top, valueRight - kFaceValueWidth - 1.0 - captionLeft, kFaceTextHeight),
+        line.caption, f);
+    if (!line.field.isEmpty()) {
+        Element& value = band.addDataText(
+            QStringLiteral("ppDBText") + line.stem,
+            QRectF(valueRight - kFaceValueWidth, top, kFaceValueWidth, kFaceTextHeight), line.field,
+            f, kRight, QStringLiteral("##,#0.00"));
+        value.pipeline = line.pipeline;
+    }
+    if (!line.sign.isEmpty()) {
+        band.addLabel(QStringLiteral("ppSinal") + line.stem,
+                      QRectF(valueRight + 0.8, top, kFaceSignWidth, kFaceTextHeight), line.sign,
+                      font(7));
+    }
+}
+
+}  // namespace
+
+IncomeStatementReport::IncomeStatementReport(db::ResultSet& relatorio,
+                                             db::ResultSet& despesaContabil,
+                                             db::ResultSet& lucroBrutoAtualizado,
+                                             db::ResultSet& lucroLiquido,
+                                             ReportHeaderSources sources)
+    : sources_(std::move(sources)),
+      despesaContabil_(&despesaContabil),
+      lucroLiquido_(&lucroLiquido) {
+    ppReport.name = QStringLiteral("ppReport");
+    ppReport.documentTitle = QStringLiteral("Demonstrativo do Resultado do Exercício");
+    ppReport.page.paperName = QStringLiteral("Carta");
+    ppReport.page.width = 279.4;
+    ppReport.page.height = 215.9;
+    ppReport.pipeline = &lucroBrutoAtualizado;
+    ppReport.beforePrint = [this](Report& r) { ppReportBeforePrint(r); };
+
+    buildPageBands();
+    buildFace(despesaContabil, lucroLiquido);
+
+    // The group around the single statement row: a rule above the face, then both listings.
+    Group& wrap = ppReport.addGroup(QStringLiteral("ppGroup1"));
+    wrap.keepTogether = true;
+    wrap.header.name = QStringLiteral("ppGroupHeaderBand2");
+    wrap.header.height = 1.588;
+    wrap.header.visible = false;  // shown by the run-time switches
+    wrap.header.addLine(QStringLiteral("ppLine1"), QRectF(0, 0.4, kWidth, 0));
+    wrap.footer.name = QStringLiteral("ppGroupFooterBand2");
+    wrap.footer.height = 12.7;
+    wrap.footer.canGrow = true;
+    wrap.footer.addSubReport(QStringLiteral("ppSubReport2"), QRectF(0, 1.058, kWidth, 3.175),
+                             buildStockMovement(relatorio));
+    Element& expenses =
+        wrap.footer.addSubReport(QStringLiteral("ppSubReport1"), QRectF(0, 7.673, kWidth, 3.175),
+                                 buildExpenses(despesaContabil));
+    expenses.shiftRelativeTo = QStringLiteral("ppSubReport2");
+}
+
+IncomeStatementReport::IncomeStatementReport(IncomeStatementData& data, ReportHeaderSources sources)
+    : IncomeStatementReport(data.Qr_Relatorio.rows(), data.Qr_DespesaContabil.rows(),
+                            data.Qr_LucroBrutoAtualizado.rows(), data.Qr_LucroLiquido.rows(),
+                            std::move(sources)) {}
+
+void IncomeStatementReport::buildPageBands() {
+    Band& header = ppReport.pageHeader;
+    header.name = QStringLiteral("ppHeaderBand1");
+    header.height = 35.719;
+    header.addImage(QStringLiteral("ppImage1"), QRectF(0, 0, 51.858, 20.373));
+    header.addLine(QStringLiteral("ppLine4"), QRectF(0, 20.638, kWidth, 0));
+    header.addLabel(QStringLiteral("ppLabel3"), QRectF(110, 14.2, kWidth - 110, 6.2),
+                    QStringLiteral("Demonstrativo do Resultado do Exercício"), font(14, true),
+                    kRight);
+    const QRectF codeBox(kWidth - 32, 26.8, 32, 7.4);
+    header.addShape(QStringLiteral("ppShape1"), codeBox, kGrey, false);
+    header.addLabel(QStringLiteral("ppLabel11"), codeBox, QStringLiteral("CTB003"), font(10, true),
+                    Qt::AlignCenter);
+    const FontSpec italic = font(8, false, true);
+    header.addLabel(QStringLiteral("ppLabel7"), QRectF(0, 22.2, 15.6, 3.6),
+                    QStringLiteral("Empresa:"), italic, kRight);
+    header.addLabel(QStringLiteral("ppEmpresa"), QRectF(16.4, 22.2, kWidth - 32 - 4 - 16.4, 3.6),
+                    QString(), italic);
+    header.addLabel(QStringLiteral("ppLabel4"), QRectF(0, 26.2, 15.6, 3.6),
+                    QStringLiteral("Data Base:"), italic, kRight);
+    header.addLabel(QStringLiteral("ppDataBase"), QRectF(16.4, 26.2, 100, 3.6), QString(), italic);
+    header.addCheckBox(QStringLiteral("myCheckBoxQuebrarObjetoCusto"),
+                       QRectF(12.6, 30.5, 3.0, 3.0));
+    header.addLabel(QStringLiteral("ppLabel46"), QRectF(16.4, 30.2, 60, 3.6),
+                    QStringLiteral("Quebrar por Objeto de Custo"), italic);
+
+    Band& footer = ppReport.pageFooter;
+    footer.name = QStringLiteral("ppFooterBand1");
+    footer.height = 4.498;
+    const FontSpec f = font(8);
+    footer.addLine(QStringLiteral("ppLine5"), QRectF(0, 0, kWidth, 0));
+    footer.addLabel(QStringLiteral("ppLabel21"), QRectF(0, 0.7, 40, 3.5),
+                    QStringLiteral("TARVELLO Software"), f);
+    footer.addLabel(QStringLiteral("ppNomeUsuario"), QRectF(42, 0.7, 90, 3.5), QString(), f);
+    footer.addLabel(QStringLiteral("ppLabel22"), QRectF(178, 0.7, 14, 3.5),
+                    QStringLiteral("Emissão:"), f, kRight);
+    footer.addSystemVariable(QStringLiteral("ppSystemVariable2"), QRectF(193, 0.7, 30, 3.5),
+                             bands::SystemVariableKind::PrintDateTime, f, kLeft,
+                             QStringLiteral("dd/mm/yyyy hh:nn"));
+    footer.addLabel(QStringLiteral("ppLabel23"), QRectF(236, 0.7, 13, 3.5),
+                    QStringLiteral("Página:"), f, kRight);
+    footer.addSystemVariable(QStringLiteral("ppSystemVariable1"), QRectF(250, 0.7, 16.7, 3.5),
+                             bands::SystemVariableKind::PageNumber, f);
+}
+
+void IncomeStatementReport::buildFace(db::ResultSet& despesaContabil, db::ResultSet& lucroLiquido) {
+    Band& detail = ppReport.detail;
+    detail.name = QStringLiteral("ppDetailBand1");
+    detail.height = 50.006;
+    detail.canGrow = true;
+    detail.alternateFill = kSilver;  // prints once, so always without fill
+
+    const std::vector<FaceBlock> blocks{
+        {0,
+         62,
+         true,
+         {{"ReceitasVendas", "Receitas de Vendas", "RECEITAS_VENDAS", "(+)"},
+          {"DevolucaoVendas", "Devoluções", "DEVOLUCAO_VENDAS", "(-)"}},
+         {"ReceitaLiquida", "RECEITA LIQUIDA", "RECEITA_LIQUIDA", {}, true}},
+        {62,
+         64,
+         true,
+         {{"EstoqueInicial", "(+) Estoque Inicial", "ESTOQUE_INICIAL", "(+)"},
+          {"Compras", "(+) Compras", "COMPRAS", "(+)"},
+          {"DevolucaoCompras", "(-) Devoluções Compras", "DEVOLUCAO_COMPRAS", "(-)"},
+          {"EstoqueFinal", "(-) Estoque Final", "ESTOQUE_FINAL", "(-)"},
+          {"Cmv", "CMV", "CMV", "(=)", true}},
+         {"LucroBruto", "LUCRO BRUTO", "LUCRO_BRUTO", {}, true}},
+        {126,
+         76,
+         true,
+         {{"DescontosConcedidos", "Descontos Concedidos a Clientes", "DESCONTOS_CONCEDIDOS", "(-)"},
+          {"JurosCobrados", "Juros Cobrados de Clientes", "JUROS_COBRADOS", "(+)"},
+          {"AbatimentoConcedido", "Abatimentos Concedidos ", "ABATIMENTO_CONCEDIDO", "(-)"},
+          {"AbatimentoAcordo", "Abatimentos Acordo Comercial", "ABATIMENTO_ACORDO", "(-)"},
+          {"DescontosObtidos", "Descontos Obtidos de Fornecedores", "DESCONTOS_OBTIDOS", "(+)"},
+          {"JurosPagos", "Juros Pagos a Fornecedores", "JUROS_PAGOS", "(-)"},
+          {"BaixaCancelamento", "Baixas de Títulos (Receber)", "BAIXA_CANCELAMENTO", "(-)"},
+          {"BaixaCancelamentoPagar", "Baixas de Títulos (Pagar)", "BAIXA_CANCELAMENTO_PAGAR",
+           "(+)"},
+          {"ReceitasDiversas", "Receitas Diversas", "RECEITAS_DIVERSAS", "(+)"},
+          {"AjustesCc", "Ajustes C/C", "AJUSTES_CC", "(+)"}},
+         {"LucroBrutoAtualizado", "LUCRO BRUTO ATUALIZADO", "LUCRO_BRUTO_ATUALIZADO", {}, true}},
+        {202,
+         kWidth - 202,
+         false,
+         {{"TotalDespesas", "TOTAL DESPESAS", "VALOR_TOTAL", {}, true, &despesaContabil}},
+         {"LucroLiquido", "LUCRO LIQUIDO", "LUCRO_LIQUIDO", {}, true, &lucroLiquido}},
+    };
+
+    for (const FaceBlock& block : blocks) {
+        double top = kFaceTop;
+        for (const FaceLine& line : block.lines) {
+            addFaceLine(detail, block, line, top);
+            top += kFacePitch;
+        }
+        addFaceLine(detail, block, block.result, kFaceBottomLine);
+        if (block.left > 0) {
+            detail.addLine(QStringLiteral("ppLineBloco") + QString::number(block.left, 'f', 0),
+                           QRectF(block.left, 1.0, 0, kFaceBottomLine + kFacePitch + 4.5),
+                           LinePosition::Left);
+        }
+    }
+
+    const FaceBlock& result = blocks.back();
+    Element& note = detail.addLabel(
+        QStringLiteral("ppLblConformeDemonstrativo"),
+        QRectF(result.left + 1.5, kFaceTop + kFacePitch, result.width - 2.5, kFaceTextHeight),
+        QStringLiteral("(Conforme demonstrativo de despesas)"), font(7, false, true));
+    note.color = kGray;
+    addFaceLine(detail, result,
+                {"PercSobreFaturamento",
+                 "% sobre Faturamento",
+                 "PERC_SOBRE_FATURAMENTO",
+                 {},
+                 true,
+                 &lucroLiquido},
+                kFaceBottomLine + kFacePitch + 0.6);
+}
+
+std::shared_ptr<Report> IncomeStatementReport::buildStockMovement(db::ResultSet& relatorio) {
+    auto sub = std::make_shared<Report>();
+    sub->name = QStringLiteral("ppChildReport2");
+    sub->page = ppReport.page;
+    sub->pipeline = &relatorio;
+
+    constexpr double kGroups = 58.0;
+    constexpr double kBlock = (kWidth - kGroups) / 4;
+    constexpr double kBoxTop = 5.0;
+    constexpr double kBoxBottom = 16.6;
+    struct Measure {
+        QString caption;
+        QString stem;
+        QString quantity;
+        QString weight;
+        QString value;
+        QString quantityFormat;
+    };
+    const std::vector<Measure> measures{
+        {"Estoque Inicial", "EstoqueInicial", "QUANTIDADE_ESTOQUE_INICIAL", "PESO_ESTOQUE_INICIAL",
+         "VALOR_ESTOQUE_INICIAL", "##,#0"},
+        {"Compras", "Compra", "COMPRA_QUANTIDADE", "COMPRA_PESO", "COMPRA_VALOR", "##,#0"},
+        {"Vendas", "Venda", "VENDA_QUANTIDADE", "VENDA_PESO", "VENDA_VALOR", "##,#0"},
+        // The closing quantity prints as the number stands, as the layout always had it.
+        {"Estoque Final", "EstoqueFinal", "QUANTIDADE_ESTOQUE_FINAL", "PESO_ESTOQUE_FINAL",
+         "VALOR_ESTOQUE_FINAL", ""},
+    };
+
+    Group& all = sub->addGroup(QStringLiteral("ppGroup4"));
+    all.reprintHeader = true;
+    Band& header = all.header;
+    header.name = QStringLiteral("ppGroupHeaderBand4");
+    header.height = 16.933;
+    header.addLabel(QStringLiteral("ppLblDemonstrativoFamilia"), QRectF(0, 0.8, 120, 3.4),
+                    QStringLiteral("DEMONSTRATIVO POR FAMILIA E GRUPO"), font(7, true));
+    header.addShape(QStringLiteral("ppShapeCabecalhoFamilia"),
+                    QRectF(0, kBoxTop, kWidth, kBoxBottom - kBoxTop), QColor(), true);
+    header.addLine(QStringLiteral("ppLineCabecalhoFamilia"), QRectF(0, 10.4, kWidth, 0));
+    const FontSpec heading = font(8, true);
+    const FontSpec subHeading = font(7, true);
+    auto addSubHeading = [&](const QString& name, const QRectF& rect, const QString& text,
+                             Qt::Alignment alignment = kLeft) {
+        header.addLabel(name, rect, text, subHeading, alignment).color = kGray;
+    };
+    header.addLabel(QStringLiteral("ppLblGrupos"), QRectF(0, 5.7, kGroups, 4), "Grupos", heading,
+                    Qt::AlignHCenter);
+    addSubHeading(QStringLiteral("ppLblFam"), QRectF(1.5, 11.6, 7, 3.4), "Fam");
+    addSubHeading(QStringLiteral("ppLblGrupo"), QRectF(9.5, 11.6, 30, 3.4), "Grupo");
+
+    Band& detail = sub->detail;
+    detail.name = QStringLiteral("ppDetailBand2");
+    detail.height = 3.969;
+    detail.alternateFill = kSilver;
+    const FontSpec f = font(7);
+    detail.addDataText(QStringLiteral("ppDBTextCodigoFamilia"), QRectF(0.5, 0.3, 7, 3.4),
+                       QStringLiteral("CODIGO_FAMILIA"), f, kRight);
+    detail.addDataText(QStringLiteral("ppDBTextCodigoGrupo"), QRectF(8.5, 0.3, 8, 3.4),
+                       QStringLiteral("CODIGO_GRUPO"), f, kRight);
+    detail.addDataText(QStringLiteral("ppDBTextNomeGrupo"), QRectF(18, 0.3, kGroups - 18.5, 3.4),
+                       QStringLiteral("NOME_GRUPO"), f);
+
+    Band& summary = sub->summary;
+    summary.name = QStringLiteral("ppSummaryBand2");
+    summary.height = 7.938;
+    const FontSpec bold = font(7, true);
+    summary.addLine(QStringLiteral("ppLineTotalFamilia1"), QRectF(0, 0.5, kWidth, 0));
+    summary.addLabel(QStringLiteral("ppLblTotalEstoque"), QRectF(1.5, 2.2, 20, 3.4), "TOTAL", bold);
+    summary.addLine(QStringLiteral("ppLineTotalFamilia2"), QRectF(0, 7.3, kWidth, 0));
+
+    for (size_t i = 0; i < measures.size(); ++i) {
+        const Measure& m = measures[i];
+        const double left = kGroups + static_cast<double>(i) * kBlock;
+        header.addLabel(QStringLiteral("ppLblBloco") + m.stem, QRectF(left, 5.7, kBlock, 4),
+                        m.caption, heading, Qt::AlignHCenter);
+        header.addLine(QStringLiteral("ppLineDivisao") + m.stem,
+                       QRectF(left, kBoxTop, 0, kBoxBottom - kBoxTop), LinePosition::Left);
+        const struct {
+            QString suffix;
+            QString field;
+            double offset;
+            double width;
+            QString format;
+            QString totalFormat;
+        } columns[] = {
+            {"Qtd", m.quantity, 0.5, 13.0, m.quantityFormat, "#,0;-#,0"},
+            {"Peso", m.weight, 14.0, 17.0, "##,#0.000", "##,#0.000"},
+            {"Valor", m.value, 31.5, kBlock - 32.5, "##,#0.00", "##,#0.00"},
+        };
+        for (const auto& c : columns) {
+            const QRectF cell(left + c.offset, 0.3, c.width, 3.4);
+            addSubHeading(QStringLiteral("ppLbl") + m.stem + c.suffix, cell.translated(0, 11.3),
+                          c.suffix, c.suffix == QStringLiteral("Valor") ? kRight : kLeft);
+            detail
+                .addDataText(QStringLiteral("ppDBText") + m.stem + c.suffix, cell, c.field, f,
+                             kRight, c.format)
+                .blankWhenZero = true;
+            summary.addSum(QStringLiteral("ppDBCalc") + m.stem + c.suffix, cell.translated(0, 1.9),
+                           c.field, {}, bold, kRight, c.totalFormat);
+        }
+    }
+    return sub;
+}
+
+std::shared_ptr<Report> IncomeStatementReport::buildExpenses(db::ResultSet& despesaContabil) {
+    auto sub = std::make_shared<Report>();
+    sub->name = QStringLiteral("ppChildReport1");
+    sub->page = ppReport.page;
+    sub->pipeline = &despesaContabil;
+
+    struct Column {
+        QString heading;
+        QString headingName;
+        QString textName;
+        QString field;
+        QString format;
+        double left;
+        double width;
+        Qt::Alignment alignment;
+        bool suppressRepeated;
+        QString stem;  // subtotal and total names; empty: not summed
+    };
+    const std::vector<Column> columns{
+        {"Código",
+         "pplblCodigoObjetoCusto",
+         "ppDBTextCodigoObjetoCusto",
+         "CODIGO_OBJETO_CUSTO",
+         {},
+         2.38,
+         10.4,
+         kRight,
+         true,
+         {}},
+        {"Objeto de Custo",
+         "pplblDescricaoObjetoCusto",
+         "ppDBTextDescricaoObjetoCusto",
+         "DESCRICAO_OBJETO_CUSTO",
+         {},
+         13.27,
+         74,
+         kLeft,
+         true,
+         {}},
+        {"Código",
+         "ppLblCodigoConta",
+         "ppDBTextCodigoConta",
+         "CODIGO_EMPENHO",
+         {},
+         bands::mmFromInches(3.5158),
+         10.4,
+         kRight,
+         false,
+         {}},
+        {"Conta Contábil",
+         "ppLblDescricaoConta",
+         "ppDBTextDescricaoConta",
+         "CONTA_CONTABIL",
+         {},
+         bands::mmFromInches(3.9446),
+         75,
+         kLeft,
+         false,
+         {}},
+        {"Créditos", "ppLblCredito", "ppDBTextCredito", "CREDITO", "##,#0.00", 177, 21, kRight,
+         false, "Credito"},
+        {"Débitos", "ppLblDebito", "ppDBTextDebito", "DEBITO", "##,#0.00", 201, 21, kRight, false,
+         "Debito"},
+        {"Sado", "ppLblValor", "ppDBTextValor", "SALDO", "##,#0.00", 225, 21, kRight, false,
+         "Valor"},
+        {"Proporção (%)", "ppLblPercentual", "ppDBTextPercentual", "PERCENTUAL", "##,#0.000", 248,
+         kWidth - 248, kRight, false, "Percentual"},
+    };
+
+    Group& all = sub->addGroup(QStringLiteral("ppGroup2"));
+    all.reprintHeader = true;
+    Band& header = all.header;
+    header.name = QStringLiteral("ppGroupHeaderBand1");
+    header.height = 10.319;
+    all.footer.name = QStringLiteral("ppGroupFooterBand1");
+    all.footer.canGrow = true;
+    const FontSpec bold = font(7, true);
+    header.addLabel(QStringLiteral("ppLblDemonstrativoDespesas"), QRectF(0, 0.5, 120, 3.4),
+                    QStringLiteral("DEMONSTRATIVO DE DESPESAS"), bold);
+    header.addLine(QStringLiteral("ppLineCabecalhoDespesas1"), QRectF(0, 4.4, kWidth, 0));
+    header.addLine(QStringLiteral("ppLineCabecalhoDespesas2"), QRectF(0, 9.7, kWidth, 0));
+
+    Group& costObject =
+        sub->addGroup(QStringLiteral("ppGroup3"), QStringLiteral("CODIGO_OBJETO_CUSTO"));
+    costObject.header.name = QStringLiteral("ppGroupHeaderBand3");
+    Band& subtotals = costObject.footer;
+    subtotals.name = QStringLiteral("ppGroupFooterBand3");
+    subtotals.height = 4.233;
+    subtotals.beforePrint = [this](Band& b, const db::ResultSet* rows) {
+        ppGroupFooterBand3BeforePrint(b, rows);
+    };
+
+    Band& detail = sub->detail;
+    detail.name = QStringLiteral("ppDetailBand1");
+    detail.height = 3.175;
+
+    Band& summary = sub->summary;
+    summary.name = QStringLiteral("ppSummaryBand1");
+    summary.height = 4.233;
+    summary.addLine(QStringLiteral("ppLineTotalDespesas1"), QRectF(0, 0.2, kWidth, 0));
+    summary.addLabel(QStringLiteral("ppLblTotalDespesaContabil"), QRectF(2.38, 0.6, 20, 3.2),
+                     QStringLiteral("TOTAL"), bold);
+    summary.addLine(QStringLiteral("ppLineTotalDespesas2"), QRectF(0, 4.0, kWidth, 0));
+
+    const FontSpec f = font(7);
+    for (const Column& c : columns) {
+        header.addLabel(c.headingName, QRectF(c.left, 5.3, c.width, 3.4), c.heading, bold,
+                        c.alignment);
+        Element& text = detail.addDataText(c.textName, QRectF(c.left, 0.1, c.width, 3.0), c.field,
+                                           f, c.alignment, c.format);
+        text.suppressRepeated = c.suppressRepeated;
+        if (c.stem.isEmpty()) continue;
+        const double right = c.left + c.width;
+        subtotals.addLine(QStringLiteral("ppLine") + c.stem,
+                          QRectF(right - 13.229, 0.4, 13.229, 0));
+        subtotals.addSum(QStringLiteral("ppDBCalc") + c.stem + QStringLiteral("ObjetoCusto"),
+                         QRectF(c.left, 0.8, c.width, 3.2), c.field, costObject.name, bold, kRight,
+                         c.format);
+        summary.addSum(QStringLiteral("ppDBCalc") + c.stem, QRectF(c.left, 0.6, c.width, 3.2),
+                       c.field, {}, bold, kRight, c.format);
+    }
+    return sub;
+}
+
+bands::Document IncomeStatementReport::generate() {
+    return bands::generate(ppReport);
+}
+
+void IncomeStatementReport::applyLayoutSwitches(bool quebrarObjetoCusto) {
+    const bool q = quebrarObjetoCusto;
+    for (const char* name : {"pplblCodigoObjetoCusto", "pplblDescricaoObjetoCusto",
+                             "ppDBTextCodigoObjetoCusto", "ppDBTextDescricaoObjetoCusto"})
+        ppReport.element(QLatin1String(name))->visible = q;
+    ppReport.band(QStringLiteral("ppGroupFooterBand3"))->visible = q;
+    Element* codeHeading = ppReport.element(QStringLiteral("ppLblCodigoConta"));
+    Element* nameHeading = ppReport.element(QStringLiteral("ppLblDescricaoConta"));
+    codeHeading->left = bands::mmFromInches(q ? 3.5158 : 0.0937);
+    nameHeading->left = bands::mmFromInches(q ? 3.9446 : 0.5226);
+    ppReport.element(QStringLiteral("ppDBTextDescricaoConta"))->left = nameHeading->left;
+    ppReport.element(QStringLiteral("ppDBTextCodigoConta"))->left = codeHeading->left;
+    ppReport.element(QStringLiteral("myCheckBoxQuebrarObjetoCusto"))->checked = q;
+    ppReport.band(QStringLiteral("ppGroupHeaderBand2"))->visible = true;
+}
+
+void IncomeStatementReport::ppReportBeforePrint(Report& report) {
+    loadLogoOnce(*report.element(QStringLiteral("ppImage1")), logoLoaded_, sources_);
+    Element* empresaLabel = report.element(QStringLiteral("ppEmpresa"));
+    empresaLabel->caption = elidedText(empresaLabel->font, empresa, empresaLabel->width);
+    report.element(QStringLiteral("ppDataBase"))->caption =
+        dataInicial + QStringLiteral(" a ") + dataFinal;
+    report.element(QStringLiteral("ppNomeUsuario"))->caption =
+        sources_.usuario ? sources_.usuario() : QString();
+    // The face reads these pipelines on their first row, however a previous output left them.
+    despesaContabil_->first();
+    lucroLiquido_->first();
+}
+
+void IncomeStatementReport::ppGroupFooterBand3BeforePrint(Band& band, const db::ResultSet* rows) {
+    // At a cost object's own footer the current row is its last one, so its ordinal is the
+    // number of lines of the cost object.
+    const bool several = rows && rows->field(QStringLiteral("LINHA_OBJETO_CUSTO")).toDouble() > 1;
+    for (Element& e : band.elements) e.visible = several;
+    band.height = several ? 4.233 : bands::mmFromInches(0.0660);
+}
+
+}  // namespace orvex::statements

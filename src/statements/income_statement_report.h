@@ -1,0 +1,62 @@
+#pragma once
+
+#include "report_header.h"
+
+#include "bands/document.h"
+#include "bands/report.h"
+
+#include <QString>
+
+namespace orvex::db {
+class ResultSet;
+}
+
+namespace orvex::statements {
+
+class IncomeStatementData;
+
+// The income statement report `ppReport`: Letter landscape, the statement face over the one row
+// of Qr_LucroBrutoAtualizado and, below it, the stock movement by family and group and the expense
+// listing as sub-reports. Owned by whoever runs the statement (window or batch tool); it keeps
+// pointers to the four result sets, which must outlive it.
+class IncomeStatementReport {
+public:
+    IncomeStatementReport(db::ResultSet& relatorio, db::ResultSet& despesaContabil,
+                          db::ResultSet& lucroBrutoAtualizado, db::ResultSet& lucroLiquido,
+                          ReportHeaderSources sources = ReportHeaderSources::session());
+    explicit IncomeStatementReport(IncomeStatementData& data,
+                                   ReportHeaderSources sources = ReportHeaderSources::session());
+    IncomeStatementReport(const IncomeStatementReport&) = delete;
+    IncomeStatementReport& operator=(const IncomeStatementReport&) = delete;
+
+    // Header texts the run sets before output: the companies it covers (companiesDisplayText)
+    // and the period as the date fields show it.
+    QString empresa;
+    QString dataInicial;
+    QString dataFinal;
+
+    // What every run sets from the cost-object option before output.
+    void applyLayoutSwitches(bool quebrarObjetoCusto);
+
+    bands::Document generate();
+
+    // Header values, logo once per report object.
+    void ppReportBeforePrint(bands::Report& report);
+    // Shows a cost object's subtotals only when it has more than one line.
+    void ppGroupFooterBand3BeforePrint(bands::Band& band, const db::ResultSet* rows);
+
+    bands::Report ppReport;
+
+private:
+    void buildPageBands();
+    void buildFace(db::ResultSet& despesaContabil, db::ResultSet& lucroLiquido);
+    std::shared_ptr<bands::Report> buildStockMovement(db::ResultSet& relatorio);
+    std::shared_ptr<bands::Report> buildExpenses(db::ResultSet& despesaContabil);
+
+    ReportHeaderSources sources_;
+    db::ResultSet* despesaContabil_ = nullptr;
+    db::ResultSet* lucroLiquido_ = nullptr;
+    bool logoLoaded_ = false;
+};
+
+}  // namespace orvex::statements

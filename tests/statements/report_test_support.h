@@ -1,0 +1,89 @@
+#pragma once
+
+// Helpers for the tests of the statement layouts: an application object for text measurement,
+// and readers of the generated document by element name.
+
+#include "bands/document.h"
+#include "bands/report.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <variant>
+#include <vector>
+
+namespace orvex::statements::reporttest {
+
+inline void ensureApp() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "orvex_statements_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Text operations of one element on a page, top to bottom.
+inline std::vector<const bands::TextOp*> texts(const bands::Document& doc, int page,
+                                               const QString& element) {
+    auto found = doc.texts(page, element);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto* a, const auto* b) { return a->rect.top() < b->rect.top(); });
+    return found;
+}
+
+inline QStringList textsOf(const bands::Document& doc, int page, const QString& element) {
+    QStringList list;
+    for (const bands::TextOp* t : texts(doc, page, element)) list << t->text;
+    return list;
+}
+
+inline QStringList textsOf(const bands::Document& doc, const QString& element) {
+    QStringList list;
+    for (int p = 0; p < doc.pageCount(); ++p) list << textsOf(doc, p, element);
+    return list;
+}
+
+// The one text an element printed on a page; fails the test when it printed none or several.
+inline const bands::TextOp& only(const bands::Document& doc, int page, const QString& element) {
+    static const bands::TextOp none;
+    const auto found = texts(doc, page, element);
+    EXPECT_EQ(found.size(), 1u) << element.toStdString() << " on page " << page;
+    return found.empty() ? none : *found.front();
+}
+
+template <typename Op>
+std::vector<const Op*> opsOf(const bands::Document& doc, int page, const QString& element) {
+    std::vector<const Op*> found;
+    for (const bands::DrawOp& op : doc.pages[static_cast<size_t>(page)].ops) {
+        const auto* o = std::get_if<Op>(&op);
+        if (o && o->element == element) found.push_back(o);
+    }
+    return found;
+}
+
+inline const bands::FontSpec& fontOf(const bands::Document& doc, const bands::TextOp& t) {
+    return doc.fonts.at(static_cast<size_t>(t.font));
+}
+
+// Names given to more than one element of the report or its sub-reports: band logic reaches
+// elements by name, so each must be unique.
+inline QStringList duplicateNames(bands::Report& report) {
+    QStringList seen;
+    QStringList duplicates;
+    std::function<void(bands::Report&)> walk = [&](bands::Report& r) {
+        for (bands::Band* b : r.bands()) {
+            for (bands::Element& e : b->elements) {
+                if (seen.contains(e.name, Qt::CaseInsensitive)) duplicates << e.name;
+                seen << e.name;
+                if (e.subReport) walk(*e.subReport);
+            }
+        }
+    };
+    walk(report);
+    return duplicates;
+}
+
+}  // namespace orvex::statements::reporttest

@@ -3,7 +3,7 @@
 #include "db/error.h"
 #include "frame/message_box.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QtGlobal>
 
 namespace orvex::frame {
@@ -21,8 +21,8 @@ Handlers& handlers() {
 }
 
 void realErrorBox(const QString& message) {
-    // At load, inside a host without an application object, no box can be shown yet.
-    if (!QCoreApplication::instance()) {
+    // At load, or in a host without widgets, no box can be shown.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         qCritical("%s", qUtf8Printable(message));
         return;
     }

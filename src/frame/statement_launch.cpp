@@ -4,6 +4,7 @@
 #include "frame/application.h"
 #include "frame/date_time.h"
 #include "frame/message_box.h"
+#include "frame/module.h"
 #include "frame/query_routines.h"
 
 #include <QPointer>
@@ -88,6 +89,7 @@ void AbreRelatorio(QDialog* window, bool modal, const LaunchEnvironment& environ
 
 void openStatement(StatementKind kind, bool modal) {
     ensureApplication();
+    createStartupWindows();
     const auto it = registry().factories.find(kind);
     if (it == registry().factories.end() || !it->second) {
         throw Error(QStringLiteral("A janela %1 não está disponível neste módulo.")

@@ -98,7 +98,10 @@ protected:
 }  // namespace
 
 TEST_F(Plugin, HandOffIsReadDeletedAndItsLanguageApplied) {
-    // LANGUAGE loses both prefixes. The lower-case row would come first if it were read.
+    // The first LANGUAGE line counts. By n_value it is the one that loses both prefixes (3);
+    // in insertion order it would be 2, and the lower-case row (0) would come first if it were
+    // read.
+    suite.addHandOff(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 5);
     suite.addHandOff(QStringLiteral("*BDE*LANG*BDE*UAGE"), QStringLiteral("3"), 2);
     suite.addHandOff(QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("7"), 1);
     suite.addHandOff(QStringLiteral("*bde*LANGUAGE"), QStringLiteral("2"), 0);
@@ -139,6 +142,8 @@ TEST_F(Plugin, LibExitLeavesTheHostConnectionOpenAndUsable) {
     suite.addHandOff(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3"), 1);
     dbSync(0, suite.handle(), 0);
     exitAndUnload();
+    // Nothing pins the library in memory: a host can load it afresh.
+    EXPECT_EQ(dlopen(ORVEX_PLUGIN, RTLD_NOW | RTLD_NOLOAD), nullptr);
     // Writing and reading through the host's handle still work.
     suite.addHandOff(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("1"), 1);
     EXPECT_EQ(handOffRows(), 1);

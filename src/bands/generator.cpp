@@ -461,42 +461,48 @@ void Generator::placeStatic(Frame& f, Band& b, const Layout& l) {
     }
 
     // Taller than the rest of an empty page: memo lines continue on the following pages.
-    double done = 0;  // band offset printed on earlier pages
+    double minLine = h;
+    for (const Placed& p : l.items) {
+        if (!p.lines.isEmpty()) minLine = std::min(minLine, p.lineHeight);
+    }
+    std::vector<bool> printed(l.items.size(), false);
+    std::vector<int> nextLine(l.items.size(), 0);
+    double offset = 0;  // band offset at the top of the current page
     for (;;) {
-        double limit = done + (bodyBottom_ - y_);
+        // A page always takes at least one line, so the loop cannot stall.
+        const double limit = std::max(offset + (bodyBottom_ - y_), offset + minLine);
+        if (shade) fill(f, b, y_, std::min(limit, h) - offset);
         double next = h;
-        double minLine = h;
-        for (const Placed& p : l.items) {
-            if (!p.lines.isEmpty()) minLine = std::min(minLine, p.lineHeight);
-        }
-        limit = std::max(limit, done + minLine);  // a page always takes at least one line
-        if (shade) fill(f, b, y_, std::min(limit, h) - done);
-        for (const Placed& p : l.items) {
+        bool pending = false;
+        for (size_t i = 0; i < l.items.size(); ++i) {
+            const Placed& p = l.items[i];
             if (p.lines.isEmpty()) {
-                if (p.top >= done - kEps && p.top < limit - kEps) {
-                    draw(f, p, y_ + p.top - done);
-                } else if (p.top >= limit - kEps) {
+                if (printed[i]) continue;
+                if (p.top < limit - kEps) {
+                    draw(f, p, y_ + p.top - offset);
+                    printed[i] = true;
+                } else {
                     next = std::min(next, p.top);
+                    pending = true;
                 }
                 continue;
             }
-            for (int i = 0; i < p.lines.size(); ++i) {
-                const double top = p.top + i * p.lineHeight;
-                if (top < done - kEps) continue;
-                if (top + p.lineHeight <= limit + kEps) {
-                    drawLine(f, p, i, y_ + top - done);
-                } else {
+            for (int& k = nextLine[i]; k < p.lines.size(); ++k) {
+                const double top = p.top + k * p.lineHeight;
+                if (top + p.lineHeight > limit + kEps) {
                     next = std::min(next, top);
+                    pending = true;
                     break;
                 }
+                drawLine(f, p, k, y_ + top - offset);
             }
         }
-        if (next >= h - kEps) {
-            y_ += h - done;
+        if (!pending) {
+            y_ += h - offset;
             return;
         }
         newPage();
-        done = next;
+        offset = next;
     }
 }
 

@@ -277,9 +277,17 @@ TEST_F(Generation, MemoTallerThanAPageContinuesOnTheNextPages) {
     r.detail.height = 5;
     r.detail.canGrow = true;
     r.detail.addMemo("memo", {0, 0, 80, 5}, "TEXT");
+    // Near the foot of page 1, below the top of the first memo line that moves to page 2.
+    r.detail.addLabel("side", {100, 58.5, 30, 5}, "ao lado");
+    r.detail.addLabel("after", {0, 6, 30, 4}, "depois").shiftRelativeTo = "memo";
 
     const Document doc = generate(r);
     ASSERT_GE(doc.pageCount(), 3);  // 40 lines of about 4 mm in 60 mm pages
+    // Each element of the band prints once, on the page where its part of the band falls.
+    EXPECT_EQ(textsOf(doc, 0, "side"), QStringList{"ao lado"});
+    EXPECT_EQ(textsOf(doc, "side"), (QStringList{"ao lado", "ao lado"}));  // row 1 and "fim"
+    EXPECT_EQ(textsOf(doc, "after"), (QStringList{"depois", "depois"}));
+    EXPECT_TRUE(textsOf(doc, 0, "after").isEmpty());
     QStringList printed;
     for (int p = 0; p < doc.pageCount(); ++p) {
         EXPECT_EQ(textsOf(doc, p, "pageNo"), QStringList{QString::number(p + 1)});

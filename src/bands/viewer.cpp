@@ -60,7 +60,14 @@ void Viewer::setReport(Report* report) {
 void Viewer::generate() {
     if (!report_) return;
     setStatus(tr("Gerando relatório..."));
-    setDocument(std::make_shared<const Document>(bands::generate(*report_)));
+    std::shared_ptr<const Document> generated;
+    try {
+        generated = std::make_shared<const Document>(bands::generate(*report_));
+    } catch (...) {
+        setStatus(QString());  // the caller reports the failure
+        throw;
+    }
+    setDocument(std::move(generated));
 }
 
 void Viewer::setDocument(std::shared_ptr<const Document> document) {

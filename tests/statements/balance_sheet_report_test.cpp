@@ -183,17 +183,20 @@ TEST_F(BalanceSheetReportTest, SideTotalsAndResultWithNegativesInParentheses) {
 }
 
 TEST_F(BalanceSheetReportTest, NullBalancesPrintEmptyAndTotalsZero) {
+    // Lines that always exist, with nothing qualifying.
     const Document doc =
         report({{1, 104, "ADIANTAMENTOS", 1, "ANDIANTAMENTO FORNECEDORES", {}, {}},
+                {1, 105, "COMPENSAÇÕES", 9998, "RECEBIMENTOS A REGULARIZAR", {}, {}},
+                {1, 105, "COMPENSAÇÕES", 9999, "DEVOLUÇÕES DE COMPRAS", {}, {}},
                 {2, 202, "ADIANTAMENTOS", 1, "ADIANTAMENTO CLIENTES", {}, {}},
                 {2, 202, "ADIANTAMENTOS", 2, "CREDITOS NÃO IDENTIFICADOS", {}, {}}})
             .generate();
     EXPECT_TRUE(textsOf(doc, 0, "ppDBText22").isEmpty());
-    EXPECT_EQ(textsOf(doc, 0, "ppDBCalc1"), QStringList({"0,00", "0,00"}));
+    EXPECT_EQ(textsOf(doc, 0, "ppDBText1"),
+              QStringList({"ADIANTAMENTOS", "COMPENSAÇÕES", "ADIANTAMENTOS"}));
+    EXPECT_EQ(textsOf(doc, 0, "ppDBCalc1"), QStringList({"0,00", "0,00", "0,00"}));
     EXPECT_EQ(textsOf(doc, 0, "ppDBCalc2"), QStringList({"0,00", "0,00"}));
     EXPECT_EQ(textsOf(doc, 0, "ppDBCalc3"), QStringList{"0,00"});
-    // The same group name on both sides prints on each side's first line.
-    EXPECT_EQ(textsOf(doc, 0, "ppDBText1"), QStringList({"ADIANTAMENTOS", "ADIANTAMENTOS"}));
 }
 
 TEST_F(BalanceSheetReportTest, LongSideRunsOntoThreePagesReprintingItsHeader) {

@@ -95,8 +95,8 @@ int plainLoop(const db::ResultSet& rows, const QString& file) {
     bold.setBold(true);
     QFont small("Liberation Sans");
     small.setPointSizeF(7);
-    const int right = Qt::AlignRight | Qt::AlignTop;
-    const int left = Qt::AlignLeft | Qt::AlignTop;
+    const int right = Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip;
+    const int left = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     const double x0 = 6.35;
     const double bodyTop = 6.35 + 15;
     const double bodyBottom = 297 - 6.35 - 5;

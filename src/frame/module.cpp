@@ -109,28 +109,28 @@ void startUp() {
 }
 
 void DBSync(void* handle) {
-    // 1
+    // 1. An application object for the windows.
     ensureApplication();
     createStartupWindows();
-    // 2
+    // 2. The exception hook, installed again on every call.
     setExceptionHook(errorDialogHook());
-    // 3
+    // 3. Open data sets closed; an own log-in logged out, an adopted handle let go.
     TDataModule_Library& dm = requireDataModule();
     db::Connection& database1 = dm.Database1();
     database1.closeDataSets();
     database1.release();
-    // 4
+    // 4. The host's connection adopted (never closed by the module).
     if (!handle) {
         throw Error(QStringLiteral("DBSync: a conexão entregue ao módulo é nula."));
     }
     database1.adopt(handle);
-    // 5
+    // 5. The hand-off read and deleted.
     const QString handOff = LeParametrosSessao();
-    // 6
+    // 6. The whole parameter list replaced by the hand-off.
     database1.release();
     database1.setParams(handOff.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
     database1.adopt(handle);
-    // 7
+    // 7. The user-interface language; 1 when missing or not an integer.
     dm.siLangDispatcher_Main().setActiveLanguage(languageOf(database1));
 }
 

@@ -1,11 +1,104 @@
 #include "commands.h"
 
+#include "batch_options.h"
+#include "batch_session.h"
+#include "json_output.h"
+#include "statement_command.h"
+
 #include "db/error.h"
+#include "statements/company_list.h"
+#include "statements/income_statement_data.h"
+
+#include <QDate>
+#include <QJsonArray>
+
+#include <cstdio>
 
 namespace orvex::host {
 
-int runDre(const QStringList&) {
-    throw Error(QStringLiteral("orvex-report dre: not built yet"));
+namespace {
+
+QString isoDate(double days) {
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(days)).toString(Qt::ISODate);
+}
+
+// The company lines of --companies, each checked up front so that a typing error is bad input
+// (exit 2) rather than a failed run.
+QStringList checkedCompanyLines(const QString& option, QJsonArray& codes) {
+    const QStringList lines = companyLinesFromOption(option);
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty()) continue;
+        try {
+            codes.append(statements::companyLineValue(line));
+        } catch (const Error& e) {
+            throw UsageError(QStringLiteral("--companies: %1").arg(e.message()).toStdString());
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+// orvex-report dre --db DIR --from DD/MM/YYYY --to DD/MM/YYYY [--companies 1,2,...]
+//                  [--cost-objects] [--user NAME] [--json FILE|-]
+// Exit codes: 0 done, 2 bad arguments or input, 3 no data for the parameters, 1 other failures.
+int runDre(const QStringList& args) {
+    const BatchOptions options(
+        args,
+        {QStringLiteral("db"), QStringLiteral("from"), QStringLiteral("to"),
+         QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json")},
+        {QStringLiteral("cost-objects")});
+    if (!options.positionals().isEmpty())
+        throw UsageError(QStringLiteral("unexpected argument '%1'")
+                             .arg(options.positionals().first())
+                             .toStdString());
+    const QString folder = options.required(QStringLiteral("db"));
+    const double dataInicial = options.date(QStringLiteral("from"));
+    const double dataFinal = options.date(QStringLiteral("to"));
+    const bool costObjects = options.flag(QStringLiteral("cost-objects"));
+    const QString user = options.value(QStringLiteral("user"), QStringLiteral("DEMO"));
+    const QString jsonPath = options.value(QStringLiteral("json"), QStringLiteral("-"));
+
+    QJsonArray codes;
+    QStringList companyLines;
+    const bool allCompanies = !options.has(QStringLiteral("companies"));
+    if (!allCompanies)
+        companyLines = checkedCompanyLines(options.value(QStringLiteral("companies")), codes);
+
+    BatchSession session(folder, user);
+    statements::IncomeStatementData data;
+    if (allCompanies) {
+        // Every company the user may see, as the company search would list them.
+        data.Q_Empresa.open();
+        for (data.Q_Empresa.first(); !data.Q_Empresa.eof(); data.Q_Empresa.next()) {
+            const db::Value& code = data.Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA"));
+            companyLines << code.toString();
+            codes.append(static_cast<qint64>(code.toInt()));
+        }
+    }
+
+    if (!data.ExecutaConsultasDRE(companyLines, dataInicial, dataFinal, costObjects)) {
+        std::fprintf(stderr, "orvex-report: %s\n",
+                     statements::IncomeStatementData::noDataMessage().toLocal8Bit().constData());
+        return 3;
+    }
+
+    const QJsonObject parameters{
+        {QStringLiteral("from"), isoDate(dataInicial)},
+        {QStringLiteral("to"), isoDate(dataFinal)},
+        {QStringLiteral("companies"), codes},
+        {QStringLiteral("cost_objects"), costObjects},
+        {QStringLiteral("user"), user},
+    };
+    writeJson(
+        statementDocument(
+            QStringLiteral("dre"), parameters,
+            {{QStringLiteral("Qr_Relatorio"), &data.Qr_Relatorio.rows()},
+             {QStringLiteral("Qr_DespesaContabil"), &data.Qr_DespesaContabil.rows()},
+             {QStringLiteral("Qr_LucroBrutoAtualizado"), &data.Qr_LucroBrutoAtualizado.rows()},
+             {QStringLiteral("Qr_LucroLiquido"), &data.Qr_LucroLiquido.rows()}}),
+        jsonPath);
+    return 0;
 }
 
 }  // namespace orvex::host

@@ -213,11 +213,13 @@ TEST_F(IncomeStatementMovement, StockAloneIsMovementAndAnEmptyWarehouseIsNot) {
     stock(3, 3, day(2025, 1, 6), "S", 2, 20, 0);
     EXPECT_FALSE(run());
 
-    // An entry on the last day: only the closing stock moves (quantity 3, weight 30, value
-    // cost (100 + 90) / (20 + 30) = 3.8 per kg * 30 kg = 114).
+    // Entries on the first and on the last day: only the closing stock moves (quantity 1 + 3,
+    // weight 10 + 30, cost (100 + 40 + 90) / (20 + 10 + 30) = 3.8333.. per kg * 40 kg =
+    // 153.333333 to 6 decimals).
+    stock(3, 3, kInicio, "E", 1, 10, 40);
     stock(3, 3, kFim, "E", 3, 30, 90);
     ASSERT_TRUE(run());
-    expectRows({{2, 21, "SEDA", {0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 30, 114}}});
+    expectRows({{2, 21, "SEDA", {0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 40, 153.333333}}});
 }
 
 }  // namespace

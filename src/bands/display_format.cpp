@@ -52,7 +52,7 @@ struct NumberSection {
     int maxDec = 0;
 };
 
-bool isNumberSpec(QChar c) {
+bool isNumberPlace(QChar c) {
     return c == u'0' || c == u'#' || c == u'.' || c == u',';
 }
 
@@ -74,7 +74,7 @@ NumberSection parseSection(const QString& text) {
             i = end < 0 ? text.size() : end;
             continue;
         }
-        if (!isNumberSpec(c)) {
+        if (!isNumberPlace(c)) {
             (started ? pending : s.prefix) += c;
             continue;
         }

@@ -1,4 +1,4 @@
-#include "bands/font_spec.h"
+#include "bands/font_style.h"
 
 #include "test_support.h"
 
@@ -9,7 +9,7 @@
 namespace orvex::bands {
 namespace {
 
-TEST(FontSpec, ArialIsPrintedWithLiberationSans) {
+TEST(ReportFont, ArialIsPrintedWithLiberationSans) {
     test::ensureApp();
     EXPECT_EQ(resolvedFamily("Arial"), "Liberation Sans");
     EXPECT_EQ(resolvedFamily("arial"), "Liberation Sans");

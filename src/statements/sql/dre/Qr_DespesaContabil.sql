@@ -6,6 +6,7 @@ select tot.codigo_conta codigo_empenho,
        tot.debito,
        tot.saldo,
        tot.valor_total,
+       -- sem percentual quando creditos e debitos se anulam (total zero ate a 6a casa decimal)
        case when round(tot.valor_total, 6) <> 0 then round(tot.saldo / tot.valor_total * 100, 5) end percentual,
        tot.linha_objeto_custo
   from (select lin.codigo_conta,
@@ -54,6 +55,7 @@ select tot.codigo_conta codigo_empenho,
                                o.codigo_objeto_custo,
                                o.descricao descricao_objeto_custo,
                                null valor_credito,
+                               -- titulo de valor zero nao tem rateio (nullif evita a divisao por zero)
                                pg.valor_liquido * (ctp.valor / nullif(t.valor,0)) valor_debito
                           from orvex_fin.movimento_bancario m
                           join orvex_fin.especie_movimento e on e.codigo_especie_movimento = m.codigo_especie_movimento

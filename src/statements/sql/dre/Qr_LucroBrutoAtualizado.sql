@@ -322,6 +322,7 @@ select fig.receitas_vendas,
                                to_number(null) abatimento_acordo,
                                to_number(null) baixa_cancelamento,
                                to_number(null) baixa_cancelamento_pagar,
+                               -- titulo de valor zero nao tem rateio (nullif evita a divisao por zero)
                                sum(round((pg.desconto1 + pg.desconto2) * (ctp.valor / nullif(t.valor,0) ),2)) descontos_obtidos,
                                sum(pg.acrescimo1 + pg.acrescimo2) juros_pagos,
                                to_number(null) receitas_diversas,

@@ -92,6 +92,7 @@ select mov.codigo_familia,
                        0 quantidade_estoque_inicial,
                        0 peso_estoque_inicial,
                        0 valor_estoque_inicial,
+                       -- nota ou titulo de valor zero nao tem rateio (nullif evita a divisao por zero)
                        sum(i.quantidade * (t.valor / nullif(n.valor_total,0)) * (ctp.valor / nullif(t.valor,0))) compra_quantidade,
                        sum(orvex_mat.pkg_conta_corrente_estoque.quantidade_convertida(i.codigo_material, i.quantidade, i.unidade_entrada) *
                            (t.valor / nullif(n.valor_total,0)) * (ctp.valor / nullif(t.valor,0))) compra_peso,

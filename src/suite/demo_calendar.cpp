@@ -8,7 +8,9 @@ namespace orvex::suite::demo {
 
 namespace {
 
-const QDate kEpoch(1899, 12, 30);
+QDate epoch() {
+    return QDate(1899, 12, 30);
+}
 
 // National holidays (and the two carnival days, when commerce closes) the demo dates avoid.
 constexpr std::array<std::array<int, 3>, 34> kHolidays = {{
@@ -23,11 +25,11 @@ constexpr std::array<std::array<int, 3>, 34> kHolidays = {{
 }  // namespace
 
 Day dayOf(int year, int month, int dayOfMonth) {
-    return static_cast<Day>(kEpoch.daysTo(QDate(year, month, dayOfMonth)));
+    return static_cast<Day>(epoch().daysTo(QDate(year, month, dayOfMonth)));
 }
 
 QDate dateOf(Day day) {
-    return kEpoch.addDays(day);
+    return epoch().addDays(day);
 }
 
 QString dateText(Day day) {

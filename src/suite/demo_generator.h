@@ -120,10 +120,11 @@ inline constexpr int kDollar = 2;
 
 struct Company {
     int code = 0;
-    double share = 0;                 // of the group's sales
+    std::string cnpjDigits;
+    double share = 0;                      // of the group's sales
     std::array<double, 9> familyWeight{};  // by family code 1..8
-    std::vector<int> warehouses;      // indexes into Generator::warehouses_
-    std::vector<int> bankAccounts;    // indexes into Generator::bankAccounts_ (in the cash flow)
+    std::vector<int> warehouses;           // indexes into Generator::warehouses_
+    std::vector<int> bankAccounts;  // indexes into Generator::bankAccounts_ (in the cash flow)
     int nextExitNumber = 0;
     double expectedMonthlySales = 0;
     std::array<double, 13> salesByMonth{};  // 1..12
@@ -133,8 +134,8 @@ struct Warehouse {
     int code = 0;
     int company = 0;  // index into companies_
     bool main = false;
-    std::vector<int> slots;  // indexes into Generator::slots_
-    WeightedPicker picker;   // over slots, by expected demand
+    std::vector<int> stocked;  // indexes into Generator::slots_
+    WeightedPicker picker;     // over slots, by expected demand
     std::vector<int> reorderQueue;
 };
 
@@ -182,7 +183,7 @@ struct Allocation {
 // Titles are kept in memory and written once the year is over, with their final write-off date.
 struct Receivable {
     Id sequencial = 0;
-    int company = 0;  // index
+    int company = 0;            // index
     std::optional<int> client;  // code
     char origin = 'F';
     std::string number;
@@ -255,7 +256,8 @@ struct SupplierAdvance {
     int supplier = 0;
     Day date = 0;
     double value = 0;
-    enum class Fate { Invoice, OtherTitle, Refund, Occurrence, Open } fate = Fate::Invoice;
+    enum class Fate { Invoice, OtherTitle, Refund, Occurrence, Open, ServiceInvoice };
+    Fate fate = Fate::Invoice;
     bool used = false;
 };
 
@@ -299,16 +301,16 @@ struct SalesReturn {
 };
 
 enum class EventKind {
-    Collect,           // ref: receivable; mode: CollectMode
-    Abate,             // ref: receivable; amount: abatement; mode: instruction code
-    Pay,               // ref: payable; mode: PayMode
-    IdentifyCredit,    // ref: credit; extra: receivable (or -1)
-    RefundCredit,      // ref: credit
-    AdvanceSale,       // ref: credit (customer advance)
-    SalesReturnStart,  // ref: sale record
-    SettleSalesReturn, // ref: sales return; mode: ReturnSettlement
-    PurchaseReturn,    // ref: purchase record
-    AdvanceOffset,     // ref: supplier advance
+    Collect,            // ref: receivable; mode: CollectMode
+    Abate,              // ref: receivable; amount: abatement; mode: instruction code
+    Pay,                // ref: payable; mode: PayMode
+    IdentifyCredit,     // ref: credit; extra: receivable (or -1)
+    RefundCredit,       // ref: credit
+    AdvanceSale,        // ref: credit (customer advance)
+    SalesReturnStart,   // ref: sale record
+    SettleSalesReturn,  // ref: sales return; mode: ReturnSettlement
+    PurchaseReturn,     // ref: purchase record
+    AdvanceOffset,      // ref: supplier advance
 };
 
 enum class CollectMode { OnTime, Early, Late, UndefinedCredit, WriteOff, Renegotiate, Cheque };
@@ -322,6 +324,11 @@ struct Event {
     double amount = 0;
     Id extra = -1;
 };
+
+struct Writers;
+
+// An amount as users type it in a complement field ("1234,56").
+std::string amountComplement(double value);
 
 // Builds the demo year. One instance per database; run() does everything.
 class Generator {
@@ -361,7 +368,7 @@ private:
     // finance (demo_finance.cpp)
     Id newReceivable(Receivable r);
     Id newPayable(Payable p);
-    void scheduleCollection(Id receivable, double lateness);
+    void scheduleCollection(Id receivable);
     void schedulePayment(Id payable);
     void collect(Day day, Id receivable, CollectMode mode);
     void abate(Day day, Id receivable, double amount, int instruction);
@@ -388,22 +395,20 @@ private:
     void writeLoans();
     void customerAdvance(Day day, int company);
     void supplierAdvance(Day day, int company, bool travel, bool foreign);
-    void advanceOffset(Day day, Id advance);
+    void advanceOffset(Day day, Id advance, Id target);
+    void serviceAdvance(Day day, int company);
     void sundryCredits(Day day);
     void finishTitles();
     void writeResultAccounts();
-    void account66();
 
     // helpers
     void schedule(Day day, Event event);
     void runEvents(Day day);
     void report(const QString& phase, int percent);
-    int pickClient();
     int pickSupplier(int family);
     int pickServiceSupplier(const char* kind);
     std::string titleNumber(const char* prefix, Id number, int part);
     double dollarRate(Day day) const;
-    double monthIndex(Day day) const;
     void addResult(Day day, double value);
 
     sqlite3* db_;
@@ -431,7 +436,6 @@ private:
     std::vector<SaleRecord> saleRecords_;
     std::vector<PurchaseRecord> purchaseRecords_;
     std::vector<SalesReturn> salesReturns_;
-    std::map<std::pair<int, int>, std::vector<Id>> pendingAdvances_;  // (company, supplier)
     std::vector<std::vector<Id>> openAdvancesByCompany_;
     std::vector<std::vector<Event>> agenda_;  // by day from kYearStart
     struct Batch {
@@ -440,6 +444,10 @@ private:
     };
     std::map<std::pair<Day, int>, Batch> batches_;  // (day, bank account) -> receipts credited
     std::array<double, 13> monthResult_{};
+    double openingEquity_ = 0;  // what the balance sheet shows on the eve of the year
+    std::map<int, std::vector<int>> receivingAccounts_;  // company index -> bank accounts
+    std::vector<int> consumptionMaterials_;
+    std::vector<Id> travelAdvances_;  // advance records
 
     Id nextMovement_ = 1;
     Id nextExitInvoice_ = 1;
@@ -450,7 +458,7 @@ private:
     int nextEntryNumber_ = 1;
     Day today_ = 0;
 
-    std::unique_ptr<struct Writers> w_;
+    std::unique_ptr<Writers> w_;
 };
 
 }  // namespace orvex::suite::demo

@@ -19,7 +19,8 @@ QByteArray companyLogo(unsigned color, int variant) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(qRgb(255, 255, 255));
     // Three peaks; the variant moves the highest one so every company's mark differs.
-    const int peaks[3][2] = {{28 + 6 * variant, 10}, {70, 22 + 3 * variant}, {112 - 4 * variant, 16}};
+    const int peaks[3][2] = {
+        {28 + 6 * variant, 10}, {70, 22 + 3 * variant}, {112 - 4 * variant, 16}};
     for (int x = 0; x < kWidth; ++x) {
         int top = kHeight;
         for (const auto& peak : peaks) {

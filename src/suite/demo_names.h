@@ -18,9 +18,9 @@ struct CompanyProfile {
     const char* tradeName;
     const char* cnpjBase;  // first 12 digits
     City city;
-    double share;                 // of the group's sales
-    std::vector<double> families; // weight of families 1..8 in its sales
-    unsigned color;               // logo colour, 0xRRGGBB
+    double share;                  // of the group's sales
+    std::vector<double> families;  // weight of families 1..8 in its sales
+    unsigned color;                // logo colour, 0xRRGGBB
 };
 
 // The group: three trading companies and the holding.
@@ -41,7 +41,7 @@ struct FamilyProfile {
     double minWeight, maxWeight;  // kg of one piece (a box, a bar, a sheet, ...)
     double costKg;                // purchase cost per kg at the start of 2025
     double markup;
-    const char* units[3];         // purchase units with their weights of choice
+    const char* units[3];  // purchase units with their weights of choice
     double unitWeights[3];
     double ipiRate;
     double stRate;

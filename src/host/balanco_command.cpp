@@ -3,6 +3,7 @@
 #include "batch_options.h"
 #include "batch_session.h"
 #include "json_output.h"
+#include "report_output.h"
 #include "statement_command.h"
 
 #include "db/error.h"
@@ -38,14 +39,15 @@ QStringList checkedCompanyLines(const QString& option, QJsonArray& codes) {
 }  // namespace
 
 // orvex-report balanco --db DIR --date DD/MM/YYYY [--companies 1,2,...] [--user NAME]
-//                      [--json FILE|-]
+//                      [--json FILE|-] [--pdf FILE] [--png DIR]
 // Exit codes: 0 done, 2 bad arguments or input, 1 other failures. The statement always has its
 // fixed lines, so there is no no-data outcome.
 int runBalanco(const QStringList& args) {
     const BatchOptions options(
         args,
         {QStringLiteral("db"), QStringLiteral("date"), QStringLiteral("companies"),
-         QStringLiteral("user"), QStringLiteral("json")},
+         QStringLiteral("user"), QStringLiteral("json"), QStringLiteral("pdf"),
+         QStringLiteral("png")},
         {});
     if (!options.positionals().isEmpty())
         throw UsageError(QStringLiteral("unexpected argument '%1'")
@@ -54,7 +56,10 @@ int runBalanco(const QStringList& args) {
     const QString folder = options.required(QStringLiteral("db"));
     const double dataBase = options.date(QStringLiteral("date"));
     const QString user = options.value(QStringLiteral("user"), QStringLiteral("DEMO"));
-    const QString jsonPath = options.value(QStringLiteral("json"), QStringLiteral("-"));
+    const ReportOutput output = ReportOutput::fromOptions(options);
+    // The rows go to stdout unless only the rendered report was asked for.
+    const QString jsonPath =
+        options.value(QStringLiteral("json"), output.wanted() ? QString() : QStringLiteral("-"));
 
     QJsonArray codes;
     QStringList companyLines;
@@ -81,9 +86,12 @@ int runBalanco(const QStringList& args) {
         {QStringLiteral("companies"), codes},
         {QStringLiteral("user"), user},
     };
-    writeJson(statementDocument(QStringLiteral("balanco"), parameters,
-                                {{QStringLiteral("Qr_Relatorio"), &data.Qr_Relatorio.rows()}}),
-              jsonPath);
+    if (!jsonPath.isEmpty()) {
+        writeJson(statementDocument(QStringLiteral("balanco"), parameters,
+                                    {{QStringLiteral("Qr_Relatorio"), &data.Qr_Relatorio.rows()}}),
+                  jsonPath);
+    }
+    if (output.wanted()) output.write(balanceSheetDocument(data, companyLines, dataBase));
     return 0;
 }
 

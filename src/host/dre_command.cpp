@@ -3,6 +3,7 @@
 #include "batch_options.h"
 #include "batch_session.h"
 #include "json_output.h"
+#include "report_output.h"
 #include "statement_command.h"
 
 #include "db/error.h"
@@ -10,6 +11,7 @@
 #include "statements/income_statement_data.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QJsonArray>
 
 #include <cstdio>
@@ -40,24 +42,30 @@ QStringList checkedCompanyLines(const QString& option, QJsonArray& codes) {
 }  // namespace
 
 // orvex-report dre --db DIR --from DD/MM/YYYY --to DD/MM/YYYY [--companies 1,2,...]
-//                  [--cost-objects] [--user NAME] [--json FILE|-]
+//                  [--cost-objects] [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR]
 // Exit codes: 0 done, 2 bad arguments or input, 3 no data for the parameters, 1 other failures.
 int runDre(const QStringList& args) {
     const BatchOptions options(
         args,
         {QStringLiteral("db"), QStringLiteral("from"), QStringLiteral("to"),
-         QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json")},
+         QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json"),
+         QStringLiteral("pdf"), QStringLiteral("png")},
         {QStringLiteral("cost-objects")});
     if (!options.positionals().isEmpty())
         throw UsageError(QStringLiteral("unexpected argument '%1'")
                              .arg(options.positionals().first())
                              .toStdString());
     const QString folder = options.required(QStringLiteral("db"));
+    if (!QFileInfo(folder).isDir())
+        throw UsageError(QStringLiteral("--db: '%1' is not a folder").arg(folder).toStdString());
     const double dataInicial = options.date(QStringLiteral("from"));
     const double dataFinal = options.date(QStringLiteral("to"));
     const bool costObjects = options.flag(QStringLiteral("cost-objects"));
     const QString user = options.value(QStringLiteral("user"), QStringLiteral("DEMO"));
-    const QString jsonPath = options.value(QStringLiteral("json"), QStringLiteral("-"));
+    const ReportOutput output = ReportOutput::fromOptions(options);
+    // The rows go to stdout unless only the rendered report was asked for.
+    const QString jsonPath =
+        options.value(QStringLiteral("json"), output.wanted() ? QString() : QStringLiteral("-"));
 
     QJsonArray codes;
     QStringList companyLines;
@@ -90,14 +98,19 @@ int runDre(const QStringList& args) {
         {QStringLiteral("cost_objects"), costObjects},
         {QStringLiteral("user"), user},
     };
-    writeJson(
-        statementDocument(
-            QStringLiteral("dre"), parameters,
-            {{QStringLiteral("Qr_Relatorio"), &data.Qr_Relatorio.rows()},
-             {QStringLiteral("Qr_DespesaContabil"), &data.Qr_DespesaContabil.rows()},
-             {QStringLiteral("Qr_LucroBrutoAtualizado"), &data.Qr_LucroBrutoAtualizado.rows()},
-             {QStringLiteral("Qr_LucroLiquido"), &data.Qr_LucroLiquido.rows()}}),
-        jsonPath);
+    if (!jsonPath.isEmpty()) {
+        writeJson(
+            statementDocument(
+                QStringLiteral("dre"), parameters,
+                {{QStringLiteral("Qr_Relatorio"), &data.Qr_Relatorio.rows()},
+                 {QStringLiteral("Qr_DespesaContabil"), &data.Qr_DespesaContabil.rows()},
+                 {QStringLiteral("Qr_LucroBrutoAtualizado"), &data.Qr_LucroBrutoAtualizado.rows()},
+                 {QStringLiteral("Qr_LucroLiquido"), &data.Qr_LucroLiquido.rows()}}),
+            jsonPath);
+    }
+    if (output.wanted())
+        output.write(
+            incomeStatementDocument(data, companyLines, dataInicial, dataFinal, costObjects));
     return 0;
 }
 

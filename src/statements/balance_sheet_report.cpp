@@ -94,14 +94,14 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
     detail.canGrow = true;
     const FontSpec f = font(7);
     detail
-        .addDataText(QStringLiteral("ppDBText1"), QRectF(0, 0.3, 44, 3.1),
+        .addDataText(QStringLiteral("ppDBText1"), QRectF(0, 0.3, 40, 3.1),
                      QStringLiteral("DESCRICAO_GRUPO"), font(7, true))
         .suppressRepeated = true;
-    detail.addDataText(QStringLiteral("ppDBText20"), QRectF(45, 0.3, 12, 3.1),
+    detail.addDataText(QStringLiteral("ppDBText20"), QRectF(41, 0.3, 11, 3.1),
                        QStringLiteral("CODIGO_SUBGRUPO"), f, Qt::AlignRight);
-    detail.addDataText(QStringLiteral("ppDBText21"), QRectF(59, 0.3, 60, 3.1),
+    detail.addDataText(QStringLiteral("ppDBText21"), QRectF(54, 0.3, 74, 3.1),
                        QStringLiteral("DESCRICAO_SUBGRUPO"), f);
-    detail.addDataText(QStringLiteral("ppDBText3"), QRectF(120, 0.3, 25, 3.1),
+    detail.addDataText(QStringLiteral("ppDBText3"), QRectF(129.5, 0.3, 16, 3.1),
                        QStringLiteral("DETALHES_1"), f);
     detail.addDataText(QStringLiteral("ppDBText22"), kBalance, QStringLiteral("SALDO"), f,
                        Qt::AlignRight, kMoney);

@@ -330,14 +330,15 @@ std::shared_ptr<Report> IncomeStatementReport::buildStockMovement(db::ResultSet&
             QString format;
             QString totalFormat;
         } columns[] = {
-            {"Qtd", m.quantity, 0.5, 13.0, m.quantityFormat, "#,0;-#,0"},
-            {"Peso", m.weight, 14.0, 17.0, "##,#0.000", "##,#0.000"},
-            {"Valor", m.value, 31.5, kBlock - 32.5, "##,#0.00", "##,#0.00"},
+            {"Qtd", m.quantity, 0.3, 12.0, m.quantityFormat, "#,0;-#,0"},
+            {"Peso", m.weight, 12.8, 18.5, "##,#0.000", "##,#0.000"},
+            {"Valor", m.value, 31.8, kBlock - 32.5, "##,#0.00", "##,#0.00"},
         };
         for (const auto& c : columns) {
             const QRectF cell(left + c.offset, 0.3, c.width, 3.4);
+            // Right-aligned over their right-aligned figures, as "Valor" is.
             addSubHeading(QStringLiteral("ppLbl") + m.stem + c.suffix, cell.translated(0, 11.3),
-                          c.suffix, c.suffix == QStringLiteral("Valor") ? kRight : kLeft);
+                          c.suffix, kRight);
             detail
                 .addDataText(QStringLiteral("ppDBText") + m.stem + c.suffix, cell, c.field, f,
                              kRight, c.format)
@@ -367,56 +368,26 @@ std::shared_ptr<Report> IncomeStatementReport::buildExpenses(db::ResultSet& desp
         bool suppressRepeated;
         QString stem;  // subtotal and total names; empty: not summed
     };
+    // clang-format off
     const std::vector<Column> columns{
-        {"Código",
-         "pplblCodigoObjetoCusto",
-         "ppDBTextCodigoObjetoCusto",
-         "CODIGO_OBJETO_CUSTO",
-         {},
-         2.38,
-         10.4,
-         kRight,
-         true,
-         {}},
-        {"Objeto de Custo",
-         "pplblDescricaoObjetoCusto",
-         "ppDBTextDescricaoObjetoCusto",
-         "DESCRICAO_OBJETO_CUSTO",
-         {},
-         13.27,
-         74,
-         kLeft,
-         true,
-         {}},
-        {"Código",
-         "ppLblCodigoConta",
-         "ppDBTextCodigoConta",
-         "CODIGO_EMPENHO",
-         {},
-         bands::mmFromInches(3.5158),
-         10.4,
-         kRight,
-         false,
-         {}},
-        {"Conta Contábil",
-         "ppLblDescricaoConta",
-         "ppDBTextDescricaoConta",
-         "CONTA_CONTABIL",
-         {},
-         bands::mmFromInches(3.9446),
-         75,
-         kLeft,
-         false,
-         {}},
-        {"Créditos", "ppLblCredito", "ppDBTextCredito", "CREDITO", "##,#0.00", 177, 21, kRight,
-         false, "Credito"},
-        {"Débitos", "ppLblDebito", "ppDBTextDebito", "DEBITO", "##,#0.00", 201, 21, kRight, false,
-         "Debito"},
-        {"Sado", "ppLblValor", "ppDBTextValor", "SALDO", "##,#0.00", 225, 21, kRight, false,
-         "Valor"},
-        {"Proporção (%)", "ppLblPercentual", "ppDBTextPercentual", "PERCENTUAL", "##,#0.000", 248,
-         kWidth - 248, kRight, false, "Percentual"},
+        {"Código", "pplblCodigoObjetoCusto", "ppDBTextCodigoObjetoCusto", "CODIGO_OBJETO_CUSTO",
+         {}, 2.38, 9.9, kRight, true, {}},
+        {"Objeto de Custo", "pplblDescricaoObjetoCusto", "ppDBTextDescricaoObjetoCusto",
+         "DESCRICAO_OBJETO_CUSTO", {}, 13.27, 74, kLeft, true, {}},
+        {"Código", "ppLblCodigoConta", "ppDBTextCodigoConta", "CODIGO_EMPENHO",
+         {}, bands::mmFromInches(3.5158), 9.9, kRight, false, {}},
+        {"Conta Contábil", "ppLblDescricaoConta", "ppDBTextDescricaoConta", "CONTA_CONTABIL",
+         {}, bands::mmFromInches(3.9446), 75, kLeft, false, {}},
+        {"Créditos", "ppLblCredito", "ppDBTextCredito", "CREDITO",
+         "##,#0.00", 177, 21, kRight, false, "Credito"},
+        {"Débitos", "ppLblDebito", "ppDBTextDebito", "DEBITO",
+         "##,#0.00", 201, 21, kRight, false, "Debito"},
+        {"Sado", "ppLblValor", "ppDBTextValor", "SALDO",
+         "##,#0.00", 225, 21, kRight, false, "Valor"},
+        {"Proporção (%)", "ppLblPercentual", "ppDBTextPercentual", "PERCENTUAL",
+         "##,#0.000", 248, kWidth - 248, kRight, false, "Percentual"},
     };
+    // clang-format on
 
     Group& all = sub->addGroup(QStringLiteral("ppGroup2"));
     all.reprintHeader = true;
@@ -448,10 +419,10 @@ std::shared_ptr<Report> IncomeStatementReport::buildExpenses(db::ResultSet& desp
     Band& summary = sub->summary;
     summary.name = QStringLiteral("ppSummaryBand1");
     summary.height = 4.233;
-    summary.addLine(QStringLiteral("ppLineTotalDespesas1"), QRectF(0, 0.2, kWidth, 0));
-    summary.addLabel(QStringLiteral("ppLblTotalDespesaContabil"), QRectF(2.38, 0.6, 20, 3.2),
+    summary.addLine(QStringLiteral("ppLineTotalDespesas1"), QRectF(0, 0.3, kWidth, 0));
+    summary.addLabel(QStringLiteral("ppLblTotalDespesaContabil"), QRectF(2.38, 0.75, 20, 3.2),
                      QStringLiteral("TOTAL"), bold);
-    summary.addLine(QStringLiteral("ppLineTotalDespesas2"), QRectF(0, 4.0, kWidth, 0));
+    summary.addLine(QStringLiteral("ppLineTotalDespesas2"), QRectF(0, 4.1, kWidth, 0));
 
     const FontSpec f = font(7);
     for (const Column& c : columns) {
@@ -467,7 +438,7 @@ std::shared_ptr<Report> IncomeStatementReport::buildExpenses(db::ResultSet& desp
         subtotals.addSum(QStringLiteral("ppDBCalc") + c.stem + QStringLiteral("ObjetoCusto"),
                          QRectF(c.left, 0.8, c.width, 3.2), c.field, costObject.name, bold, kRight,
                          c.format);
-        summary.addSum(QStringLiteral("ppDBCalc") + c.stem, QRectF(c.left, 0.6, c.width, 3.2),
+        summary.addSum(QStringLiteral("ppDBCalc") + c.stem, QRectF(c.left, 0.75, c.width, 3.2),
                        c.field, {}, bold, kRight, c.format);
     }
     return sub;

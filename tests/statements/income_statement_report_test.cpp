@@ -409,7 +409,7 @@ TEST_P(CostObjectSubtotals, PrintOnlyForCostObjectsWithSeveralLines) {
     const auto lastOfFirst = static_cast<size_t>(c.firstCount - 1);
     EXPECT_NEAR(rows[lastOfFirst + 1]->rect.top() - rows[lastOfFirst]->rect.top(), 3.175 + first,
                 1e-6);
-    const double totalRow = only(doc, 0, "ppLblTotalDespesaContabil").rect.top() - 0.6;
+    const double totalRow = only(doc, 0, "ppLblTotalDespesaContabil").rect.top() - 0.75;
     EXPECT_NEAR(totalRow - (rows[3]->rect.top() - 0.1), 3.175 + last, 1e-6);
 }
 

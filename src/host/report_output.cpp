@@ -1,0 +1,78 @@
+#include "report_output.h"
+
+#include "batch_options.h"
+
+#include "bands/renderers.h"
+#include "db/error.h"
+#include "frame/date_time.h"
+#include "frame/query_routines.h"
+#include "statements/balance_sheet_data.h"
+#include "statements/balance_sheet_report.h"
+#include "statements/company_list.h"
+#include "statements/income_statement_data.h"
+#include "statements/income_statement_report.h"
+#include "statements/report_header.h"
+
+namespace orvex::host {
+
+namespace {
+
+// A host sets the session's current company at log-in; the batch session has none, so the first
+// company of the run stands for it and the header carries that company's logo. The logo is the
+// only thing that depends on it: a company that cannot be made current just prints none.
+void chooseCurrentCompany(const QStringList& companyLines) {
+    try {
+        if (frame::EmpresaAtual().toInt64() > 0) return;
+        for (const QString& line : companyLines) {
+            if (line.trimmed().isEmpty()) continue;
+            frame::SetEmpresa(statements::companyLineValue(line));
+            return;
+        }
+    } catch (const Error&) {
+    }
+}
+
+}  // namespace
+
+std::set<QString> ReportOutput::optionNames() {
+    return {QStringLiteral("pdf"), QStringLiteral("png")};
+}
+
+ReportOutput ReportOutput::fromOptions(const BatchOptions& options) {
+    return {options.value(QStringLiteral("pdf")), options.value(QStringLiteral("png"))};
+}
+
+QStringList ReportOutput::write(const bands::Document& document) const {
+    QStringList files;
+    if (!pdf.isEmpty()) {
+        bands::renderPdf(document, pdf, document.title);
+        files << pdf;
+    }
+    if (!pngDir.isEmpty()) files << bands::renderPng(document, pngDir, 96);
+    return files;
+}
+
+bands::Document incomeStatementDocument(statements::IncomeStatementData& data,
+                                        const QStringList& companyLines, double dataInicial,
+                                        double dataFinal, bool quebrarObjetoCusto) {
+    data.Q_Empresa.open();
+    chooseCurrentCompany(companyLines);
+    statements::IncomeStatementReport report(data);
+    report.empresa = statements::companiesDisplayText(companyLines, data.Q_Empresa.rows());
+    report.dataInicial = frame::dateToText(dataInicial);
+    report.dataFinal = frame::dateToText(dataFinal);
+    report.applyLayoutSwitches(quebrarObjetoCusto);
+    return report.generate();
+}
+
+bands::Document balanceSheetDocument(statements::BalanceSheetData& data,
+                                     const QStringList& companyLines, double dataBase) {
+    data.Q_Empresa.open();
+    chooseCurrentCompany(companyLines);
+    statements::BalanceSheetReport report(data);
+    report.empresa = statements::companiesDisplayText(companyLines, data.Q_Empresa.rows());
+    report.dataBase = frame::dateToText(dataBase);
+    return report.generate();
+}
+
+}  // namespace orvex::host

@@ -1,0 +1,135 @@
+#include "host/report_output.h"
+
+#include "host/batch_options.h"
+
+#include "bands/generator.h"
+#include "db/result_set.h"
+#include "suite/suite_database.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orvex::host {
+namespace {
+
+void ensureApp() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "orvex_host_tests";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+QString pdfInfo(const QString& file) {
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty()) return {};
+    QProcess p;
+    p.start(pdfinfo, {file});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST(ReportOutput, ReadsItsOptions) {
+    const BatchOptions options({"--pdf", "a.pdf", "--png", "pages"}, ReportOutput::optionNames(),
+                               {});
+    const ReportOutput output = ReportOutput::fromOptions(options);
+    EXPECT_EQ(output.pdf, "a.pdf");
+    EXPECT_EQ(output.pngDir, "pages");
+    EXPECT_TRUE(output.wanted());
+    EXPECT_FALSE(
+        ReportOutput::fromOptions(BatchOptions({}, ReportOutput::optionNames(), {})).wanted());
+}
+
+TEST(ReportOutput, WritesThePdfAndOnePngPerPageAt96Dpi) {
+    ensureApp();
+    // Letter landscape, body 215.9 - 2 x 6.35 = 203.2 mm: 60 rows of 4 mm take 50 + 10.
+    std::vector<std::vector<db::Value>> data;
+    for (int i = 1; i <= 60; ++i) data.push_back({i});
+    db::ResultSet rows({"N"}, std::move(data));
+    bands::Report report;
+    report.documentTitle = "Teste";
+    report.page = bands::PageSetup{"Carta", 279.4, 215.9, 6.35, 6.35, 6.35, 6.35};
+    report.pipeline = &rows;
+    report.detail.height = 4;
+    report.detail.addDataText("n", {0, 0, 20, 4}, "N");
+    const bands::Document doc = bands::generate(report);
+    ASSERT_EQ(doc.pageCount(), 2);
+
+    QTemporaryDir dir;
+    const ReportOutput output{dir.filePath("out/x.pdf"), dir.filePath("pages")};
+    QDir().mkpath(dir.filePath("out"));
+    const QStringList files = output.write(doc);
+    EXPECT_EQ(files, QStringList({dir.filePath("out/x.pdf"), dir.filePath("pages/page-001.png"),
+                                  dir.filePath("pages/page-002.png")}));
+    // 279.4 x 215.9 mm at 96 dpi: 1056 x 816 pixels.
+    const QImage page(dir.filePath("pages/page-002.png"));
+    EXPECT_EQ(page.size(), QSize(1056, 816));
+    const QString info = pdfInfo(files.first());
+    if (info.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2"))) << info.toStdString();
+}
+
+// orvex-report on a suite database without movements: the balance sheet still has its lines
+// that always exist, the income statement has no data.
+class BatchCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        suite::createDatabase(dir_.filePath("db"));
+    }
+
+    int run(const QStringList& args, QByteArray* out = nullptr) {
+        QProcess p;
+        p.start(QStringLiteral(ORVEX_REPORT), args);
+        p.waitForFinished(120000);
+        if (out) *out = p.readAllStandardOutput();
+        return p.exitCode();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(BatchCommands, BalancoRendersPdfAndPngPagesBesideTheJson) {
+    const QString pdf = dir_.filePath("balanco.pdf");
+    const QString png = dir_.filePath("balanco");
+    QByteArray out;
+    ASSERT_EQ(run({"balanco", "--db", dir_.filePath("db"), "--date", "31/12/2025", "--companies",
+                   "1", "--pdf", pdf, "--png", png},
+                  &out),
+              0);
+    EXPECT_TRUE(out.isEmpty()) << "no JSON on stdout when only the report is asked for";
+    // Letter portrait at 96 dpi: 816 x 1056 pixels; the seven fixed lines fit one page.
+    EXPECT_EQ(QDir(png).entryList({"*.png"}, QDir::Files), QStringList{"page-001.png"});
+    EXPECT_EQ(QImage(png + "/page-001.png").size(), QSize(816, 1056));
+    const QString info = pdfInfo(pdf);
+    if (!info.isEmpty()) {
+        EXPECT_TRUE(info.contains("Balanço Patrimonial (Financeiro)")) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1"))) << info.toStdString();
+    }
+
+    const QString json = dir_.filePath("balanco.json");
+    ASSERT_EQ(run({"balanco", "--db", dir_.filePath("db"), "--date", "31/12/2025", "--companies",
+                   "1", "--json", json, "--pdf", dir_.filePath("again.pdf")}),
+              0);
+    EXPECT_TRUE(QFile::exists(json));
+    EXPECT_TRUE(QFile::exists(dir_.filePath("again.pdf")));
+}
+
+TEST_F(BatchCommands, DreWithoutDataWritesNoReport) {
+    const QString pdf = dir_.filePath("dre.pdf");
+    EXPECT_EQ(run({"dre", "--db", dir_.filePath("db"), "--from", "01/01/2025", "--to", "31/12/2025",
+                   "--companies", "1", "--pdf", pdf, "--png", dir_.filePath("dre")}),
+              3);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QDir(dir_.filePath("dre")).exists());
+}
+
+}  // namespace
+}  // namespace orvex::host

@@ -323,9 +323,10 @@ void Generator::writeBanks() {
         db_, "orvex_fin.conta_corrente",
         {"sequencial_conta_corrente", "codigo_empresa", "codigo_agencia", "numero_conta", "digito",
          "nome", "ativa", "incide_fluxo", "saldo_inicial"});
-    const double scale = std::max(options_.scale, 0.05);
+    const double scale = options_.scale;
+    const double fixedScale = std::min(1.0, scale);
     for (const AccountDef& def : accounts) {
-        const double opening = money(def.opening * (def.sequencial >= 9 ? 1.0 : scale));
+        const double opening = money(def.opening * (def.sequencial >= 9 ? fixedScale : scale));
         writer.row(def.sequencial, def.company, def.agency, def.number,
                    def.digit ? std::optional<std::string>(def.digit) : std::nullopt, def.name,
                    def.active, def.flow, opening);
@@ -430,7 +431,9 @@ void Generator::writeMaterials() {
     const char* direct[] = {"CHAPA CORTADA SOB ENCOMENDA", "SERVIÇO DE CORTE A PLASMA",
                             "SERVIÇO DE DOBRA CNC"};
     for (const char* name : direct) {
-        material.row(code++, name, "P", 1, 1, 105, "KG");
+        material.row(code, name, "P", 1, 1, 105, "KG");
+        product.row(code + 500000, code, name);
+        ++code;
     }
 }
 
@@ -477,23 +480,26 @@ void Generator::planStock() {
     costs_.assign(companies_.size(), std::vector<CostBook>(materials_.size()));
     const double lineMean = kLineMedian * std::exp(kLineSigma * kLineSigma / 2);
 
+    // A small demo carries a smaller range: a single piece of each material would otherwise be
+    // years of its sales.
+    const double carried = std::min(1.0, std::sqrt(options_.scale * 4));
     for (std::size_t w = 0; w < warehouses_.size(); ++w) {
         Warehouse& wh = warehouses_[w];
         const Company& company = companies_[static_cast<std::size_t>(wh.company)];
         // Which materials the warehouse carries: the main one most of the catalogue of the
         // company's families, the store a selection.
-        std::vector<int> carried;
+        std::vector<int> stocked;
         for (std::size_t m = 0; m < materials_.size(); ++m) {
             const double familyFactor = std::clamp(
                 company.familyWeight[static_cast<std::size_t>(materials_[m].family)] * 8.0, 0.25,
                 1.5);
-            const double p = std::min(1.0, (wh.main ? 0.62 : 0.22) * familyFactor);
-            if (random_.chance(p)) carried.push_back(static_cast<int>(m));
+            const double p = std::min(1.0, (wh.main ? 0.62 : 0.22) * familyFactor) * carried;
+            if (random_.chance(p)) stocked.push_back(static_cast<int>(m));
         }
         // Sales weight of each slot: the family's share of the company's sales, split among
         // the family's materials in the warehouse by popularity.
         std::array<double, 9> familyPopularity{};
-        for (int m : carried) {
+        for (int m : stocked) {
             familyPopularity[static_cast<std::size_t>(
                 materials_[static_cast<std::size_t>(m)].family)] +=
                 materials_[static_cast<std::size_t>(m)].popularity;
@@ -501,7 +507,7 @@ void Generator::planStock() {
         const double annualLines = kExitInvoicesPerYear * options_.scale * company.share *
                                    kLinesPerInvoice * (wh.main ? 0.7 : 0.3);
         std::vector<double> weights;
-        for (int m : carried) {
+        for (int m : stocked) {
             const Material& mat = materials_[static_cast<std::size_t>(m)];
             const auto f = static_cast<std::size_t>(mat.family);
             const double weight = company.familyWeight[f] * mat.popularity / familyPopularity[f];
@@ -511,9 +517,13 @@ void Generator::planStock() {
             StockSlot slot;
             slot.material = m;
             slot.warehouse = static_cast<int>(w);
-            slot.target = std::max(2.0, std::ceil(pieces * kCoverDays / kBusinessDays));
-            slot.reorder = std::max(1.0, std::floor(slot.target * 0.35));
-            slot.pieces = std::round(slot.target * random_.uniform(0.55, 1.0));
+            const double cover = pieces * kCoverDays / kBusinessDays;
+            slot.target = std::max(1.0, std::ceil(cover));
+            slot.reorder = std::floor(slot.target * 0.35);
+            // Between the minimum and the target, as a warehouse usually is; a material that
+            // sells less than a piece per period is there or not, by chance.
+            slot.pieces = std::min(slot.target,
+                                   std::floor(cover * random_.uniform(0.45, 0.9) + random_.unit()));
             wh.stocked.push_back(static_cast<int>(slots_.size()));
             weights.push_back(weight);
             stock.row(wh.code, mat.code, slot.reorder);

@@ -98,6 +98,13 @@ void exec(sqlite3* db, const QString& sql) {
     detail::execScript(db, sql);
 }
 
+void checkScale(const DemoOptions& options) {
+    if (!(options.scale > 0) || options.scale > 1000) {
+        throw Error(
+            QStringLiteral("Escala inválida para o banco de demonstração: %1").arg(options.scale));
+    }
+}
+
 }  // namespace
 
 std::int64_t DemoSummary::totalRows() const {
@@ -116,10 +123,7 @@ QString demoSettingsPath(const QString& folder) {
 }
 
 DemoSummary generateDemoData(sqlite3* db, const DemoOptions& options) {
-    if (!(options.scale > 0) || options.scale > 1000) {
-        throw Error(
-            QStringLiteral("Escala inválida para o banco de demonstração: %1").arg(options.scale));
-    }
+    checkScale(options);
     exec(db, QStringLiteral("BEGIN"));
     try {
         demo::Generator generator(db, options);
@@ -133,6 +137,7 @@ DemoSummary generateDemoData(sqlite3* db, const DemoOptions& options) {
 }
 
 DemoSummary createDemoDatabase(const QString& folderIn, const DemoOptions& options) {
+    checkScale(options);
     const QFileInfo info(folderIn);
     const QString folder = info.absoluteFilePath();
     if (info.exists() && !info.isDir()) {

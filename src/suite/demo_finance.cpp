@@ -319,53 +319,68 @@ void Generator::customerAdvance(Day day, int c) {
     schedule(day + random_.between(2, 20), {EventKind::AdvanceSale, credit.id - 1});
 }
 
+void Generator::strangerCredit(Day day, int c, int kind, int refundAfter) {
+    // kind 0: an undefined credit refunded or reversed later; 1: post-dated cheques deposited
+    // together, each identifying its part when it matures; 2: a credit made by mistake.
+    const int accountIndex = receivingAccount(c);
+    UndefinedCredit credit;
+    credit.id = static_cast<Id>(credits_.size()) + 1;
+    credit.company = c;
+    credit.bankAccount = accountIndex;
+    credit.date = day;
+    credit.type = kind == 2 ? 'V' : 'I';
+    if (kind == 1) {
+        const int cheques = random_.between(2, 4);
+        std::vector<double> values;
+        double total = 0;
+        for (int i = 0; i < cheques; ++i) {
+            values.push_back(
+                money(random_.uniform(300, 4000) * std::min(1.0, 0.3 + options_.scale)));
+            total += values.back();
+        }
+        credit.value = money(total);
+        credit.movement =
+            bankMovement(day, accountIndex, code::kCredit, code::kHistChequeDeposit, credit.value,
+                         'C', std::nullopt, std::nullopt, "DEPÓSITO DE CHEQUES PRÉ-DATADOS");
+        for (int i = 0; i < cheques; ++i) {
+            w_->cheque.row(credit.movement, static_cast<double>(day + 30 * i),
+                           values[static_cast<std::size_t>(i)]);
+        }
+        credit.used = credit.value;
+        credits_.push_back(credit);
+        return;
+    }
+    credit.value = money(random_.uniform(200, 12000) * std::min(1.0, 0.3 + options_.scale));
+    credit.movement =
+        bankMovement(day, accountIndex, code::kCredit, code::kHistUndefinedCredit, credit.value,
+                     'C', std::nullopt, std::nullopt, "CRÉDITO NÃO IDENTIFICADO");
+    credits_.push_back(credit);
+    schedule(day + refundAfter, {EventKind::RefundCredit, credit.id - 1});
+}
+
 void Generator::sundryCredits(Day day) {
     const double scale = options_.scale;
     for (std::size_t c = 0; c < 3; ++c) {
         const double share = companies_[c].share;
         if (random_.chance(60 * scale * share / kBusinessDays))
             customerAdvance(day, static_cast<int>(c));
-        // Deposits of strangers: refunded, reversed by the bank, or waiting.
-        const double kinds[3] = {5, 5, 9};
+        const double rates[3] = {5, 5, 9};
         for (int kind = 0; kind < 3; ++kind) {
-            if (!random_.chance(std::max(kinds[kind] * scale, 0.5) * share / kBusinessDays))
-                continue;
-            const int accountIndex = receivingAccount(static_cast<int>(c));
-            UndefinedCredit credit;
-            credit.id = static_cast<Id>(credits_.size()) + 1;
-            credit.company = static_cast<int>(c);
-            credit.bankAccount = accountIndex;
-            credit.date = day;
-            credit.type = kind == 2 ? 'V' : 'I';
-            if (kind == 1) {
-                // Post-dated cheques deposited together; each cheque identifies its part.
-                const int cheques = random_.between(2, 4);
-                std::vector<double> values;
-                double total = 0;
-                for (int i = 0; i < cheques; ++i) {
-                    values.push_back(money(random_.uniform(300, 4000)));
-                    total += values.back();
-                }
-                credit.value = money(total);
-                credit.movement = bankMovement(
-                    day, accountIndex, code::kCredit, code::kHistChequeDeposit, credit.value, 'C',
-                    std::nullopt, std::nullopt, "DEPÓSITO DE CHEQUES PRÉ-DATADOS");
-                for (int i = 0; i < cheques; ++i) {
-                    w_->cheque.row(credit.movement, static_cast<double>(day + 30 * i),
-                                   values[static_cast<std::size_t>(i)]);
-                }
-                credit.used = credit.value;
-                credits_.push_back(credit);
-                continue;
-            }
-            credit.value = money(random_.uniform(200, 12000));
-            credit.movement = bankMovement(day, accountIndex, code::kCredit,
-                                           code::kHistUndefinedCredit, credit.value, 'C',
-                                           std::nullopt, std::nullopt, "CRÉDITO NÃO IDENTIFICADO");
-            credits_.push_back(credit);
-            schedule(day + random_.between(3, 40), {EventKind::RefundCredit, credit.id - 1});
+            if (random_.chance(rates[kind] * scale * share / kBusinessDays))
+                strangerCredit(day, static_cast<int>(c), kind, random_.between(3, 40));
         }
     }
+    // However small the demo, each kind appears, and some are still pending at the year's end.
+    const struct {
+        int month, day, kind, refundAfter;
+    } fixedCredits[] = {
+        {3, 12, 2, 9}, {5, 14, 1, 0},   {8, 20, 0, 12},
+        {12, 3, 1, 0}, {12, 22, 2, 20}, {12, 29, 0, 30},
+    };
+    for (const auto& f : fixedCredits) {
+        if (day == dayOf(2025, f.month, f.day)) strangerCredit(day, 0, f.kind, f.refundAfter);
+    }
+    if (day == dayOf(2025, 12, 17)) customerAdvance(day, 0);
 }
 
 // --- payables -----------------------------------------------------------------------------
@@ -450,12 +465,12 @@ void Generator::supplierAdvance(Day day, int c, bool travel, bool foreign) {
     t.due = day;
     if (travel) {
         adv.supplier = pickServiceSupplier("VIAGEM");
-        adv.value = money(random_.uniform(500, 3000));
+        adv.value = money(random_.uniform(500, 3000) * fixedScale());
         adv.fate = SupplierAdvance::Fate::Open;
         t.allocations.push_back({account::kTravel, code::kCostSales, adv.value});
     } else if (foreign) {
         adv.supplier = pickServiceSupplier("IMPORTACAO");
-        adv.value = money(random_.uniform(4000, 18000));  // in dollars
+        adv.value = money(random_.uniform(4000, 18000) * fixedScale());  // in dollars
         adv.fate = SupplierAdvance::Fate::Open;
         t.index = code::kDollar;
         t.closingRate = random_.chance(0.5) ? dollarRate(day) : 0.0;
@@ -479,7 +494,7 @@ void Generator::supplierAdvance(Day day, int c, bool travel, bool foreign) {
             }
         }
         adv.supplier = pickSupplier(family);
-        adv.value = money(random_.lognormal(12000, 0.6) * std::max(options_.scale, 0.3));
+        adv.value = money(random_.lognormal(12000, 0.6) * fixedScale());
         t.allocations.push_back({fixed::kSuppliersAccount, std::nullopt, adv.value});
     }
     t.supplier = adv.supplier;
@@ -522,7 +537,7 @@ void Generator::serviceAdvance(Day day, int c) {
     adv.company = c;
     adv.date = day;
     adv.supplier = pickServiceSupplier(random_.chance(0.5) ? "SERVICOS" : "MANUTENCAO");
-    adv.value = money(random_.uniform(1500, 9000) * std::max(options_.scale, 0.3));
+    adv.value = money(random_.uniform(1500, 9000) * fixedScale());
     adv.fate = SupplierAdvance::Fate::ServiceInvoice;
     Payable t;
     t.company = c;
@@ -666,20 +681,37 @@ int Generator::paymentAccount(int company) const {
 }
 
 void Generator::balanceAccounts(Day day) {
-    // Money follows the payments: an account in the red is covered from the company's richest.
+    // Money follows the payments: an account in the red is covered from the company's richest
+    // account, or, when the company has not enough, by the group's treasury.
+    const double floor = std::max(500.0, 20000.0 * std::min(1.0, options_.scale));
     for (std::size_t c = 0; c < companies_.size(); ++c) {
         for (int a : companies_[c].bankAccounts) {
             BankAccount& low = bankAccounts_[static_cast<std::size_t>(a)];
-            const double floor = low.sequencial == 9 ? 500.0 : 5000.0;
-            if (low.balance >= floor) continue;
-            const int rich = paymentAccount(static_cast<int>(c));
-            if (rich == a) continue;
-            const double amount = std::ceil((floor * 4 - low.balance) / 1000) * 1000;
-            if (bankAccounts_[static_cast<std::size_t>(rich)].balance < amount + 20000) continue;
-            bankMovement(day, rich, code::kDebit, code::kHistTransfer, amount, 'T', std::nullopt,
-                         std::nullopt, "TRANSFERÊNCIA ENTRE CONTAS");
+            const double minimum = low.sequencial == 9 ? std::min(floor, 500.0) : floor;
+            if (low.balance >= minimum) continue;
+            const double amount = std::ceil((minimum * 4 - low.balance) / 1000) * 1000;
+            int source = paymentAccount(static_cast<int>(c));
+            bool group = false;
+            if (source == a ||
+                bankAccounts_[static_cast<std::size_t>(source)].balance < amount + floor) {
+                group = true;
+                for (std::size_t other = 0; other < companies_.size(); ++other) {
+                    if (other == c) continue;
+                    const int rich = paymentAccount(static_cast<int>(other));
+                    if (bankAccounts_[static_cast<std::size_t>(rich)].balance >
+                        bankAccounts_[static_cast<std::size_t>(source)].balance)
+                        source = rich;
+                }
+            }
+            if (source == a ||
+                bankAccounts_[static_cast<std::size_t>(source)].balance < amount + floor)
+                continue;
+            const char* text =
+                group ? "TRANSFERÊNCIA ENTRE EMPRESAS DO GRUPO" : "TRANSFERÊNCIA ENTRE CONTAS";
+            bankMovement(day, source, code::kDebit, code::kHistTransfer, amount, 'T', std::nullopt,
+                         std::nullopt, text);
             bankMovement(day, a, code::kCredit, code::kHistTransfer, amount, 'T', std::nullopt,
-                         std::nullopt, "TRANSFERÊNCIA ENTRE CONTAS");
+                         std::nullopt, text);
         }
     }
 }
@@ -711,7 +743,7 @@ void Generator::financeDay(Day day) {
         const int objects[] = {code::kCostAdmin, code::kCostFleet, code::kCostLogistics,
                                code::kCostSales};
         const int k = static_cast<int>(random_.index(4));
-        const double value = money(random_.uniform(40, 600));
+        const double value = money(random_.uniform(40, 600) * fixedScale());
         bankMovement(day, pettyCash, code::kDebit, code::kHistSundry, value, 'M', accounts[k],
                      objects[k], "DESPESA PAGA PELO CAIXA");
         addResult(day, -value);
@@ -720,16 +752,22 @@ void Generator::financeDay(Day day) {
 
 void Generator::monthlyFinance(Day day, int month) {
     const int year = 2025;
-    const double scale = std::max(options_.scale, 0.05);
+    const double scale = options_.scale;
     for (std::size_t c = 0; c < companies_.size(); ++c) {
         const Company& company = companies_[c];
         const int ci = static_cast<int>(c);
         if (company.share > 0) {
+            // Bills of the month before: the variable ones follow its sales, the fixed ones
+            // the average month of the year so far.
+            double soFar = 0;
+            for (int m = 1; m < month; ++m)
+                soFar += company.salesByMonth[static_cast<std::size_t>(m)];
             const double lastMonth = month > 1
                                          ? company.salesByMonth[static_cast<std::size_t>(month - 1)]
                                          : company.expectedMonthlySales;
+            const double average = month > 1 ? soFar / (month - 1) : company.expectedMonthlySales;
             for (const ExpenseDef& e : expenses()) {
-                const double base = e.onLastMonthSales ? lastMonth : company.expectedMonthlySales;
+                const double base = e.onLastMonthSales ? lastMonth : average;
                 const double value = money(base * e.share * random_.uniform(0.9, 1.1));
                 if (value < 1) continue;
                 Payable t;
@@ -753,7 +791,7 @@ void Generator::monthlyFinance(Day day, int month) {
             }
         } else {
             // The holding pays its accountants and its systems.
-            const std::pair<int, double> fees[] = {{326, 3500}, {327, 800}};
+            const std::pair<int, double> fees[] = {{326, 3500 * scale}, {327, 800 * scale}};
             for (const auto& [accountCode, amount] : fees) {
                 Payable t;
                 t.company = ci;
@@ -770,12 +808,12 @@ void Generator::monthlyFinance(Day day, int month) {
         // Bank fees on every working account.
         for (int a : company.bankAccounts) {
             if (bankAccounts_[static_cast<std::size_t>(a)].sequencial == 9) continue;
-            const double fee = money(random_.uniform(80, 650));
+            const double fee = money(random_.uniform(80, 650) * fixedScale());
             bankMovement(day, a, code::kDebit, code::kHistBankFees, fee, 'M', std::nullopt,
                          code::kCostFinance, "TARIFAS DO MÊS ANTERIOR");
             addResult(day, -fee);
             if (random_.chance(0.3)) {
-                const double iof = money(random_.uniform(5, 120));
+                const double iof = money(random_.uniform(5, 120) * fixedScale());
                 bankMovement(day, a, code::kDebit, code::kHistIof, iof, 'M', std::nullopt,
                              code::kCostFinance, "IOF SOBRE SALDO DEVEDOR");
                 addResult(day, -iof);
@@ -792,7 +830,7 @@ void Generator::monthlyFinance(Day day, int month) {
         r.origin = 'D';
         r.value = money(value);
         r.issue = day;
-        r.due = nextBusinessDay(day + 30);
+        r.due = nextBusinessDay(day + 40);
         r.account = accountCode;
         r.kind = code::kReceipt;
         r.collection = code::kBoleto;
@@ -812,9 +850,10 @@ void Generator::monthlyFinance(Day day, int month) {
 
     // The petty cash is refilled from the head office's account.
     const int pettyCash = bankAccountIndex_.at(9);
-    bankMovement(day, bankAccountIndex_.at(1), code::kDebit, code::kHistTransfer, 2500, 'T',
+    const double refill = money(2500 * fixedScale());
+    bankMovement(day, bankAccountIndex_.at(1), code::kDebit, code::kHistTransfer, refill, 'T',
                  std::nullopt, std::nullopt, "SUPRIMENTO DE CAIXA");
-    bankMovement(day, pettyCash, code::kCredit, code::kHistTransfer, 2500, 'T', std::nullopt,
+    bankMovement(day, pettyCash, code::kCredit, code::kHistTransfer, refill, 'T', std::nullopt,
                  std::nullopt, "SUPRIMENTO DE CAIXA");
 }
 
@@ -842,7 +881,7 @@ void Generator::writeLoans() {
     TableWriter contract(db_, "orvex_fin.contrato",
                          {"sequencial_contrato", "codigo_empresa", "codigo_tipo_contrato",
                           "numero_contrato", "descricao", "data_contrato", "valor"});
-    const double scale = std::max(options_.scale, 0.05);
+    const double scale = options_.scale;
     struct LoanDef {
         int company;  // code
         int account;

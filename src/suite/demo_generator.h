@@ -398,6 +398,7 @@ private:
     void advanceOffset(Day day, Id advance, Id target);
     void serviceAdvance(Day day, int company);
     void sundryCredits(Day day);
+    void strangerCredit(Day day, int company, int kind, int refundAfter);
     void finishTitles();
     void writeResultAccounts();
 
@@ -410,6 +411,9 @@ private:
     std::string titleNumber(const char* prefix, Id number, int part);
     double dollarRate(Day day) const;
     void addResult(Day day, double value);
+    // Amounts that do not grow with the volume (fees, petty cash, advances) shrink with it in
+    // the small demos of the tests, so that a tenth of a year stays solvent.
+    double fixedScale() const { return options_.scale < 1 ? options_.scale : 1.0; }
 
     sqlite3* db_;
     DemoOptions options_;

@@ -12,7 +12,8 @@ namespace orvex::suite::demo {
 namespace {
 
 constexpr double kExitInvoicesPerYear = 12000;
-constexpr double kEntryInvoicesPerYear = 4000;
+constexpr double kEntryInvoicesPerYear =
+    5600;  // attempts: a warehouse with nothing to order skips one
 constexpr double kConsumptionInvoicesPerYear = 150;
 constexpr double kBusinessDays = 249;
 constexpr double kLineMedian = 800;
@@ -301,24 +302,17 @@ void Generator::makePurchase(Day day, int c) {
     }
     Warehouse& wh = warehouses_[static_cast<std::size_t>(w)];
     std::vector<int> items;
-    const int wanted = random_.between(3, 14);
-    if (!wh.reorderQueue.empty()) {
-        const std::size_t take =
-            std::min<std::size_t>(static_cast<std::size_t>(wanted), wh.reorderQueue.size());
-        items.assign(wh.reorderQueue.begin(), wh.reorderQueue.begin() + static_cast<long>(take));
-        wh.reorderQueue.erase(wh.reorderQueue.begin(),
-                              wh.reorderQueue.begin() + static_cast<long>(take));
-    } else {
-        // Nothing below its minimum: top up a few materials that sold since the last order.
-        for (int attempt = 0; attempt < 40 && static_cast<int>(items.size()) < wanted / 2;
-             ++attempt) {
-            const int slot = wh.stocked[wh.picker.pick(random_)];
-            const StockSlot& s = slots_[static_cast<std::size_t>(slot)];
-            if (s.pieces < s.target && std::find(items.begin(), items.end(), slot) == items.end())
-                items.push_back(slot);
-        }
-        if (items.empty()) return;
-    }
+    // A long list of materials waiting makes a bigger order.
+    const std::size_t waiting = wh.reorderQueue.size();
+    const int wanted =
+        std::min(30, std::max(random_.between(1, 6), static_cast<int>(waiting + 2) / 3));
+    // Only what fell below its minimum is ordered.
+    if (wh.reorderQueue.empty()) return;
+    const std::size_t take =
+        std::min<std::size_t>(static_cast<std::size_t>(wanted), wh.reorderQueue.size());
+    items.assign(wh.reorderQueue.begin(), wh.reorderQueue.begin() + static_cast<long>(take));
+    wh.reorderQueue.erase(wh.reorderQueue.begin(),
+                          wh.reorderQueue.begin() + static_cast<long>(take));
 
     // A supplier with an advance waiting for its goods is served first.
     int supplier = 0;

@@ -144,7 +144,8 @@ DemoSummary createDemoDatabase(const QString& folderIn, const DemoOptions& optio
         throw Error(QStringLiteral("%1 não é uma pasta").arg(folder));
     }
     const QDir dir(folder);
-    if (info.exists()) {
+    const bool existed = info.exists();
+    if (existed) {
         const bool empty =
             dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
                 .isEmpty();
@@ -192,6 +193,7 @@ DemoSummary createDemoDatabase(const QString& folderIn, const DemoOptions& optio
         return summary;
     } catch (...) {
         removeDemoFiles(dir);
+        if (!existed) QDir().rmdir(folder);
         throw;
     }
 }

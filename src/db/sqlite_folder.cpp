@@ -61,6 +61,15 @@ void attachFile(sqlite3* db, const QString& schema, const QString& path, bool cr
         sqlite3_exec(db, detach.constData(), nullptr, nullptr, nullptr);
         throw DatabaseError(message, code);
     }
+    // The module works in autocommit (it opens no transaction), so every parameter-list row is
+    // a commit of its own: in rollback-journal mode each costs several fsyncs (~20 ms). WAL with
+    // synchronous NORMAL commits without syncing and never corrupts the file; a crash may only
+    // lose the last commits. Best effort: a file that cannot switch keeps its journal mode.
+    stmt.reset();  // the probe's read transaction would block the switch
+    const QString name = quotedIdentifier(schema);
+    for (const QString& pragma : {QStringLiteral("PRAGMA %1.journal_mode = WAL"),
+                                  QStringLiteral("PRAGMA %1.synchronous = NORMAL")})
+        sqlite3_exec(db, pragma.arg(name).toUtf8().constData(), nullptr, nullptr, nullptr);
 }
 
 sqlite3* openFolder(const QString& folder) {

@@ -260,7 +260,6 @@ select fig.receitas_vendas,
                                to_number(null) ajustes_cc
                           from orvex_fin.recebimento_titulo r
                           join orvex_fin.titulo_receber t on t.sequencial_titulo_receber = r.sequencial_titulo_receber
-                          join orvex_fin.especie_titulo et on et.codigo_especie_titulo = t.codigo_especie_titulo
                           join orvex_fin.cliente c on c.codigo_cliente = t.codigo_cliente
                           join orvex_fin.especie_cobranca es on es.id_especie_cobranca = t.id_especie_cobranca
                           join orvex_fis.conta_contabil e on e.conta = t.codigo_empenho
@@ -270,6 +269,11 @@ select fig.receitas_vendas,
                           join orvex_fin.movimento_bancario m on m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
                           join orvex_fin.conta_corrente cc on cc.sequencial_conta_corrente = m.sequencial_conta_corrente
                          where t.origem in ('F','O','D','T')
+                           -- especie do titulo em exists (chave primaria, mesma condicao da juncao): com
+                           -- tantas tabelas o otimizador tendia a varrer as especies antes dos recebimentos
+                           and exists (select 1
+                                         from orvex_fin.especie_titulo et
+                                        where et.codigo_especie_titulo = t.codigo_especie_titulo)
                            and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
                            and nvl(ns.situacao,'I') = 'I'
                            and r.data between :data_inicial and :data_final

@@ -313,7 +313,7 @@ enum class EventKind {
     AdvanceOffset,      // ref: supplier advance
 };
 
-enum class CollectMode { OnTime, Early, Late, UndefinedCredit, WriteOff, Renegotiate, Cheque };
+enum class CollectMode { OnTime, Early, Late, UndefinedCredit, WriteOff, Renegotiate };
 enum class PayMode { OnTime, Early, Late, AbatementThenPay, PartialCancel };
 enum class ReturnSettlement { Abatement, Offset, BankRefund, PayableRefund, ReversedAbatement };
 
@@ -430,7 +430,6 @@ private:
     WeightedPicker clientPicker_;
     std::vector<std::vector<int>> suppliersByFamily_;  // family 1..8 -> supplier codes
     std::map<std::string, std::vector<int>> serviceSuppliers_;
-    std::vector<WeightedPicker> slotPickers_;
 
     std::vector<Receivable> receivables_;
     std::vector<Payable> payables_;
@@ -458,7 +457,6 @@ private:
     Id nextEntryInvoice_ = 1;
     Id nextTransaction_ = 1;
     Id nextReport_ = 1;
-    Id nextRecord_ = 1;
     int nextEntryNumber_ = 1;
     Day today_ = 0;
 

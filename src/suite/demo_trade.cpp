@@ -545,7 +545,6 @@ void Generator::startSalesReturn(Day day, Id recordIndex) {
 void Generator::settleSalesReturn(Day day, Id returnIndex, ReturnSettlement mode) {
     const SalesReturn ret = salesReturns_[static_cast<std::size_t>(returnIndex)];
     const SaleRecord& record = saleRecords_[static_cast<std::size_t>(ret.saleRecord)];
-    const Company& company = companies_[static_cast<std::size_t>(ret.company)];
     double remaining = ret.value;
 
     auto bankRefund = [&](double amount) {
@@ -628,7 +627,6 @@ void Generator::settleSalesReturn(Day day, Id returnIndex, ReturnSettlement mode
         schedulePayment(payable);
         return;
     }
-    (void)company;
     bankRefund(remaining);
 }
 

@@ -98,6 +98,12 @@ void exec(sqlite3* db, const QString& sql) {
     detail::execScript(db, sql);
 }
 
+QString pragmaText(sqlite3* db, const QString& sql) {
+    auto stmt = detail::prepare(db, sql.toUtf8().constData());
+    if (sqlite3_step(stmt.get()) != SQLITE_ROW) return QStringLiteral("DELETE");
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0)));
+}
+
 void checkScale(const DemoOptions& options) {
     if (!(options.scale > 0) || options.scale > 1000) {
         throw Error(
@@ -162,8 +168,12 @@ DemoSummary createDemoDatabase(const QString& folderIn, const DemoOptions& optio
         DemoSummary summary;
         {
             std::unique_ptr<sqlite3, CloseHandle> db(openDatabase(folder));
-            // Nothing to recover while the demo is written: a failure removes the files.
+            // Nothing to recover while the demo is written: a failure removes the files. The
+            // journal the suite opens its files with is put back at the end.
+            QStringList journals;
             for (const QString& schema : schemaNames()) {
+                journals << pragmaText(db.get(),
+                                       QStringLiteral("PRAGMA %1.journal_mode").arg(schema));
                 exec(db.get(), QStringLiteral("PRAGMA %1.journal_mode = OFF").arg(schema));
                 exec(db.get(), QStringLiteral("PRAGMA %1.synchronous = OFF").arg(schema));
                 exec(db.get(), QStringLiteral("PRAGMA %1.cache_size = -65536").arg(schema));
@@ -185,8 +195,11 @@ DemoSummary createDemoDatabase(const QString& folderIn, const DemoOptions& optio
             companies.reset();
             exec(db.get(), QStringLiteral("COMMIT"));
             // Statistics for the planner: the statements join a dozen tables.
-            for (const QString& schema : schemaNames()) {
+            for (qsizetype i = 0; i < schemaNames().size(); ++i) {
+                const QString& schema = schemaNames()[i];
                 exec(db.get(), QStringLiteral("ANALYZE %1").arg(schema));
+                exec(db.get(),
+                     QStringLiteral("PRAGMA %1.journal_mode = %2").arg(schema, journals[i]));
             }
             writeSettings(demoSettingsPath(folder), folder, password, rolePassword);
         }

@@ -977,6 +977,24 @@ void Generator::writeLoans() {
             }
         }
     }
+
+    // A debt of 2024 with a steel supplier, renegotiated in June into eight monthly titles.
+    const int supplier = pickSupplier(2);
+    const double debt = money(96'000 * options_.scale);
+    const Day renegotiated = dayOf(2025, 6, 16);
+    for (int i = 0; i < 8; ++i) {
+        Payable t;
+        t.company = 1;
+        t.supplier = supplier;
+        t.origin = 'O';
+        t.value = i == 7 ? money(debt - 7 * money(debt / 8)) : money(debt / 8);
+        t.issue = renegotiated;
+        t.due = nextBusinessDay(dayOf(2025 + (6 + i) / 12, (6 + i) % 12 + 1, 15));
+        t.number = "RN-2025/0616-" + std::to_string(i + 1) + "/8";
+        t.allocations.push_back({fixed::kSuppliersAccount, std::nullopt, t.value});
+        schedulePayment(newPayable(t));
+    }
+    openingEquity_ -= debt;
 }
 
 void Generator::openingBalances() {

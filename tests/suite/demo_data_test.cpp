@@ -535,8 +535,8 @@ TEST_F(DemoYear, FixedIdentifiersExist) {
                     " WHERE origem IN ('F', 'O', 'D', 'T')"),
               4);
     EXPECT_EQ(value("SELECT count(DISTINCT origem) FROM orvex_fin.titulo_pagar"
-                    " WHERE origem IN ('M', 'A', 'D', 'T')"),
-              4);
+                    " WHERE origem IN ('M', 'A', 'D', 'T', 'O')"),
+              5);
     EXPECT_GT(
         value("SELECT count(*) FROM orvex_fin.movimento_bancario WHERE codigo_historico = 453"), 0);
 }

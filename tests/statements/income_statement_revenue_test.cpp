@@ -300,7 +300,7 @@ insert into orvex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza
 
     // 11 BAIXA CANCELAMENTO - FORNECEDORES: round(90 * 200/300, 2) = 60 and round(10 * 200/300,
     // 2) = 6.67: 66.67. Left out: ordinary settlement, a write-off tied to a return rebate,
-    // before, after, advance title, company 2.
+    // before, after, advance title, company 2, a title without account 57.
     invoiceWriteOff(1101, 901, 2, kInicio, 90);
     invoiceWriteOff(1102, 901, 2, kFim, 10);
     invoiceWriteOff(1103, 901, 1, kMeio, 1);
@@ -312,10 +312,11 @@ insert into orvex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza
     invoiceWriteOff(1106, 901, 2, kDepois, 8);
     invoiceWriteOff(1107, 902, 2, kMeio, 16);
     invoiceWriteOff(1108, 903, 2, kMeio, 32);
+    invoiceWriteOff(1109, 904, 2, kMeio, 64);
 
     // 12 ABATIMENTOS - FORNECEDORES (occurrence 5): round(30 * 200/300, 2) = 20 and
     // round(4.5 * 200/300, 2) = 3: 23 more obtained discounts. Left out: occurrence 6, before,
-    // after, advance title, company 2, unknown supplier.
+    // after, advance title, company 2, unknown supplier, a title without account 57.
     occurrence(901, 5, kInicio, "30");
     occurrence(901, 5, kFim, "4,5");
     occurrence(901, 6, kMeio, "3");
@@ -324,6 +325,7 @@ insert into orvex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza
     occurrence(902, 5, kMeio, "16");
     occurrence(903, 5, kMeio, "32");
     occurrence(905, 5, kMeio, "64");
+    occurrence(904, 5, kMeio, "128");
 
     // 13 CREDITOS INDEFINIDOS - DIFERENCA, one row per movement: (500 - 480) + (100 - 90) = 30.
     // Left out: a credit of kind V, before, after, company 2's bank account, unknown history.

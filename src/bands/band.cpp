@@ -29,7 +29,7 @@ Element& Band::add(Element e) {
 }
 
 Element& Band::addLabel(const QString& name, const QRectF& mm, const QString& caption,
-                        const FontSpec& font, Qt::Alignment alignment) {
+                        const FontStyle& font, Qt::Alignment alignment) {
     Element e = make(ElementKind::Label, name, mm);
     e.caption = caption;
     e.font = font;
@@ -38,7 +38,7 @@ Element& Band::addLabel(const QString& name, const QRectF& mm, const QString& ca
 }
 
 Element& Band::addDataText(const QString& name, const QRectF& mm, const QString& field,
-                           const FontSpec& font, Qt::Alignment alignment,
+                           const FontStyle& font, Qt::Alignment alignment,
                            const QString& displayFormat) {
     Element e = make(ElementKind::DataText, name, mm);
     e.dataField = field;
@@ -49,7 +49,7 @@ Element& Band::addDataText(const QString& name, const QRectF& mm, const QString&
 }
 
 Element& Band::addSum(const QString& name, const QRectF& mm, const QString& field,
-                      const QString& resetGroup, const FontSpec& font, Qt::Alignment alignment,
+                      const QString& resetGroup, const FontStyle& font, Qt::Alignment alignment,
                       const QString& displayFormat) {
     Element e = make(ElementKind::Sum, name, mm);
     e.dataField = field;
@@ -61,7 +61,7 @@ Element& Band::addSum(const QString& name, const QRectF& mm, const QString& fiel
 }
 
 Element& Band::addSystemVariable(const QString& name, const QRectF& mm, SystemVariableKind variable,
-                                 const FontSpec& font, Qt::Alignment alignment,
+                                 const FontStyle& font, Qt::Alignment alignment,
                                  const QString& displayFormat) {
     Element e = make(ElementKind::SystemVariable, name, mm);
     e.variable = variable;
@@ -100,7 +100,7 @@ Element& Band::addCheckBox(const QString& name, const QRectF& mm, bool checked) 
 }
 
 Element& Band::addMemo(const QString& name, const QRectF& mm, const QString& field,
-                       const FontSpec& font, Qt::Alignment alignment) {
+                       const FontStyle& font, Qt::Alignment alignment) {
     Element e = make(ElementKind::Memo, name, mm);
     e.dataField = field;
     e.font = font;

@@ -39,15 +39,15 @@ struct Band {
 
     Element& add(Element e);
     Element& addLabel(const QString& name, const QRectF& mm, const QString& caption,
-                      const FontSpec& font = {}, Qt::Alignment alignment = Qt::AlignLeft);
+                      const FontStyle& font = {}, Qt::Alignment alignment = Qt::AlignLeft);
     Element& addDataText(const QString& name, const QRectF& mm, const QString& field,
-                         const FontSpec& font = {}, Qt::Alignment alignment = Qt::AlignLeft,
+                         const FontStyle& font = {}, Qt::Alignment alignment = Qt::AlignLeft,
                          const QString& displayFormat = {});
     Element& addSum(const QString& name, const QRectF& mm, const QString& field,
-                    const QString& resetGroup, const FontSpec& font = {},
+                    const QString& resetGroup, const FontStyle& font = {},
                     Qt::Alignment alignment = Qt::AlignRight, const QString& displayFormat = {});
     Element& addSystemVariable(const QString& name, const QRectF& mm, SystemVariableKind variable,
-                               const FontSpec& font = {}, Qt::Alignment alignment = Qt::AlignLeft,
+                               const FontStyle& font = {}, Qt::Alignment alignment = Qt::AlignLeft,
                                const QString& displayFormat = {});
     Element& addLine(const QString& name, const QRectF& mm,
                      LinePosition position = LinePosition::Top, double weightPt = 0.75,
@@ -57,7 +57,7 @@ struct Band {
     Element& addImage(const QString& name, const QRectF& mm, const QImage& picture = {});
     Element& addCheckBox(const QString& name, const QRectF& mm, bool checked = false);
     Element& addMemo(const QString& name, const QRectF& mm, const QString& field,
-                     const FontSpec& font = {}, Qt::Alignment alignment = Qt::AlignLeft);
+                     const FontStyle& font = {}, Qt::Alignment alignment = Qt::AlignLeft);
     Element& addSubReport(const QString& name, const QRectF& mm, std::shared_ptr<Report> child);
 };
 

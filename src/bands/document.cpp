@@ -2,7 +2,7 @@
 
 namespace orvex::bands {
 
-int Document::fontIndex(const FontSpec& font) {
+int Document::fontIndex(const FontStyle& font) {
     auto it = fontLookup_.constFind(font);
     if (it != fontLookup_.constEnd()) return it.value();
     const int index = static_cast<int>(fonts.size());

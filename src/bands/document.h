@@ -65,12 +65,12 @@ struct Document {
     QString title;
     double pageWidth = 210;  // mm
     double pageHeight = 297;
-    std::vector<FontSpec> fonts;
+    std::vector<FontStyle> fonts;
     std::vector<Page> pages;
 
     int pageCount() const { return static_cast<int>(pages.size()); }
     // Index of a font in `fonts`, adding it when new.
-    int fontIndex(const FontSpec& font);
+    int fontIndex(const FontStyle& font);
 
     // Text operations of a page (0-based), optionally only those of one element.
     std::vector<const TextOp*> texts(int page, const QString& elementName = {}) const;
@@ -78,7 +78,7 @@ struct Document {
     QStringList textList(int page) const;
 
 private:
-    QHash<FontSpec, int> fontLookup_;
+    QHash<FontStyle, int> fontLookup_;
 };
 
 }  // namespace orvex::bands

@@ -45,7 +45,7 @@ struct Element {
     double height = 0;
     bool visible = true;
 
-    FontSpec font;
+    FontStyle font;
     Qt::Alignment alignment = Qt::AlignLeft;
     QColor color = Qt::black;  // text, line, outline and check mark colour
 

@@ -19,12 +19,12 @@ QString resolvedFamily(const QString& family) {
     return family;
 }
 
-QFont toQFont(const FontSpec& spec, double pointSize) {
-    QFont font(resolvedFamily(spec.family));
+QFont toQFont(const FontStyle& style, double pointSize) {
+    QFont font(resolvedFamily(style.family));
     font.setPointSizeF(pointSize);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     return font;

@@ -7,28 +7,28 @@
 namespace orvex::bands {
 
 // A font as the layouts name it; the family is resolved to an installed one when painting.
-struct FontSpec {
+struct FontStyle {
     QString family = QStringLiteral("Arial");
     double pointSize = 10;
     bool bold = false;
     bool italic = false;
     bool underline = false;
 
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
-inline size_t qHash(const FontSpec& f, size_t seed = 0) {
+inline size_t qHash(const FontStyle& f, size_t seed = 0) {
     return qHashMulti(seed, f.family, f.pointSize, f.bold, f.italic, f.underline);
 }
 
 // The installed family that stands in for one the layouts name ("Arial" -> "Liberation Sans").
 QString resolvedFamily(const QString& family);
 
-// The QFont of a spec at its nominal size, with hinting off so that widths scale with the
+// The QFont of a style at its nominal size, with hinting off so that widths scale with the
 // resolution and text measured at one resolution lays out the same at another.
-QFont toQFont(const FontSpec& spec, double pointSize);
-inline QFont toQFont(const FontSpec& spec) {
-    return toQFont(spec, spec.pointSize);
+QFont toQFont(const FontStyle& style, double pointSize);
+inline QFont toQFont(const FontStyle& style) {
+    return toQFont(style, style.pointSize);
 }
 
 }  // namespace orvex::bands

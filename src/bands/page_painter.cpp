@@ -26,7 +26,7 @@ void paintPage(const Document& document, int page, QPainter& painter, double sca
     const double fontFactor = scale * 25.4 / std::max(dpi, 1);
     std::vector<QFont> fonts;
     fonts.reserve(document.fonts.size());
-    for (const FontSpec& f : document.fonts) fonts.push_back(toQFont(f, f.pointSize * fontFactor));
+    for (const FontStyle& f : document.fonts) fonts.push_back(toQFont(f, f.pointSize * fontFactor));
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -18,7 +18,7 @@ TextMetrics::TextMetrics() : device_(1, 1, QImage::Format_ARGB32) {
     device_.setDotsPerMeterY(dotsPerMeter);
 }
 
-TextMetrics::Entry& TextMetrics::entry(const FontSpec& font) {
+TextMetrics::Entry& TextMetrics::entry(const FontStyle& font) {
     auto it = fonts_.find(font);
     if (it == fonts_.end()) {
         Entry e;
@@ -29,15 +29,15 @@ TextMetrics::Entry& TextMetrics::entry(const FontSpec& font) {
     return it.value();
 }
 
-double TextMetrics::lineHeight(const FontSpec& font) {
+double TextMetrics::lineHeight(const FontStyle& font) {
     return entry(font).lineHeight;
 }
 
-double TextMetrics::width(const FontSpec& font, const QString& text) {
+double TextMetrics::width(const FontStyle& font, const QString& text) {
     return QFontMetricsF(entry(font).font, &device_).horizontalAdvance(text) * kMmPerPixel;
 }
 
-QStringList TextMetrics::wrap(const FontSpec& font, const QString& text, double widthMm) {
+QStringList TextMetrics::wrap(const FontStyle& font, const QString& text, double widthMm) {
     const QString key =
         font.family + u'|' + QString::number(font.pointSize) + u'|' +
         QChar(u'0' + (font.bold ? 1 : 0) + (font.italic ? 2 : 0) + (font.underline ? 4 : 0)) +

@@ -16,22 +16,22 @@ public:
     TextMetrics();
 
     // Height of one text line in mm.
-    double lineHeight(const FontSpec& font);
+    double lineHeight(const FontStyle& font);
     // Width of a single line of text in mm.
-    double width(const FontSpec& font, const QString& text);
+    double width(const FontStyle& font, const QString& text);
     // Breaks text into the lines it takes at `widthMm`: at words, or inside a word longer than
     // the width; line breaks of the text are kept, empty lines included.
-    QStringList wrap(const FontSpec& font, const QString& text, double widthMm);
+    QStringList wrap(const FontStyle& font, const QString& text, double widthMm);
 
 private:
     struct Entry {
         QFont font;
         double lineHeight = 0;
     };
-    Entry& entry(const FontSpec& font);
+    Entry& entry(const FontStyle& font);
 
     QImage device_;  // gives the fixed resolution to font metrics and text layouts
-    QHash<FontSpec, Entry> fonts_;
+    QHash<FontStyle, Entry> fonts_;
     QHash<QString, QStringList> wrapped_;  // key: font, width and text
 };
 

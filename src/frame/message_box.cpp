@@ -12,12 +12,12 @@ namespace orvex::frame {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonInfo {
     MsgButton button;
     QMessageBox::ButtonRole role;
 };
 
-constexpr std::array<ButtonSpec, 11> kButtons{{
+constexpr std::array<ButtonInfo, 11> kButtons{{
     {MsgButton::Yes, QMessageBox::YesRole},
     {MsgButton::No, QMessageBox::NoRole},
     {MsgButton::OK, QMessageBox::AcceptRole},
@@ -97,10 +97,10 @@ MsgButton messageDlg(const QString& text, MsgType type, MsgButtons buttons, QWid
     box.setWindowTitle(msgTypeTitle(type));
     box.setText(text);
     std::map<QAbstractButton*, MsgButton> pressed;
-    for (const ButtonSpec& spec : kButtons) {
-        if (buttons.testFlag(spec.button)) {
-            QPushButton* b = box.addButton(msgButtonText(spec.button), spec.role);
-            pressed.emplace(b, spec.button);
+    for (const ButtonInfo& entry : kButtons) {
+        if (buttons.testFlag(entry.button)) {
+            QPushButton* b = box.addButton(msgButtonText(entry.button), entry.role);
+            pressed.emplace(b, entry.button);
             if (!box.defaultButton()) {
                 box.setDefaultButton(b);
             }

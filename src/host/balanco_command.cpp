@@ -8,35 +8,10 @@
 
 #include "db/error.h"
 #include "statements/balance_sheet_data.h"
-#include "statements/company_list.h"
 
-#include <QDate>
 #include <QJsonArray>
 
 namespace orvex::host {
-
-namespace {
-
-QString isoDate(double days) {
-    return QDate(1899, 12, 30).addDays(static_cast<qint64>(days)).toString(Qt::ISODate);
-}
-
-// The company lines of --companies, each checked up front so that a typing error is bad input
-// (exit 2) rather than a failed run.
-QStringList checkedCompanyLines(const QString& option, QJsonArray& codes) {
-    const QStringList lines = companyLinesFromOption(option);
-    for (const QString& line : lines) {
-        if (line.trimmed().isEmpty()) continue;
-        try {
-            codes.append(statements::companyLineValue(line));
-        } catch (const Error& e) {
-            throw UsageError(QStringLiteral("--companies: %1").arg(e.message()).toStdString());
-        }
-    }
-    return lines;
-}
-
-}  // namespace
 
 // orvex-report balanco --db DIR --date DD/MM/YYYY [--companies 1,2,...] [--user NAME]
 //                      [--json FILE|-] [--pdf FILE] [--png DIR]
@@ -53,7 +28,7 @@ int runBalanco(const QStringList& args) {
         throw UsageError(QStringLiteral("unexpected argument '%1'")
                              .arg(options.positionals().first())
                              .toStdString());
-    const QString folder = options.required(QStringLiteral("db"));
+    const QString folder = databaseFolder(options);
     const double dataBase = options.date(QStringLiteral("date"));
     const QString user = options.value(QStringLiteral("user"), QStringLiteral("DEMO"));
     const ReportOutput output = ReportOutput::fromOptions(options);
@@ -61,29 +36,17 @@ int runBalanco(const QStringList& args) {
     const QString jsonPath =
         options.value(QStringLiteral("json"), output.wanted() ? QString() : QStringLiteral("-"));
 
-    QJsonArray codes;
-    QStringList companyLines;
-    const bool allCompanies = !options.has(QStringLiteral("companies"));
-    if (!allCompanies)
-        companyLines = checkedCompanyLines(options.value(QStringLiteral("companies")), codes);
+    CompanySelection companies = CompanySelection::fromOptions(options);
 
     BatchSession session(folder, user);
     statements::BalanceSheetData data;
-    if (allCompanies) {
-        // Every company the user may see, as the company search would list them.
-        data.Q_Empresa.open();
-        for (data.Q_Empresa.first(); !data.Q_Empresa.eof(); data.Q_Empresa.next()) {
-            const db::Value& code = data.Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA"));
-            companyLines << code.toString();
-            codes.append(static_cast<qint64>(code.toInt()));
-        }
-    }
+    companies.takeVisible(data.Q_Empresa);
 
-    data.ExecutaConsultasBalanco(companyLines, dataBase);
+    data.ExecutaConsultasBalanco(companies.lines, dataBase);
 
     const QJsonObject parameters{
         {QStringLiteral("date"), isoDate(dataBase)},
-        {QStringLiteral("companies"), codes},
+        {QStringLiteral("companies"), companies.codes},
         {QStringLiteral("user"), user},
     };
     if (!jsonPath.isEmpty()) {
@@ -91,7 +54,7 @@ int runBalanco(const QStringList& args) {
                                     {{QStringLiteral("Qr_Relatorio"), &data.Qr_Relatorio.rows()}}),
                   jsonPath);
     }
-    if (output.wanted()) output.write(balanceSheetDocument(data, companyLines, dataBase));
+    if (output.wanted()) output.write(balanceSheetDocument(data, companies.lines, dataBase));
     return 0;
 }
 

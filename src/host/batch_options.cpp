@@ -25,7 +25,9 @@ BatchOptions::BatchOptions(const QStringList& args, const std::set<QString>& val
     }
 }
 
-bool BatchOptions::has(const QString& name) const { return values_.count(name) != 0; }
+bool BatchOptions::has(const QString& name) const {
+    return values_.count(name) != 0;
+}
 
 QString BatchOptions::value(const QString& name, const QString& fallback) const {
     auto it = values_.find(name);
@@ -33,8 +35,7 @@ QString BatchOptions::value(const QString& name, const QString& fallback) const 
 }
 
 QString BatchOptions::required(const QString& name) const {
-    if (!has(name))
-        throw UsageError(QStringLiteral("missing option --%1").arg(name).toStdString());
+    if (!has(name)) throw UsageError(QStringLiteral("missing option --%1").arg(name).toStdString());
     return value(name);
 }
 

@@ -7,39 +7,13 @@
 #include "statement_command.h"
 
 #include "db/error.h"
-#include "statements/company_list.h"
 #include "statements/income_statement_data.h"
 
-#include <QDate>
-#include <QFileInfo>
 #include <QJsonArray>
 
 #include <cstdio>
 
 namespace orvex::host {
-
-namespace {
-
-QString isoDate(double days) {
-    return QDate(1899, 12, 30).addDays(static_cast<qint64>(days)).toString(Qt::ISODate);
-}
-
-// The company lines of --companies, each checked up front so that a typing error is bad input
-// (exit 2) rather than a failed run.
-QStringList checkedCompanyLines(const QString& option, QJsonArray& codes) {
-    const QStringList lines = companyLinesFromOption(option);
-    for (const QString& line : lines) {
-        if (line.trimmed().isEmpty()) continue;
-        try {
-            codes.append(statements::companyLineValue(line));
-        } catch (const Error& e) {
-            throw UsageError(QStringLiteral("--companies: %1").arg(e.message()).toStdString());
-        }
-    }
-    return lines;
-}
-
-}  // namespace
 
 // orvex-report dre --db DIR --from DD/MM/YYYY --to DD/MM/YYYY [--companies 1,2,...]
 //                  [--cost-objects] [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR]
@@ -55,9 +29,7 @@ int runDre(const QStringList& args) {
         throw UsageError(QStringLiteral("unexpected argument '%1'")
                              .arg(options.positionals().first())
                              .toStdString());
-    const QString folder = options.required(QStringLiteral("db"));
-    if (!QFileInfo(folder).isDir())
-        throw UsageError(QStringLiteral("--db: '%1' is not a folder").arg(folder).toStdString());
+    const QString folder = databaseFolder(options);
     const double dataInicial = options.date(QStringLiteral("from"));
     const double dataFinal = options.date(QStringLiteral("to"));
     const bool costObjects = options.flag(QStringLiteral("cost-objects"));
@@ -67,25 +39,13 @@ int runDre(const QStringList& args) {
     const QString jsonPath =
         options.value(QStringLiteral("json"), output.wanted() ? QString() : QStringLiteral("-"));
 
-    QJsonArray codes;
-    QStringList companyLines;
-    const bool allCompanies = !options.has(QStringLiteral("companies"));
-    if (!allCompanies)
-        companyLines = checkedCompanyLines(options.value(QStringLiteral("companies")), codes);
+    CompanySelection companies = CompanySelection::fromOptions(options);
 
     BatchSession session(folder, user);
     statements::IncomeStatementData data;
-    if (allCompanies) {
-        // Every company the user may see, as the company search would list them.
-        data.Q_Empresa.open();
-        for (data.Q_Empresa.first(); !data.Q_Empresa.eof(); data.Q_Empresa.next()) {
-            const db::Value& code = data.Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA"));
-            companyLines << code.toString();
-            codes.append(static_cast<qint64>(code.toInt()));
-        }
-    }
+    companies.takeVisible(data.Q_Empresa);
 
-    if (!data.ExecutaConsultasDRE(companyLines, dataInicial, dataFinal, costObjects)) {
+    if (!data.ExecutaConsultasDRE(companies.lines, dataInicial, dataFinal, costObjects)) {
         std::fprintf(stderr, "orvex-report: %s\n",
                      statements::IncomeStatementData::noDataMessage().toLocal8Bit().constData());
         return 3;
@@ -94,7 +54,7 @@ int runDre(const QStringList& args) {
     const QJsonObject parameters{
         {QStringLiteral("from"), isoDate(dataInicial)},
         {QStringLiteral("to"), isoDate(dataFinal)},
-        {QStringLiteral("companies"), codes},
+        {QStringLiteral("companies"), companies.codes},
         {QStringLiteral("cost_objects"), costObjects},
         {QStringLiteral("user"), user},
     };
@@ -110,7 +70,7 @@ int runDre(const QStringList& args) {
     }
     if (output.wanted())
         output.write(
-            incomeStatementDocument(data, companyLines, dataInicial, dataFinal, costObjects));
+            incomeStatementDocument(data, companies.lines, dataInicial, dataFinal, costObjects));
     return 0;
 }
 

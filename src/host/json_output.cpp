@@ -25,12 +25,18 @@ QString dateText(double days) {
 
 QJsonValue toJson(const db::Value& v) {
     switch (v.type()) {
-        case db::Value::Type::Null: return QJsonValue::Null;
-        case db::Value::Type::Integer: return QJsonValue(static_cast<qint64>(v.toInt()));
-        case db::Value::Type::Double: return QJsonValue(v.toDouble());
-        case db::Value::Type::Text: return QJsonValue(v.toString());
-        case db::Value::Type::DateTime: return QJsonValue(dateText(v.toDateTime()));
-        case db::Value::Type::Blob: return QJsonValue(QString::fromLatin1(v.toBlob().toBase64()));
+        case db::Value::Type::Null:
+            return QJsonValue::Null;
+        case db::Value::Type::Integer:
+            return QJsonValue(static_cast<qint64>(v.toInt()));
+        case db::Value::Type::Double:
+            return QJsonValue(v.toDouble());
+        case db::Value::Type::Text:
+            return QJsonValue(v.toString());
+        case db::Value::Type::DateTime:
+            return QJsonValue(dateText(v.toDateTime()));
+        case db::Value::Type::Blob:
+            return QJsonValue(QString::fromLatin1(v.toBlob().toBase64()));
     }
     return QJsonValue::Null;
 }

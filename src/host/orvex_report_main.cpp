@@ -2,7 +2,11 @@
 #include "commands.h"
 #include "db/error.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <exception>
@@ -17,6 +21,17 @@ const char* const kUsage =
     "  orvex-report balanco --db DIR --date DD/MM/YYYY [--companies 1,2,...]\n"
     "               [--json FILE|-] [--pdf FILE] [--png DIR]\n";
 
+// Qt wants a private runtime folder and warns on stderr without one (batch runs under cron or CI
+// have none); make the one it would fall back to, quietly.
+void ensureRuntimeDir() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QString dir = QDir::tempPath() + QStringLiteral("/runtime-orvex-%1").arg(::getuid());
+    if (!QDir().mkpath(dir)) return;
+    QFile::setPermissions(dir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir));
+}
+
 void printError(const QString& message) {
     std::fprintf(stderr, "orvex-report: %s\n", message.toLocal8Bit().constData());
 }
@@ -26,6 +41,7 @@ void printError(const QString& message) {
 int main(int argc, char** argv) {
     // Report rendering needs fonts and paint devices, never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ensureRuntimeDir();
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help")) {

@@ -1,6 +1,14 @@
 #include "statement_command.h"
 
+#include "batch_options.h"
 #include "json_output.h"
+
+#include "db/error.h"
+#include "db/query.h"
+#include "statements/company_list.h"
+
+#include <QDate>
+#include <QFileInfo>
 
 namespace orvex::host {
 
@@ -8,8 +16,47 @@ QStringList companyLinesFromOption(const QString& text) {
     return text.split(QLatin1Char(','), Qt::KeepEmptyParts);
 }
 
-QJsonObject statementDocument(const QString& name, const QJsonObject& parameters,
-                              const std::vector<std::pair<QString, const db::ResultSet*>>& queries) {
+CompanySelection CompanySelection::fromOptions(const BatchOptions& options) {
+    CompanySelection selection;
+    selection.allVisible = !options.has(QStringLiteral("companies"));
+    if (selection.allVisible) return selection;
+    selection.lines = companyLinesFromOption(options.value(QStringLiteral("companies")));
+    for (const QString& line : selection.lines) {
+        if (line.trimmed().isEmpty()) continue;
+        try {
+            selection.codes.append(statements::companyLineValue(line));
+        } catch (const Error& e) {
+            throw UsageError(QStringLiteral("--companies: %1").arg(e.message()).toStdString());
+        }
+    }
+    return selection;
+}
+
+void CompanySelection::takeVisible(db::Query& Q_Empresa) {
+    if (!allVisible) return;
+    Q_Empresa.close();
+    Q_Empresa.open();
+    for (Q_Empresa.first(); !Q_Empresa.eof(); Q_Empresa.next()) {
+        const db::Value& code = Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA"));
+        lines << code.toString();
+        codes.append(static_cast<qint64>(code.toInt()));
+    }
+}
+
+QString databaseFolder(const BatchOptions& options) {
+    const QString folder = options.required(QStringLiteral("db"));
+    if (!QFileInfo(folder).isDir())
+        throw UsageError(QStringLiteral("--db: '%1' is not a folder").arg(folder).toStdString());
+    return folder;
+}
+
+QString isoDate(double days) {
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(days)).toString(Qt::ISODate);
+}
+
+QJsonObject statementDocument(
+    const QString& name, const QJsonObject& parameters,
+    const std::vector<std::pair<QString, const db::ResultSet*>>& queries) {
     QJsonObject q;
     for (const auto& [queryName, rows] : queries) q.insert(queryName, rowsToJson(*rows));
     return QJsonObject{{QStringLiteral("statement"), name},

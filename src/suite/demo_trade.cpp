@@ -316,12 +316,13 @@ void Generator::makePurchase(Day day, int c) {
 
     // A supplier with an advance waiting for its goods is served first.
     int supplier = 0;
-    std::optional<Id> advance;
+    // -1: no advance (a plain optional trips a false maybe-uninitialized warning in GCC 12).
+    Id advance = -1;
     auto& openAdvances = openAdvancesByCompany_[static_cast<std::size_t>(c)];
     if (!openAdvances.empty() && random_.chance(0.6)) {
         advance = openAdvances.front();
         openAdvances.erase(openAdvances.begin());
-        supplier = advances_[static_cast<std::size_t>(*advance)].supplier;
+        supplier = advances_[static_cast<std::size_t>(advance)].supplier;
     } else {
         const int family = materials_[static_cast<std::size_t>(
                                           slots_[static_cast<std::size_t>(items.front())].material)]
@@ -369,8 +370,8 @@ void Generator::makePurchase(Day day, int c) {
 
     double remaining = total;
     int instalmentNumber = 1;
-    if (advance) {
-        SupplierAdvance& adv = advances_[static_cast<std::size_t>(*advance)];
+    if (advance >= 0) {
+        SupplierAdvance& adv = advances_[static_cast<std::size_t>(advance)];
         if (adv.fate == SupplierAdvance::Fate::Invoice && adv.value <= 0.9 * total) {
             // The advance pays the first instalment; the advance title now bills this invoice.
             Instalment inst;
@@ -388,8 +389,8 @@ void Generator::makePurchase(Day day, int c) {
             remaining = money(total - adv.value);
         } else if (adv.fate == SupplierAdvance::Fate::Invoice) {
             // Too small an invoice for the advance: it waits for the next one.
-            openAdvances.push_back(*advance);
-            advance.reset();
+            openAdvances.push_back(advance);
+            advance = -1;
         }
     }
 
@@ -421,12 +422,12 @@ void Generator::makePurchase(Day day, int c) {
         record.payables.push_back(index);
         schedulePayment(index);
     }
-    if (advance) {
-        const SupplierAdvance& adv = advances_[static_cast<std::size_t>(*advance)];
+    if (advance >= 0) {
+        const SupplierAdvance& adv = advances_[static_cast<std::size_t>(advance)];
         if (adv.fate == SupplierAdvance::Fate::OtherTitle && !record.payables.empty()) {
             // Offset against the invoice's first title before it falls due.
             schedule(day + random_.between(3, 20),
-                     {EventKind::AdvanceOffset, *advance, 0, 0, record.payables.front()});
+                     {EventKind::AdvanceOffset, advance, 0, 0, record.payables.front()});
         }
     }
     addResult(day, 0);

@@ -14,11 +14,11 @@ TEST(ReportFont, ArialIsPrintedWithLiberationSans) {
     EXPECT_EQ(resolvedFamily("Arial"), "Liberation Sans");
     EXPECT_EQ(resolvedFamily("arial"), "Liberation Sans");
     EXPECT_EQ(resolvedFamily("DejaVu Sans"), "DejaVu Sans");
-    FontSpec spec;
-    spec.pointSize = 7;
-    spec.bold = true;
-    spec.italic = true;
-    const QFont font = toQFont(spec);
+    FontStyle style;
+    style.pointSize = 7;
+    style.bold = true;
+    style.italic = true;
+    const QFont font = toQFont(style);
     // The installed font really is the one used, not a fallback.
     const QFontInfo info(font);
     EXPECT_EQ(info.family(), "Liberation Sans");

@@ -214,7 +214,7 @@ TEST_F(Generation, MemoStretchesKeepsEmptyLinesAndPushesWhatIsBelow) {
     r.pipeline = &data;
     r.detail.height = 8;
     r.detail.canGrow = true;
-    FontSpec font;
+    FontStyle font;
     font.pointSize = 8;
     r.detail.addMemo("memo", {10, 1, 40, 4}, "TEXT", font);
     r.detail.addLabel("below", {10, 7, 20, 4}, "depois").shiftRelativeTo = "memo";  // 2 mm gap

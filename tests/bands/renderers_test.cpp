@@ -35,7 +35,7 @@ protected:
         r.pipeline = &rows_;
         r.pageHeader.height = 20;
         r.pageHeader.addLabel("title", {0, 0, 100, 8}, "Listagem Mensal",
-                              FontSpec{"Arial", 14, true});
+                              FontStyle{"Arial", 14, true});
         r.pageHeader.addShape("box", {120, 2, 40, 10}, QColor(201, 201, 201));
         r.detail.height = 10;
         r.detail.addDataText("v", {0, 0, 50, 5}, "V", {}, Qt::AlignRight, "##,#0.00");

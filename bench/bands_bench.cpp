@@ -48,8 +48,8 @@ Report listingReport(db::ResultSet* rows) {
     r.page = PageSetup{QStringLiteral("A4"), 210, 297, 6.35, 6.35, 6.35, 6.35};
     r.pipeline = rows;
     r.printDateTime = 45000.5;
-    const FontSpec bold{QStringLiteral("Arial"), 10, true};
-    const FontSpec small{QStringLiteral("Arial"), 7};
+    const FontStyle bold{QStringLiteral("Arial"), 10, true};
+    const FontStyle small{QStringLiteral("Arial"), 7};
     r.pageHeader.height = 15;
     r.pageHeader.addLabel("title", {0, 0, 197, 6}, "Listagem de contas", bold, Qt::AlignRight);
     r.pageHeader.addLine("rule", {0, 8, 197, 1});

@@ -7,12 +7,12 @@ namespace orvex::frame {
 namespace {
 
 using bands::Band;
-using bands::FontSpec;
+using bands::FontStyle;
 
 constexpr double kWidth = 202.142;
 
-FontSpec font(double size, bool bold = false, bool italic = false) {
-    FontSpec f;
+FontStyle font(double size, bool bold = false, bool italic = false) {
+    FontStyle f;
     f.pointSize = size;
     f.bold = bold;
     f.italic = italic;
@@ -41,7 +41,7 @@ InconsistencyReport::InconsistencyReport(db::ResultSet& Q_Relatorio) {
                     QStringLiteral("Relação Inconsistências Contabilização"), font(14, true),
                     Qt::AlignRight);
     header.addLine(QStringLiteral("ppLine1"), QRectF(0, 18.256, kWidth, 0));
-    const FontSpec italic = font(9, false, true);
+    const FontStyle italic = font(9, false, true);
     header.addLabel(QStringLiteral("ppLabelEmpresa"), QRectF(0.794, 20.638, 14.5, 4.0),
                     QStringLiteral("Empresa:"), italic);
     header.addLabel(QStringLiteral("pplbEmpresa"), QRectF(15.610, 20.638, 113.242, 4.0),
@@ -72,7 +72,7 @@ InconsistencyReport::InconsistencyReport(db::ResultSet& Q_Relatorio) {
     detail.name = QStringLiteral("ppDetailBand1");
     detail.height = 3.704;
     detail.canGrow = true;
-    const FontSpec f = font(8);
+    const FontStyle f = font(8);
     detail.addDataText(QStringLiteral("ppDBTextEmpresa"), QRectF(0.529, 0, 11.113, 3.6),
                        QStringLiteral("CODIGO_EMPRESA"), f, Qt::AlignRight);
     detail.addDataText(QStringLiteral("ppDBTextData"), QRectF(13.229, 0, 16.933, 3.6),
@@ -89,7 +89,7 @@ InconsistencyReport::InconsistencyReport(db::ResultSet& Q_Relatorio) {
     Band& footer = Relatorio.pageFooter;
     footer.name = QStringLiteral("ppFooterBand1");
     footer.height = 5.027;
-    const FontSpec small = font(9);
+    const FontStyle small = font(9);
     footer.addLine(QStringLiteral("ppLine4"), QRectF(0, 0, kWidth, 0));
     footer.addLabel(QStringLiteral("ppLabelRodape"), QRectF(0, 0.8, 90, 4.0),
                     QStringLiteral("Orvex - Sistemas Corporativos - RB"), small);

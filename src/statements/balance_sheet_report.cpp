@@ -11,7 +11,7 @@ namespace {
 
 using bands::Band;
 using bands::Element;
-using bands::FontSpec;
+using bands::FontStyle;
 using bands::Group;
 using bands::Report;
 
@@ -21,8 +21,8 @@ const QColor kGray(128, 128, 128);
 const QColor kSilver(192, 192, 192);
 const QString kMoney = QStringLiteral("#,0.00;(#,0.00)");
 
-FontSpec font(double size, bool bold = false, bool italic = false) {
-    FontSpec f;
+FontStyle font(double size, bool bold = false, bool italic = false) {
+    FontStyle f;
     f.pointSize = size;
     f.bold = bold;
     f.italic = italic;
@@ -56,7 +56,7 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
     header.addShape(QStringLiteral("ppShape1"), codeBox, kGrey, false);
     header.addLabel(QStringLiteral("ppLabel11"), codeBox, QStringLiteral("CTB004"), font(10, true),
                     Qt::AlignCenter);
-    const FontSpec italic = font(7, false, true);
+    const FontStyle italic = font(7, false, true);
     header.addLabel(QStringLiteral("ppLabel7"), QRectF(0, 22.4, 13.5, 3.2),
                     QStringLiteral("Empresa:"), italic, Qt::AlignRight);
     header.addLabel(QStringLiteral("ppEmpresa"), QRectF(14.3, 22.4, kWidth - 28 - 4 - 14.3, 3.2),
@@ -92,7 +92,7 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
     detail.name = QStringLiteral("Detail");
     detail.height = 3.704;
     detail.canGrow = true;
-    const FontSpec f = font(7);
+    const FontStyle f = font(7);
     detail
         .addDataText(QStringLiteral("ppDBText1"), QRectF(0, 0.3, 40, 3.1),
                      QStringLiteral("DESCRICAO_GRUPO"), font(7, true))
@@ -115,7 +115,7 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
     Band& footer = ppReport.pageFooter;
     footer.name = QStringLiteral("ppFooterBand1");
     footer.height = 4.498;
-    const FontSpec small = font(8);
+    const FontStyle small = font(8);
     footer.addLine(QStringLiteral("ppLine5"), QRectF(0, 0, kWidth, 0));
     footer.addLabel(QStringLiteral("ppLabel21"), QRectF(0, 0.7, 40, 3.5),
                     QStringLiteral("TARVELLO Software"), small);
@@ -134,7 +134,7 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
     summary.name = QStringLiteral("ppSummaryBand1");
     summary.height = 7.144;
     summary.addShape(QStringLiteral("ppShape2"), QRectF(0, 0.6, kWidth, 6.2), kGray, false);
-    const FontSpec white = font(8, true);
+    const FontStyle white = font(8, true);
     summary
         .addLabel(QStringLiteral("ppLabel5"), QRectF(2, 1.9, 80, 3.8),
                   QStringLiteral("RESULTADO DO BALANÇO"), white)

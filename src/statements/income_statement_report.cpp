@@ -13,7 +13,7 @@ namespace {
 
 using bands::Band;
 using bands::Element;
-using bands::FontSpec;
+using bands::FontStyle;
 using bands::Group;
 using bands::LinePosition;
 using bands::Report;
@@ -23,8 +23,8 @@ const QColor kGrey(201, 201, 201);           // colour 13224393 of the report-co
 const QColor kGray(128, 128, 128);
 const QColor kSilver(192, 192, 192);
 
-FontSpec font(double size, bool bold = false, bool italic = false) {
-    FontSpec f;
+FontStyle font(double size, bool bold = false, bool italic = false) {
+    FontStyle f;
     f.pointSize = size;
     f.bold = bold;
     f.italic = italic;
@@ -63,7 +63,7 @@ void addFaceLine(Band& band, const FaceBlock& block, const FaceLine& line, doubl
     const double valueRight =
         block.left + block.width - 1.0 - (block.signs ? kFaceSignWidth + 0.8 : 0.5);
     const double captionLeft = block.left + 1.5;
-    const FontSpec f = font(7, line.bold);
+    const FontStyle f = font(7, line.bold);
     band.addLabel(
         QStringLiteral("ppLbl") + line.stem,
         QRectF(captionLeft, top, valueRight - kFaceValueWidth - 1.0 - captionLeft, kFaceTextHeight),
@@ -139,7 +139,7 @@ void IncomeStatementReport::buildPageBands() {
     header.addShape(QStringLiteral("ppShape1"), codeBox, kGrey, false);
     header.addLabel(QStringLiteral("ppLabel11"), codeBox, QStringLiteral("CTB003"), font(10, true),
                     Qt::AlignCenter);
-    const FontSpec italic = font(8, false, true);
+    const FontStyle italic = font(8, false, true);
     header.addLabel(QStringLiteral("ppLabel7"), QRectF(0, 22.2, 15.6, 3.6),
                     QStringLiteral("Empresa:"), italic, kRight);
     header.addLabel(QStringLiteral("ppEmpresa"), QRectF(16.4, 22.2, kWidth - 32 - 4 - 16.4, 3.6),
@@ -155,7 +155,7 @@ void IncomeStatementReport::buildPageBands() {
     Band& footer = ppReport.pageFooter;
     footer.name = QStringLiteral("ppFooterBand1");
     footer.height = 4.498;
-    const FontSpec f = font(8);
+    const FontStyle f = font(8);
     footer.addLine(QStringLiteral("ppLine5"), QRectF(0, 0, kWidth, 0));
     footer.addLabel(QStringLiteral("ppLabel21"), QRectF(0, 0.7, 40, 3.5),
                     QStringLiteral("TARVELLO Software"), f);
@@ -284,8 +284,8 @@ std::shared_ptr<Report> IncomeStatementReport::buildStockMovement(db::ResultSet&
     header.addShape(QStringLiteral("ppShapeCabecalhoFamilia"),
                     QRectF(0, kBoxTop, kWidth, kBoxBottom - kBoxTop), QColor(), true);
     header.addLine(QStringLiteral("ppLineCabecalhoFamilia"), QRectF(0, 10.4, kWidth, 0));
-    const FontSpec heading = font(8, true);
-    const FontSpec subHeading = font(7, true);
+    const FontStyle heading = font(8, true);
+    const FontStyle subHeading = font(7, true);
     auto addSubHeading = [&](const QString& name, const QRectF& rect, const QString& text,
                              Qt::Alignment alignment = kLeft) {
         header.addLabel(name, rect, text, subHeading, alignment).color = kGray;
@@ -299,7 +299,7 @@ std::shared_ptr<Report> IncomeStatementReport::buildStockMovement(db::ResultSet&
     detail.name = QStringLiteral("ppDetailBand2");
     detail.height = 3.969;
     detail.alternateFill = kSilver;
-    const FontSpec f = font(7);
+    const FontStyle f = font(7);
     detail.addDataText(QStringLiteral("ppDBTextCodigoFamilia"), QRectF(0.5, 0.3, 7, 3.4),
                        QStringLiteral("CODIGO_FAMILIA"), f, kRight);
     detail.addDataText(QStringLiteral("ppDBTextCodigoGrupo"), QRectF(8.5, 0.3, 8, 3.4),
@@ -310,7 +310,7 @@ std::shared_ptr<Report> IncomeStatementReport::buildStockMovement(db::ResultSet&
     Band& summary = sub->summary;
     summary.name = QStringLiteral("ppSummaryBand2");
     summary.height = 7.938;
-    const FontSpec bold = font(7, true);
+    const FontStyle bold = font(7, true);
     summary.addLine(QStringLiteral("ppLineTotalFamilia1"), QRectF(0, 0.5, kWidth, 0));
     summary.addLabel(QStringLiteral("ppLblTotalEstoque"), QRectF(1.5, 2.2, 20, 3.4), "TOTAL", bold);
     summary.addLine(QStringLiteral("ppLineTotalFamilia2"), QRectF(0, 7.3, kWidth, 0));
@@ -396,7 +396,7 @@ std::shared_ptr<Report> IncomeStatementReport::buildExpenses(db::ResultSet& desp
     header.height = 10.319;
     all.footer.name = QStringLiteral("ppGroupFooterBand1");
     all.footer.canGrow = true;
-    const FontSpec bold = font(7, true);
+    const FontStyle bold = font(7, true);
     header.addLabel(QStringLiteral("ppLblDemonstrativoDespesas"), QRectF(0, 0.5, 120, 3.4),
                     QStringLiteral("DEMONSTRATIVO DE DESPESAS"), bold);
     header.addLine(QStringLiteral("ppLineCabecalhoDespesas1"), QRectF(0, 4.4, kWidth, 0));
@@ -424,7 +424,7 @@ std::shared_ptr<Report> IncomeStatementReport::buildExpenses(db::ResultSet& desp
                      QStringLiteral("TOTAL"), bold);
     summary.addLine(QStringLiteral("ppLineTotalDespesas2"), QRectF(0, 4.1, kWidth, 0));
 
-    const FontSpec f = font(7);
+    const FontStyle f = font(7);
     for (const Column& c : columns) {
         header.addLabel(c.headingName, QRectF(c.left, 5.3, c.width, 3.4), c.heading, bold,
                         c.alignment);

@@ -55,7 +55,7 @@ QString companiesDisplayText(const QStringList& companyLines, const db::ResultSe
     return shown.join(QStringLiteral(", "));
 }
 
-QString elidedText(const bands::FontSpec& font, const QString& text, double widthMm) {
+QString elidedText(const bands::FontStyle& font, const QString& text, double widthMm) {
     bands::TextMetrics metrics;
     if (metrics.width(font, text) <= widthMm) return text;
     const QString ellipsis(QChar(0x2026));

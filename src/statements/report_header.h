@@ -37,6 +37,6 @@ QString companiesDisplayText(const QStringList& companyLines, const db::ResultSe
 
 // The text cut at its end, with an ellipsis, so that it fits the width as the report measures it.
 // Needs a QGuiApplication.
-QString elidedText(const bands::FontSpec& font, const QString& text, double widthMm);
+QString elidedText(const bands::FontStyle& font, const QString& text, double widthMm);
 
 }  // namespace orvex::statements

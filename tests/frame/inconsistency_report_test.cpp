@@ -96,7 +96,7 @@ TEST(InconsistencyReport, DescriptionWrapsKeepingEmptyLinesAndPushesTheNextLineD
     InconsistencyReport report(rows);
     const bands::Document doc = report.generate();
 
-    bands::FontSpec f;
+    bands::FontStyle f;
     f.pointSize = 8;
     const double line = bands::TextMetrics().lineHeight(f);
     ASSERT_GT(3 * line, 3.704);  // three lines make the band grow

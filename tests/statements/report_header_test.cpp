@@ -45,7 +45,7 @@ TEST(CompaniesDisplayText, ALineThatIsNotANumberIsTheConversionError) {
 
 TEST(ElidedText, CutsAtTheEndWithAnEllipsisToFitTheWidth) {
     reporttest::ensureApp();
-    bands::FontSpec font;
+    bands::FontStyle font;
     font.pointSize = 8;
     font.italic = true;
     bands::TextMetrics metrics;

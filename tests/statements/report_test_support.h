@@ -64,7 +64,7 @@ std::vector<const Op*> opsOf(const bands::Document& doc, int page, const QString
     return found;
 }
 
-inline const bands::FontSpec& fontOf(const bands::Document& doc, const bands::TextOp& t) {
+inline const bands::FontStyle& fontOf(const bands::Document& doc, const bands::TextOp& t) {
     return doc.fonts.at(static_cast<size_t>(t.font));
 }
 

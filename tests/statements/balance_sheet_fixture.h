@@ -4,28 +4,19 @@
 // join to and builders for the rows a test adds. Base date of the tests: 31/12/2025. Company 1 is
 // the one the tests select; company 2 never is.
 
-#include "db/connection.h"
+#include "suite_session_fixture.h"
+
 #include "db/error.h"
 #include "db/query.h"
-#include "db/sqlite_folder.h"
 #include "statements/balance_sheet_data.h"
-#include "suite/suite_database.h"
-
-#include <QDate>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace orvex::statements::testing {
-
-inline double day(int y, int m, int d) {
-    return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
-}
 
 inline const double kBase = day(2025, 12, 31);
 inline const double kDepois = day(2026, 1, 2);      // after the base date
@@ -94,39 +85,18 @@ struct BankMovement {
     const char* complemento = nullptr;
 };
 
-class BalanceSheetTest : public ::testing::Test {
+class BalanceSheetTest : public SuiteSessionTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        suite::createDatabase(dir_.path());
-        handle_ = suite::openDatabase(dir_.path(), QStringLiteral("TESTE"));
-        suite::grantCompany(handle_, QStringLiteral("TESTE"), 1);
-        suite::grantCompany(handle_, QStringLiteral("TESTE"), 2);
-        connection_.adopt(handle_);
+        SuiteSessionTest::SetUp();
+        if (HasFatalFailure()) return;
         seedMasterRows();
         data_ = std::make_unique<BalanceSheetData>();
     }
 
     void TearDown() override {
         data_.reset();
-        connection_.closeDataSets();
-        connection_.release();
-        db::sqlite::closeHandle(handle_);
-    }
-
-    void exec(const QString& sql) {
-        char* error = nullptr;
-        const int rc = sqlite3_exec(handle_, sql.toUtf8().constData(), nullptr, nullptr, &error);
-        const QString message = QString::fromUtf8(error ? error : "");
-        sqlite3_free(error);
-        ASSERT_EQ(rc, SQLITE_OK) << message.toStdString() << "\n" << sql.toStdString();
-    }
-
-    static QString num(double v) { return QString::number(v, 'g', 17); }
-    static QString key(int v) { return v ? QString::number(v) : QStringLiteral("null"); }
-    static QString date(double v) { return v ? num(v) : QStringLiteral("null"); }
-    static QString text(const char* v) {
-        return v ? QStringLiteral("'%1'").arg(QString::fromUtf8(v)) : QStringLiteral("null");
+        SuiteSessionTest::TearDown();
     }
 
     void add(const Receivable& t) {
@@ -268,9 +238,6 @@ protected:
         return total;
     }
 
-    QTemporaryDir dir_;
-    sqlite3* handle_ = nullptr;
-    db::Connection connection_{QStringLiteral("Data_Base")};
     std::unique_ptr<BalanceSheetData> data_;
 
 private:

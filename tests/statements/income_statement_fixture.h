@@ -4,18 +4,13 @@
 // source joins to, and builders for the movement rows a test adds. Period of the tests: March
 // 2025. Company 1 is the one the tests select; company 2 never is.
 
-#include "db/connection.h"
+#include "suite_session_fixture.h"
+
 #include "db/error.h"
 #include "db/query.h"
-#include "db/sqlite_folder.h"
 #include "statements/income_statement_data.h"
-#include "suite/suite_database.h"
-
-#include <QDate>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <limits>
@@ -24,10 +19,6 @@
 #include <vector>
 
 namespace orvex::statements::testing {
-
-inline double day(int y, int m, int d) {
-    return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
-}
 
 inline const double kInicio = day(2025, 3, 1);
 inline const double kFim = day(2025, 3, 31);
@@ -97,36 +88,19 @@ struct BankMovement {
     int objeto = 0;
 };
 
-class IncomeStatementTest : public ::testing::Test {
+class IncomeStatementTest : public SuiteSessionTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        suite::createDatabase(dir_.path());
-        handle_ = suite::openDatabase(dir_.path(), QStringLiteral("TESTE"));
-        suite::grantCompany(handle_, QStringLiteral("TESTE"), 1);
-        suite::grantCompany(handle_, QStringLiteral("TESTE"), 2);
-        connection_.adopt(handle_);
+        SuiteSessionTest::SetUp();
+        if (HasFatalFailure()) return;
         seedMasterRows();
         data_ = std::make_unique<IncomeStatementData>();
     }
 
     void TearDown() override {
         data_.reset();
-        connection_.closeDataSets();
-        connection_.release();
-        db::sqlite::closeHandle(handle_);
+        SuiteSessionTest::TearDown();
     }
-
-    void exec(const QString& sql) {
-        char* error = nullptr;
-        const int rc = sqlite3_exec(handle_, sql.toUtf8().constData(), nullptr, nullptr, &error);
-        const QString message = QString::fromUtf8(error ? error : "");
-        sqlite3_free(error);
-        ASSERT_EQ(rc, SQLITE_OK) << message.toStdString() << "\n" << sql.toStdString();
-    }
-
-    static QString num(double v) { return QString::number(v, 'g', 17); }
-    static QString key(int v) { return v ? QString::number(v) : QStringLiteral("null"); }
 
     void add(const Receivable& t) {
         exec(QStringLiteral("insert into orvex_fin.titulo_receber (sequencial_titulo_receber, "
@@ -221,9 +195,6 @@ protected:
         ADD_FAILURE() << "no row with " << column << " = " << value.toString().toStdString();
     }
 
-    QTemporaryDir dir_;
-    sqlite3* handle_ = nullptr;
-    db::Connection connection_{QStringLiteral("Data_Base")};
     std::unique_ptr<IncomeStatementData> data_;
 
 private:

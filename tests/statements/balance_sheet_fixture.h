@@ -18,10 +18,11 @@
 
 namespace orvex::statements::testing {
 
-inline const double kBase = day(2025, 12, 31);
-inline const double kDepois = day(2026, 1, 2);      // after the base date
-inline const double kDezembro = day(2025, 12, 10);  // in the base date's month
-inline const double kNovembro = day(2025, 11, 20);  // the month before
+// Not inline: the other statement's fixture in this test binary has a kDepois of its own.
+const double kBase = day(2025, 12, 31);
+const double kDepois = day(2026, 1, 2);      // after the base date
+const double kDezembro = day(2025, 12, 10);  // in the base date's month
+const double kNovembro = day(2025, 11, 20);  // the month before
 
 // One row of Qr_Relatorio.
 struct Line {

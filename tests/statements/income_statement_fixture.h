@@ -20,11 +20,12 @@
 
 namespace orvex::statements::testing {
 
-inline const double kInicio = day(2025, 3, 1);
-inline const double kFim = day(2025, 3, 31);
-inline const double kAntes = day(2025, 2, 28);  // the day before the period
-inline const double kDepois = day(2025, 4, 1);  // the day after the period
-inline const double kJaneiro = day(2025, 1, 10);
+// Not inline: the other statement's fixture in this test binary has a kDepois of its own.
+const double kInicio = day(2025, 3, 1);
+const double kFim = day(2025, 3, 31);
+const double kAntes = day(2025, 2, 28);  // the day before the period
+const double kDepois = day(2025, 4, 1);  // the day after the period
+const double kJaneiro = day(2025, 1, 10);
 
 // Accounts of the fixture (orvex_fis.conta_contabil.conta).
 enum Conta : int {

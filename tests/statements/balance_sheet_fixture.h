@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -86,20 +85,8 @@ struct BankMovement {
     const char* complemento = nullptr;
 };
 
-class BalanceSheetTest : public SuiteSessionTest {
+class BalanceSheetTest : public StatementTest<BalanceSheetData> {
 protected:
-    void SetUp() override {
-        SuiteSessionTest::SetUp();
-        if (HasFatalFailure()) return;
-        seedMasterRows();
-        data_ = std::make_unique<BalanceSheetData>();
-    }
-
-    void TearDown() override {
-        data_.reset();
-        SuiteSessionTest::TearDown();
-    }
-
     void add(const Receivable& t) {
         exec(QStringLiteral(
                  "insert into orvex_fin.titulo_receber (sequencial_titulo_receber, "
@@ -239,10 +226,8 @@ protected:
         return total;
     }
 
-    std::unique_ptr<BalanceSheetData> data_;
-
 private:
-    void seedMasterRows() {
+    void seedMasterRows() override {
         exec(QStringLiteral(R"(
 insert into orvex_fis.empresa (codigo_empresa, razao_social) values (1, 'Alfa Ltda'), (2, 'Beta SA');
 insert into orvex_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) values (1, 'PASSIVO', 'P'), (2, 'RESULTADO', 'R');

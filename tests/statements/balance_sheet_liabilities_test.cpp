@@ -97,18 +97,12 @@ TEST_F(BalanceSheetLiabilities, UnidentifiedCreditsOfTheSixKinds) {
                  .arg(movimento)
                  .arg(QLatin1String(tipo), num(valor), text(estorno), date(devolucao)));
     };
-    const auto identify = [&](int credito, int recebimento) {
-        exec(QStringLiteral("insert into orvex_fin.credito_identificado (id_credito_indefinido, "
-                            "id_recebimento_titulo) values (%1, %2)")
-                 .arg(credito)
-                 .arg(recebimento));
-    };
     // 'Titulo': receipts up to the base date identify 30 of 100.
     credit(1, 1, "I", 100);
     receipt(1, 1, 30, kDezembro);
     receipt(2, 1, 20, kDepois);
-    identify(1, 1);
-    identify(1, 2);
+    identifiedCredit(1, 1);
+    identifiedCredit(1, 2);
     // 'Cheque': a post-dated cheque identifies 20 of 50; one dated after the base date does not.
     credit(2, 2, "I", 50);
     exec(

@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <set>
 #include <vector>
 
@@ -89,20 +88,8 @@ struct BankMovement {
     int objeto = 0;
 };
 
-class IncomeStatementTest : public SuiteSessionTest {
+class IncomeStatementTest : public StatementTest<IncomeStatementData> {
 protected:
-    void SetUp() override {
-        SuiteSessionTest::SetUp();
-        if (HasFatalFailure()) return;
-        seedMasterRows();
-        data_ = std::make_unique<IncomeStatementData>();
-    }
-
-    void TearDown() override {
-        data_.reset();
-        SuiteSessionTest::TearDown();
-    }
-
     void add(const Receivable& t) {
         exec(QStringLiteral("insert into orvex_fin.titulo_receber (sequencial_titulo_receber, "
                             "codigo_empresa, codigo_cliente, origem, valor, data_emissao, "
@@ -196,10 +183,8 @@ protected:
         ADD_FAILURE() << "no row with " << column << " = " << value.toString().toStdString();
     }
 
-    std::unique_ptr<IncomeStatementData> data_;
-
 private:
-    void seedMasterRows() {
+    void seedMasterRows() override {
         exec(QStringLiteral(R"(
 insert into orvex_fis.empresa (codigo_empresa, razao_social) values (1, 'Alfa Ltda'), (2, 'Beta SA');
 insert into orvex_fis.conta_contabil (conta, codigo_conta_contabil, descricao) values

@@ -78,12 +78,6 @@ protected:
                  .arg(movimento)
                  .arg(QLatin1String(tipo), num(valor)));
     }
-    void identifiedCredit(int credito, int recebimento) {
-        exec(QStringLiteral("insert into orvex_fin.credito_identificado (id_credito_indefinido, "
-                            "id_recebimento_titulo) values (%1, %2)")
-                 .arg(credito)
-                 .arg(recebimento));
-    }
     void invoiceWriteOff(int id, int titulo, int tipoBaixa, double data, double valor) {
         exec(QStringLiteral("insert into orvex_fin.pagamento_fatura (id_pagamento_fatura, "
                             "sequencial_titulo_pagar, codigo_tipo_baixa, data, valor_bruto) "

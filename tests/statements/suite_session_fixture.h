@@ -2,7 +2,7 @@
 
 // A fresh suite database per test, adopted into the "Data_Base" connection the statements' queries
 // run on, with user TESTE granted companies 1 and 2; and the literals the fixtures' inserts are
-// written with. Each statement's fixture derives from it and adds its own master rows.
+// written with. Each statement's fixture derives from StatementTest with its own master rows.
 
 #include "db/connection.h"
 #include "db/sqlite_folder.h"
@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <memory>
 
 namespace orvex::statements::testing {
 
@@ -53,9 +55,38 @@ protected:
         return v ? QStringLiteral("'%1'").arg(QString::fromUtf8(v)) : QStringLiteral("null");
     }
 
+    // Marks an undefined bank credit as identified by a receipt; both statements read the link.
+    void identifiedCredit(int credito, int recebimento) {
+        exec(QStringLiteral("insert into orvex_fin.credito_identificado (id_credito_indefinido, "
+                            "id_recebimento_titulo) values (%1, %2)")
+                 .arg(credito)
+                 .arg(recebimento));
+    }
+
     QTemporaryDir dir_;
     sqlite3* handle_ = nullptr;
     db::Connection connection_{QStringLiteral("Data_Base")};
+};
+
+// The session with a statement's data object built over the fixture's master rows.
+template <typename Data>
+class StatementTest : public SuiteSessionTest {
+protected:
+    void SetUp() override {
+        SuiteSessionTest::SetUp();
+        if (HasFatalFailure()) return;
+        seedMasterRows();
+        data_ = std::make_unique<Data>();
+    }
+
+    void TearDown() override {
+        data_.reset();
+        SuiteSessionTest::TearDown();
+    }
+
+    virtual void seedMasterRows() = 0;
+
+    std::unique_ptr<Data> data_;
 };
 
 }  // namespace orvex::statements::testing

@@ -7,45 +7,29 @@
 // of each of the statement's blocks run on its own, so the growth with the scale and the slowest
 // block can be read off. --plans prints SQLite's query plan of the slowest block as the dialect
 // sends it.
+#include "bench_support.h"
+
 #include "db/connection.h"
-#include "db/dialect.h"
 #include "db/query.h"
 #include "db/sqlite_folder.h"
 #include "statements/balance_sheet_data.h"
-#include "suite/demo_data.h"
 #include "suite/suite_database.h"
 
-#include <QCoreApplication>
-#include <QDate>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
-#include <sqlite3.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
 
+using orvex::bench::allCompanies;
+using orvex::bench::day;
+using orvex::bench::ensureDemoDatabase;
+using orvex::bench::Options;
+using orvex::bench::printPlan;
+using orvex::bench::Timing;
 using orvex::statements::BalanceSheetData;
-
-double day(int y, int m, int d) {
-    return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
-}
-
-struct Timing {
-    std::vector<double> ms;
-    double best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-};
 
 struct Block {
     QString name;  // its leading comment
@@ -75,52 +59,15 @@ std::vector<Block> blocksOf(const QStringList& sql) {
     return blocks;
 }
 
-void printPlan(sqlite3* handle, const QString& name, const QString& text) {
-    std::printf("\nquery plan of %s:\n", name.toUtf8().constData());
-    for (const QString& statement : orvex::db::dialect::toSqlite(text)) {
-        const QByteArray sql = ("EXPLAIN QUERY PLAN " + statement).toUtf8();
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(handle, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-            std::printf("  (cannot explain: %s)\n", sqlite3_errmsg(handle));
-            sqlite3_finalize(stmt);
-            continue;
-        }
-        // Rows are (id, parent, notused, detail); indent by depth.
-        std::vector<std::pair<int, int>> depth;  // id -> depth
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            const int id = sqlite3_column_int(stmt, 0);
-            const int parent = sqlite3_column_int(stmt, 1);
-            int d = 0;
-            for (const auto& [i, dd] : depth)
-                if (i == parent) d = dd + 1;
-            depth.emplace_back(id, d);
-            std::printf("  %*s%s\n", 2 * d, "",
-                        reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)));
-        }
-        sqlite3_finalize(stmt);
-    }
-}
-
-int benchScale(const QString& folder, double scale, int repeat, bool plans) {
-    if (!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("orvex.db")))) {
-        QElapsedTimer t;
-        t.start();
-        orvex::suite::DemoOptions options;
-        options.scale = scale;
-        const auto summary = orvex::suite::createDemoDatabase(folder, options);
-        std::printf("scale %g: demo database built in %.1f s, %lld rows\n", scale,
-                    t.elapsed() / 1000.0, static_cast<long long>(summary.totalRows()));
-    }
+int benchScale(const QString& folder, double scale, const Options& options) {
+    ensureDemoDatabase(folder, scale);
     const double dataBase = day(2025, 12, 31);
     sqlite3* handle = orvex::suite::openDatabase(folder, QStringLiteral("DEMO"));
     {
         orvex::db::Connection connection(QStringLiteral("Data_Base"));
         connection.adopt(handle);
         BalanceSheetData data;
-        data.Q_Empresa.open();
-        QStringList companies;
-        for (; !data.Q_Empresa.eof(); data.Q_Empresa.next())
-            companies << data.Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).toString();
+        const QStringList companies = allCompanies(data.Q_Empresa);
 
         // The blocks read the parameter-list keys the run leaves behind.
         const std::vector<Block> blocks = blocksOf(data.Qr_Relatorio.sql());
@@ -134,7 +81,7 @@ int benchScale(const QString& folder, double scale, int repeat, bool plans) {
 
         Timing run;
         std::vector<Timing> each(blocks.size());
-        for (int i = 0; i < repeat; ++i) {
+        for (int i = 0; i < options.repeat; ++i) {
             QElapsedTimer t;
             t.start();
             data.ExecutaConsultasBalanco(companies, dataBase);
@@ -157,7 +104,7 @@ int benchScale(const QString& folder, double scale, int repeat, bool plans) {
                         queries[b]->rows().rowCount());
             if (each[b].median() > each[slowest].median()) slowest = b;
         }
-        if (plans && !blocks.empty())
+        if (options.plans && !blocks.empty())
             printPlan(handle, blocks[slowest].name, queries[slowest]->text());
         queries.clear();
         connection.closeDataSets();
@@ -170,39 +117,5 @@ int benchScale(const QString& folder, double scale, int repeat, bool plans) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QString work;
-    QStringList scales{QStringLiteral("1"), QStringLiteral("10")};
-    int repeat = 5;
-    bool plans = false;
-    const QStringList args = app.arguments().mid(1);
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--work") && i + 1 < args.size()) {
-            work = args[++i];
-        } else if (args[i] == QLatin1String("--scales") && i + 1 < args.size()) {
-            scales = args[++i].split(QLatin1Char(','));
-        } else if (args[i] == QLatin1String("--repeat") && i + 1 < args.size()) {
-            repeat = std::max(1, args[++i].toInt());
-        } else if (args[i] == QLatin1String("--plans")) {
-            plans = true;
-        } else {
-            std::fprintf(
-                stderr,
-                "usage: balanco_bench [--work DIR] [--scales 1,10] [--repeat N] [--plans]\n");
-            return 2;
-        }
-    }
-    QTemporaryDir temporary;
-    if (work.isEmpty()) work = temporary.path();
-    try {
-        for (const QString& s : scales) {
-            const double scale = s.toDouble();
-            const QString folder = QDir(work).filePath(QStringLiteral("demo-scale-%1").arg(s));
-            if (benchScale(folder, scale, repeat, plans) != 0) return 1;
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "balanco_bench: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return orvex::bench::runScales(argc, argv, "balanco_bench", benchScale);
 }

@@ -17,6 +17,15 @@ struct FontStyle {
     friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
+// The layouts' usual style: the default family at a size, bold and italic as given.
+inline FontStyle font(double pointSize, bool bold = false, bool italic = false) {
+    FontStyle f;
+    f.pointSize = pointSize;
+    f.bold = bold;
+    f.italic = italic;
+    return f;
+}
+
 inline size_t qHash(const FontStyle& f, size_t seed = 0) {
     return qHashMulti(seed, f.family, f.pointSize, f.bold, f.italic, f.underline);
 }

@@ -7,17 +7,10 @@ namespace orvex::frame {
 namespace {
 
 using bands::Band;
+using bands::font;
 using bands::FontStyle;
 
 constexpr double kWidth = 202.142;
-
-FontStyle font(double size, bool bold = false, bool italic = false) {
-    FontStyle f;
-    f.pointSize = size;
-    f.bold = bold;
-    f.italic = italic;
-    return f;
-}
 
 }  // namespace
 

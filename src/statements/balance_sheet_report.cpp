@@ -11,6 +11,7 @@ namespace {
 
 using bands::Band;
 using bands::Element;
+using bands::font;
 using bands::FontStyle;
 using bands::Group;
 using bands::Report;
@@ -20,14 +21,6 @@ const QColor kGrey(201, 201, 201);           // colour 13224393 of the report-co
 const QColor kGray(128, 128, 128);
 const QColor kSilver(192, 192, 192);
 const QString kMoney = QStringLiteral("#,0.00;(#,0.00)");
-
-FontStyle font(double size, bool bold = false, bool italic = false) {
-    FontStyle f;
-    f.pointSize = size;
-    f.bold = bold;
-    f.italic = italic;
-    return f;
-}
 
 // Columns of the detail line; the subtotal, side total and result share the last one.
 const QRectF kBalance(146, 0.3, 27, 3.1);

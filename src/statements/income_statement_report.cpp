@@ -13,6 +13,7 @@ namespace {
 
 using bands::Band;
 using bands::Element;
+using bands::font;
 using bands::FontStyle;
 using bands::Group;
 using bands::LinePosition;
@@ -22,14 +23,6 @@ constexpr double kWidth = 279.4 - 2 * 6.35;  // printable width of Letter landsc
 const QColor kGrey(201, 201, 201);           // colour 13224393 of the report-code box
 const QColor kGray(128, 128, 128);
 const QColor kSilver(192, 192, 192);
-
-FontStyle font(double size, bool bold = false, bool italic = false) {
-    FontStyle f;
-    f.pointSize = size;
-    f.bold = bold;
-    f.italic = italic;
-    return f;
-}
 
 constexpr auto kRight = Qt::AlignRight;
 constexpr auto kLeft = Qt::AlignLeft;

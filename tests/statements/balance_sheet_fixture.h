@@ -15,7 +15,9 @@
 #include <optional>
 #include <vector>
 
-namespace orvex::statements::testing {
+// Each statement's fixture types live in their own namespace: both fixtures are linked into one
+// test program and name some row types alike.
+namespace orvex::statements::testing::balance_sheet_fixture {
 
 // Not inline: the other statement's fixture in this test binary has a kDepois of its own.
 const double kBase = day(2025, 12, 31);
@@ -255,4 +257,8 @@ insert into orvex_mat.fornecedor (codigo_fornecedor, razao_social) values (1, 'F
     }
 };
 
+}  // namespace orvex::statements::testing::balance_sheet_fixture
+
+namespace orvex::statements::testing {
+using namespace balance_sheet_fixture;
 }  // namespace orvex::statements::testing

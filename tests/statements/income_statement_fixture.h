@@ -17,7 +17,9 @@
 #include <set>
 #include <vector>
 
-namespace orvex::statements::testing {
+// Each statement's fixture types live in their own namespace: both fixtures are linked into one
+// test program and name some row types alike.
+namespace orvex::statements::testing::income_statement_fixture {
 
 // Not inline: the other statement's fixture in this test binary has a kDepois of its own.
 const double kInicio = day(2025, 3, 1);
@@ -213,4 +215,8 @@ insert into orvex_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) v
     }
 };
 
+}  // namespace orvex::statements::testing::income_statement_fixture
+
+namespace orvex::statements::testing {
+using namespace income_statement_fixture;
 }  // namespace orvex::statements::testing

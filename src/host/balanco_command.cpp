@@ -24,21 +24,13 @@ int runBalanco(const QStringList& args) {
          QStringLiteral("user"), QStringLiteral("json"), QStringLiteral("pdf"),
          QStringLiteral("png")},
         {});
-    if (!options.positionals().isEmpty())
-        throw UsageError(QStringLiteral("unexpected argument '%1'")
-                             .arg(options.positionals().first())
-                             .toStdString());
     const QString folder = databaseFolder(options);
     const double dataBase = options.date(QStringLiteral("date"));
-    const QString user = options.value(QStringLiteral("user"), QStringLiteral("DEMO"));
-    const ReportOutput output = ReportOutput::fromOptions(options);
-    // The rows go to stdout unless only the rendered report was asked for.
-    const QString jsonPath =
-        options.value(QStringLiteral("json"), output.wanted() ? QString() : QStringLiteral("-"));
+    const StatementOutputs outputs = StatementOutputs::fromOptions(options);
 
     CompanySelection companies = CompanySelection::fromOptions(options);
 
-    BatchSession session(folder, user);
+    BatchSession session(folder, outputs.user);
     statements::BalanceSheetData data;
     companies.takeVisible(data.Q_Empresa);
 
@@ -47,14 +39,15 @@ int runBalanco(const QStringList& args) {
     const QJsonObject parameters{
         {QStringLiteral("date"), isoDate(dataBase)},
         {QStringLiteral("companies"), companies.codes},
-        {QStringLiteral("user"), user},
+        {QStringLiteral("user"), outputs.user},
     };
-    if (!jsonPath.isEmpty()) {
+    if (!outputs.jsonPath.isEmpty()) {
         writeJson(statementDocument(QStringLiteral("balanco"), parameters,
                                     {{QStringLiteral("Qr_Relatorio"), &data.Qr_Relatorio.rows()}}),
-                  jsonPath);
+                  outputs.jsonPath);
     }
-    if (output.wanted()) output.write(balanceSheetDocument(data, companies.lines, dataBase));
+    if (outputs.report.wanted())
+        outputs.report.write(balanceSheetDocument(data, companies.lines, dataBase));
     return 0;
 }
 

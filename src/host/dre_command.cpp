@@ -25,23 +25,15 @@ int runDre(const QStringList& args) {
          QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json"),
          QStringLiteral("pdf"), QStringLiteral("png")},
         {QStringLiteral("cost-objects")});
-    if (!options.positionals().isEmpty())
-        throw UsageError(QStringLiteral("unexpected argument '%1'")
-                             .arg(options.positionals().first())
-                             .toStdString());
     const QString folder = databaseFolder(options);
     const double dataInicial = options.date(QStringLiteral("from"));
     const double dataFinal = options.date(QStringLiteral("to"));
     const bool costObjects = options.flag(QStringLiteral("cost-objects"));
-    const QString user = options.value(QStringLiteral("user"), QStringLiteral("DEMO"));
-    const ReportOutput output = ReportOutput::fromOptions(options);
-    // The rows go to stdout unless only the rendered report was asked for.
-    const QString jsonPath =
-        options.value(QStringLiteral("json"), output.wanted() ? QString() : QStringLiteral("-"));
+    const StatementOutputs outputs = StatementOutputs::fromOptions(options);
 
     CompanySelection companies = CompanySelection::fromOptions(options);
 
-    BatchSession session(folder, user);
+    BatchSession session(folder, outputs.user);
     statements::IncomeStatementData data;
     companies.takeVisible(data.Q_Empresa);
 
@@ -56,9 +48,9 @@ int runDre(const QStringList& args) {
         {QStringLiteral("to"), isoDate(dataFinal)},
         {QStringLiteral("companies"), companies.codes},
         {QStringLiteral("cost_objects"), costObjects},
-        {QStringLiteral("user"), user},
+        {QStringLiteral("user"), outputs.user},
     };
-    if (!jsonPath.isEmpty()) {
+    if (!outputs.jsonPath.isEmpty()) {
         writeJson(
             statementDocument(
                 QStringLiteral("dre"), parameters,
@@ -66,10 +58,10 @@ int runDre(const QStringList& args) {
                  {QStringLiteral("Qr_DespesaContabil"), &data.Qr_DespesaContabil.rows()},
                  {QStringLiteral("Qr_LucroBrutoAtualizado"), &data.Qr_LucroBrutoAtualizado.rows()},
                  {QStringLiteral("Qr_LucroLiquido"), &data.Qr_LucroLiquido.rows()}}),
-            jsonPath);
+            outputs.jsonPath);
     }
-    if (output.wanted())
-        output.write(
+    if (outputs.report.wanted())
+        outputs.report.write(
             incomeStatementDocument(data, companies.lines, dataInicial, dataFinal, costObjects));
     return 0;
 }

@@ -43,6 +43,19 @@ void CompanySelection::takeVisible(db::Query& Q_Empresa) {
     }
 }
 
+StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
+    if (!options.positionals().isEmpty())
+        throw UsageError(QStringLiteral("unexpected argument '%1'")
+                             .arg(options.positionals().first())
+                             .toStdString());
+    StatementOutputs outputs;
+    outputs.user = options.value(QStringLiteral("user"), QStringLiteral("DEMO"));
+    outputs.report = ReportOutput::fromOptions(options);
+    outputs.jsonPath = options.value(QStringLiteral("json"),
+                                     outputs.report.wanted() ? QString() : QStringLiteral("-"));
+    return outputs;
+}
+
 QString databaseFolder(const BatchOptions& options) {
     const QString folder = options.required(QStringLiteral("db"));
     if (!QFileInfo(folder).isDir())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report_output.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -32,6 +34,16 @@ struct CompanySelection {
     // With allVisible: one line per row of the company list query, as the company search lists
     // them.
     void takeVisible(db::Query& Q_Empresa);
+};
+
+// What both statement commands read alike: no positional arguments, --user (default DEMO), the
+// rendered outputs, and where the JSON goes (stdout unless only a rendered report was asked for).
+struct StatementOutputs {
+    QString user;
+    ReportOutput report;
+    QString jsonPath;
+
+    static StatementOutputs fromOptions(const BatchOptions& options);
 };
 
 // The --db folder, refused as bad input when it is not a folder.

@@ -1,6 +1,7 @@
 #include "frame/language_dispatcher.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 
 namespace orvex::frame {
@@ -59,10 +60,16 @@ void LanguageDispatcher::applyToApplication() {
     if (suffix.isEmpty() || !QCoreApplication::instance()) {
         return;
     }
-    auto module = std::make_unique<QTranslator>();
-    if (module->load(QStringLiteral(":/frame/i18n/orvex_reports_%1.qm").arg(suffix)) &&
-        QCoreApplication::installTranslator(module.get())) {
-        module_ = std::move(module);
+    // Every module folder embeds its own catalogue under :/i18n as orvex_<module>_<suffix>.qm.
+    const QStringList catalogues =
+        QDir(QStringLiteral(":/i18n"))
+            .entryList({QStringLiteral("*_%1.qm").arg(suffix)}, QDir::Files, QDir::Name);
+    for (const QString& name : catalogues) {
+        auto catalogue = std::make_unique<QTranslator>();
+        if (catalogue->load(QStringLiteral(":/i18n/") + name) &&
+            QCoreApplication::installTranslator(catalogue.get())) {
+            modules_.push_back(std::move(catalogue));
+        }
     }
     auto qtBase = std::make_unique<QTranslator>();
     if (qtBase->load(QStringLiteral("qtbase_%1").arg(suffix),
@@ -75,7 +82,7 @@ void LanguageDispatcher::applyToApplication() {
 void LanguageDispatcher::removeTranslators() {
     // Deleting a translator removes it from the application object.
     qtBase_.reset();
-    module_.reset();
+    modules_.clear();
 }
 
 }  // namespace orvex::frame

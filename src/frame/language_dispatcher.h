@@ -5,13 +5,15 @@
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace orvex::frame {
 
 // The module's language dispatcher (siLangDispatcher_Main): 1 Portuguese, 2 Spanish, 3 English.
-// Portuguese is the source language, so it installs nothing; the others install the module's
-// catalogue and, where the system has it, Qt's own for its standard dialogs. Installing or
-// removing a catalogue makes Qt send LanguageChange to every window, which retranslates.
+// Portuguese is the source language, so it installs nothing; the others install every
+// module folder's catalogue and, where the system has it, Qt's own for its standard dialogs.
+// Installing or removing a catalogue makes Qt send LanguageChange to every window, which
+// retranslates.
 class LanguageDispatcher : public QObject {
     Q_OBJECT
 public:
@@ -36,7 +38,7 @@ private:
     void removeTranslators();
 
     int active_ = Portuguese;
-    std::unique_ptr<QTranslator> module_;
+    std::vector<std::unique_ptr<QTranslator>> modules_;
     std::unique_ptr<QTranslator> qtBase_;
 };
 

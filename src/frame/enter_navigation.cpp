@@ -18,7 +18,7 @@ bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-bool leftAlone(QWidget* widget) {
+bool markedUntouched(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (w->property(kUntouched).toBool()) {
             return true;
@@ -27,7 +27,7 @@ bool leftAlone(QWidget* widget) {
             break;
         }
     }
-    return qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget);
+    return false;
 }
 
 // The grid that owns the focused widget: the view itself or its viewport.
@@ -85,14 +85,19 @@ bool EnterNavigation::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* key = static_cast<QKeyEvent*>(event);
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!isEnter(key) || !widget || widget != QApplication::focusWidget() || widget->window() != window_) {
+    if (!isEnter(key) || !widget || widget != QApplication::focusWidget() ||
+        widget->window() != window_) {
+        return false;
+    }
+    // A grid marked untouched has Enter handling of its own: the mark wins over the grid rule.
+    if (markedUntouched(widget)) {
         return false;
     }
     if (QTableView* grid = gridOf(widget)) {
         nextColumn(grid);
         return false;
     }
-    if (leftAlone(widget)) {
+    if (qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget)) {
         return false;
     }
     // Exactly what Tab does, whatever widget has the focus.

@@ -18,6 +18,7 @@ bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
+// Marked untouched itself or inside a marked widget (a grid's viewport, say).
 bool markedUntouched(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (w->property(kUntouched).toBool()) {
@@ -28,6 +29,10 @@ bool markedUntouched(QWidget* widget) {
         }
     }
     return false;
+}
+
+bool isMemo(QWidget* widget) {
+    return qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget);
 }
 
 // The grid that owns the focused widget: the view itself or its viewport.
@@ -89,7 +94,6 @@ bool EnterNavigation::eventFilter(QObject* watched, QEvent* event) {
         widget->window() != window_) {
         return false;
     }
-    // A grid marked untouched has Enter handling of its own: the mark wins over the grid rule.
     if (markedUntouched(widget)) {
         return false;
     }
@@ -97,7 +101,7 @@ bool EnterNavigation::eventFilter(QObject* watched, QEvent* event) {
         nextColumn(grid);
         return false;
     }
-    if (qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget)) {
+    if (isMemo(widget)) {
         return false;
     }
     // Exactly what Tab does, whatever widget has the focus.

@@ -5,6 +5,8 @@
 #include "frame/module.h"
 #include "frame/result_set_model.h"
 #include "lookup/lookup_windows.h"
+#include "lookup/pesquisa_global.h"
+#include "lookup/pesquisa_global2.h"
 #include "lookup/pesquisa_global5.h"
 #include "suite_fixture.h"
 
@@ -63,6 +65,8 @@ TEST(LookupWindows, CreatedHiddenAtStartUpAndReleasedByLibExit) {
     lookup::TF_PesquisaGlobal5& five = lookup::F_PesquisaGlobal5();
     using frame::StartupWindow;
     EXPECT_EQ(frame::startupWindow(StartupWindow::PesquisaGlobal5), &five);
+    EXPECT_EQ(frame::startupWindow(StartupWindow::PesquisaGlobal), &lookup::F_PesquisaGlobal());
+    EXPECT_EQ(frame::startupWindow(StartupWindow::PesquisaGlobal2), &lookup::F_PesquisaGlobal2());
     EXPECT_FALSE(five.isVisible());
     EXPECT_EQ(five.parent(), nullptr);
     frame::LibExit();

@@ -28,7 +28,7 @@ TEST_F(HandOff, ReadInOrderWithThePrefixRemovedAndDeleted) {
     EXPECT_EQ(LeParametrosSessao(),
               QStringLiteral("DEFAULT COMPANY=7\r\nLANGUAGE=3\r\nLANGX=a=b\r\n"));
     const auto left =
-        suite.rows(QStringLiteral("SELECT name FROM orvex.orvex_session ORDER BY name"));
+        suite.rows(QStringLiteral("SELECT name FROM temp.orvex_session ORDER BY name"));
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0][0].toString(), QStringLiteral("*bde*LANGUAGE"));
     EXPECT_EQ(left[1][0].toString(), QStringLiteral("X*BDE*LANGUAGE"));
@@ -38,7 +38,7 @@ TEST_F(HandOff, NoRowsGiveAnEmptyText) {
     EXPECT_EQ(LeParametrosSessao(), QString());
     // A null value gives an empty one.
     suite.addHandOff(QStringLiteral("*BDE*SERVER NAME"), QString(), 1);
-    suite.exec(QStringLiteral("UPDATE orvex.orvex_session SET c_value = NULL"));
+    suite.exec(QStringLiteral("UPDATE temp.orvex_session SET c_value = NULL"));
     EXPECT_EQ(LeParametrosSessao(), QStringLiteral("SERVER NAME=\r\n"));
 }
 

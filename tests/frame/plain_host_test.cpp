@@ -40,7 +40,7 @@ TEST(PlainHost, PluginBringsItsOwnApplicationObject) {
     libExit();
     dlclose(library);
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
-    EXPECT_EQ(suite.rows(QStringLiteral("SELECT count(*) FROM orvex.orvex_session"))[0][0].toInt(),
+    EXPECT_EQ(suite.rows(QStringLiteral("SELECT count(*) FROM temp.orvex_session"))[0][0].toInt(),
               0);
     qunsetenv("ORVEX_REPORTS_CONFIG");
 }

@@ -82,7 +82,7 @@ protected:
     }
 
     int handOffRows() {
-        return suite.rows(QStringLiteral("SELECT count(*) FROM orvex.orvex_session"))[0][0].toInt();
+        return suite.rows(QStringLiteral("SELECT count(*) FROM temp.orvex_session"))[0][0].toInt();
     }
 
     QTemporaryDir config;
@@ -108,7 +108,7 @@ TEST_F(Plugin, HandOffIsReadDeletedAndItsLanguageApplied) {
     const auto boxes = answeringBoxes([&] { dbSync(0, suite.handle(), 0); });
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(visualizaCaption(), QStringLiteral("&View"));
-    const auto left = suite.rows(QStringLiteral("SELECT name FROM orvex.orvex_session"));
+    const auto left = suite.rows(QStringLiteral("SELECT name FROM temp.orvex_session"));
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0][0].toString(), QStringLiteral("*bde*LANGUAGE"));
 }

@@ -12,8 +12,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <map>
-#include <mutex>
 
 namespace orvex::db::dialect {
 
@@ -410,29 +408,6 @@ void unregisterAll(sqlite3* db) {
     }
 }
 
-// How many holders installed the functions on each connection. Recursive: SQLite calls
-// forgetConnection while install and uninstall (un)register.
-std::recursive_mutex installsMutex;
-std::map<sqlite3*, int>& installs() {
-    static std::map<sqlite3*, int> counts;
-    return counts;
-}
-
-// Carried by one of the functions: a connection closed while holding them drops its count, so a
-// later connection at the same address starts from zero.
-struct InstallToken {
-    sqlite3* db;
-};
-
-void forgetConnection(void* p) {
-    auto* token = static_cast<InstallToken*>(p);
-    {
-        const std::lock_guard lock(installsMutex);
-        installs().erase(token->db);
-    }
-    delete token;
-}
-
 }  // namespace
 
 QString builtinFunction(const QString& oracleName) {
@@ -447,34 +422,20 @@ QString builtinFunction(const QString& oracleName) {
 }
 
 void install(sqlite3* db) {
-    const std::lock_guard lock(installsMutex);
-    if (installs()[db] == 0) {
-        bool first = true;
-        for (const Function& f : kFunctions) {
-            const int flags =
-                SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
-            if (sqlite3_create_function_v2(db, registeredName(f).constData(), f.arguments, flags,
-                                           first ? new InstallToken{db} : nullptr, f.call, nullptr,
-                                           nullptr,
-                                           first ? forgetConnection : nullptr) != SQLITE_OK) {
-                const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-                const int code = sqlite3_extended_errcode(db);
-                unregisterAll(db);
-                installs().erase(db);
-                throw DatabaseError(message, code);
-            }
-            first = false;
+    for (const Function& f : kFunctions) {
+        const int flags =
+            SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
+        if (sqlite3_create_function_v2(db, registeredName(f).constData(), f.arguments, flags,
+                                       nullptr, f.call, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+            const int code = sqlite3_extended_errcode(db);
+            unregisterAll(db);
+            throw DatabaseError(message, code);
         }
     }
-    ++installs()[db];
 }
 
 void uninstall(sqlite3* db) noexcept {
-    const std::lock_guard lock(installsMutex);
-    const auto it = installs().find(db);
-    if (it == installs().end()) return;
-    if (--it->second > 0) return;
-    installs().erase(it);
     unregisterAll(db);
 }
 

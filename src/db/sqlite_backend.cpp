@@ -128,8 +128,8 @@ void SqliteBackend::adopt(void* nativeHandle) {
     auto* db = static_cast<sqlite3*>(nativeHandle);
     if (!db) return;
     // Only functions under names of our own: the host's statements keep their meaning, and
-    // release() takes them away again.
-    dialect::install(db);
+    // the last holder's release() takes them away again.
+    if (!Connection::heldByAnother(db, this)) dialect::install(db);
     db_ = db;
     adopted_ = true;
 }
@@ -187,7 +187,7 @@ void SqliteBackend::logIn(const Connection& connection) {
 
 void SqliteBackend::release() {
     if (db_) {
-        dialect::uninstall(db_);
+        if (!Connection::heldByAnother(db_, this)) dialect::uninstall(db_);
         if (!adopted_) sqlite::closeHandle(db_);
     }
     db_ = nullptr;

@@ -42,6 +42,34 @@ TEST_F(HandOff, NoRowsGiveAnEmptyText) {
     EXPECT_EQ(LeParametrosSessao(), QStringLiteral("SERVER NAME=\r\n"));
 }
 
+TEST_F(HandOff, ALineBreakIsRefusedNamingTheRowAndTheRowsAreConsumed) {
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"*BDE*LANGUAGE", "2\r\nSERVER NAME=/outra/pasta", "LANGUAGE"},
+        {"*BDE*USER NAME", "ANA\nPASSWORD=x", "USER NAME"},
+        {"*BDE*DEFAULT\nCOMPANY", "7", "DEFAULT COMPANY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        suite.addHandOff(QStringLiteral("*BDE*SERVER NAME"), QStringLiteral("/pasta"), 1);
+        suite.addHandOff(QString::fromUtf8(c.name), QString::fromUtf8(c.value), 2);
+        try {
+            LeParametrosSessao();
+            ADD_FAILURE() << "accepted";
+        } catch (const orvex::Error& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.named)))
+                << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("/outra")))
+                << e.message().toStdString();
+        }
+        EXPECT_TRUE(suite.rows(QStringLiteral("SELECT name FROM temp.orvex_session")).empty());
+    }
+}
+
 TEST(RoleStatement, RefusesWhatCannotBeAPlainIdentifierWithoutEchoingThePassword) {
     EXPECT_EQ(roleStatement(QStringLiteral("ORVEX_USER"), QStringLiteral("ABC123")),
               QStringLiteral("SET ROLE ORVEX_USER IDENTIFIED BY ABC123"));

@@ -113,9 +113,17 @@ TEST_F(Module, FailingStepLeavesTheEarlierOnesInForce) {
     sqlite3_close(other);
 }
 
-TEST_F(Module, NullHandleIsRefused) {
+TEST_F(Module, NullHandleIsRefusedBeforeTheWorkingConnectionIsLetGo) {
     EXPECT_THROW(DBSync(nullptr), orvex::Error);
     EXPECT_FALSE(database1().adopted());
+    DBSync(suite.handle());
+    orvex::db::Query open;
+    open.setSql({QStringLiteral("select 1 UM from dual")});
+    open.open();
+    EXPECT_THROW(DBSync(nullptr), orvex::Error);
+    EXPECT_EQ(database1().nativeHandle(), suite.handle());
+    EXPECT_TRUE(open.isOpen());
+    EXPECT_EQ(UsuarioBanco(), QStringLiteral("TESTE"));
 }
 
 TEST_F(Module, LibExitLetsTheHostConnectionGo) {

@@ -18,7 +18,7 @@ namespace orvex::host {
 namespace {
 
 // A host sets the session's current company at log-in; the batch session has none, so the first
-// company of the run stands for it and the header carries that company's logo. The logo is the
+// company of the run stands for it: a run of several companies carries its logo. The logo is the
 // only thing that depends on it: a company that cannot be made current just prints none.
 void chooseCurrentCompany(const QStringList& companyLines) {
     try {
@@ -57,7 +57,8 @@ bands::Document incomeStatementDocument(statements::IncomeStatementData& data,
                                         double dataFinal, bool quebrarObjetoCusto) {
     data.Q_Empresa.open();
     chooseCurrentCompany(companyLines);
-    statements::IncomeStatementReport report(data);
+    statements::IncomeStatementReport report(data,
+                                             statements::ReportHeaderSources::forRun(companyLines));
     report.empresa = statements::companiesDisplayText(companyLines, data.Q_Empresa.rows());
     report.dataInicial = frame::dateToText(dataInicial);
     report.dataFinal = frame::dateToText(dataFinal);
@@ -69,7 +70,8 @@ bands::Document balanceSheetDocument(statements::BalanceSheetData& data,
                                      const QStringList& companyLines, double dataBase) {
     data.Q_Empresa.open();
     chooseCurrentCompany(companyLines);
-    statements::BalanceSheetReport report(data);
+    statements::BalanceSheetReport report(data,
+                                          statements::ReportHeaderSources::forRun(companyLines));
     report.empresa = statements::companiesDisplayText(companyLines, data.Q_Empresa.rows());
     report.dataBase = frame::dateToText(dataBase);
     return report.generate();

@@ -127,6 +127,7 @@ void SearchWindow::reopen() {
     closeQuery();
     Query.open();
     model_->reload();
+    DBGrid1->resizeColumnsToContents();
     QueryAfterOpen();
     setCurrentRow(0);
 }

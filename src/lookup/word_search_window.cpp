@@ -171,7 +171,6 @@ void WordSearchWindow::QueryAfterOpen() {
     for (int c = 0; c < model().columnCount(); ++c) {
         DBGrid1->setColumnHidden(c, traits_.hidesRowId && isRowId(model().fieldName(c)));
     }
-    DBGrid1->resizeColumnsToContents();
 }
 
 void WordSearchWindow::showEvent(QShowEvent* event) {

@@ -6,7 +6,6 @@
 
 #include "db/connection.h"
 #include "db/query.h"
-#include "frame/marker_lines.h"
 #include "lookup/pesquisa_global5.h"
 
 #include <QAction>
@@ -124,7 +123,7 @@ int main(int argc, char** argv) {
     connection.adopt(handle);
 
     lookup::TF_PesquisaGlobal5 window;
-    Samples open, search, reorder, materialise;
+    Samples open, search, reorder, materialise, searchQuery;
     int searchRows = 0;
     for (int i = 0; i < repeat; ++i) {
         QElapsedTimer clock;
@@ -159,6 +158,14 @@ int main(int argc, char** argv) {
         q.start();
         bare.open();
         materialise.ms.push_back(q.nsecsElapsed() / 1e6);
+
+        // The searched statement through the database layer alone, without the window.
+        db::Query searched;
+        searched.setSql({QStringLiteral("SELECT * FROM ("), kSql, QStringLiteral(")"),
+                         QStringLiteral("WHERE Upper(\"CLIENTE\") LIKE '%CLIENTE 99%' ")});
+        q.restart();
+        searched.open();
+        searchQuery.ms.push_back(q.nsecsElapsed() / 1e6);
     }
 
     const QString wrapped = QStringLiteral("SELECT * FROM (\r\n%1\r\n)\r\n").arg(kSql);
@@ -171,6 +178,7 @@ int main(int argc, char** argv) {
     print("  all rows read by the query (in Open)", materialise);
     print("  sqlite3 shell, the same SELECT", shellTime(file, wrapped, repeat));
     print("search \"Contendo\"", search);
+    print("  the same SELECT through the database layer", searchQuery);
     print("  sqlite3 shell, the same SELECT", shellTime(file, searched, repeat));
     print("reorder by a title", reorder);
     print("  sqlite3 shell, the same SELECT", shellTime(file, reordered, repeat));

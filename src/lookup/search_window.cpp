@@ -127,7 +127,6 @@ void SearchWindow::reopen() {
     closeQuery();
     Query.open();
     model_->reload();
-    DBGrid1->resizeColumnsToContents();
     QueryAfterOpen();
     setCurrentRow(0);
 }

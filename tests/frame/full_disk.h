@@ -9,14 +9,15 @@
 
 namespace orvex::test {
 
-// A 64 KiB tmpfs on a temporary folder: a disk that fills up after a few writes. Mounting needs
-// root (CAP_SYS_ADMIN); elsewhere mounted() is false and the test skips.
+// A small tmpfs (64 KiB unless told) on a temporary folder: a disk that fills up after a few
+// writes. Mounting needs root (CAP_SYS_ADMIN); elsewhere mounted() is false and the test skips.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(const char* size = "64k") {
+        const QByteArray options = QByteArray("mode=0755,size=") + size;
         mounted_ =
             dir_.isValid() && ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs",
-                                      MS_NOSUID | MS_NODEV, "size=64k,mode=0755") == 0;
+                                      MS_NOSUID | MS_NODEV, options.constData()) == 0;
     }
     ~FullDisk() {
         if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);

@@ -158,9 +158,9 @@ TEST_F(BatchCommands, OutputsThatCannotBeWrittenFail) {
 }
 
 TEST_F(BatchCommands, AFullDiskLeavesNoPartialFileAndTheOldOneIntact) {
-    test::FullDisk disk;
+    // Two pages: one for the file already there, which stays as it was, and too few for the PDF.
+    test::FullDisk disk("8k");
     if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
-    // The PDF embeds its fonts and runs past 64 KiB; a file already there stays as it was.
     const QString pdf = disk.filePath("balanco.pdf");
     {
         QFile old(pdf);

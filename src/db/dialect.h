@@ -18,6 +18,10 @@ struct sqlite3;
 //   FROM dual                   FROM (SELECT 'X' AS DUMMY) dual; schema.dual stays a table
 //   MINUS                       EXCEPT
 //   a || b || c                 ora_concat(a, b, c), which skips NULL operands as Oracle does
+//   q'[...]', nq'{...}', N'...' the plain literal '...' of the same text
+// A statement that is not well formed (an unterminated literal, quoted name or comment, [x] or
+// `x` quoting, parentheses or CASE ... END that do not pair up, nesting past 1000 levels) is
+// refused with DatabaseError and Oracle's message where one fits; it is never repaired.
 // ora_user, ora_set_role and ora_logon are the suite's; install() registers the rest.
 //
 // Traps the dialect does not handle; statements must avoid them:

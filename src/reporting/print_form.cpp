@@ -1,7 +1,10 @@
 #include "reporting/print_form.h"
 
+#include "reporting/preview.h"
 #include "reporting/toolbar_button.h"
 
+#include "bands/output_device.h"
+#include "bands/report.h"
 #include "db/error.h"
 #include "frame/enter_navigation.h"
 #include "frame/exception_handling.h"
@@ -148,6 +151,17 @@ void TF_Print_Form5::B_ImprimeClick(QAbstractButton* sender) {
 
 void TF_Print_Form5::B_SairClick() {
     close();
+}
+
+void TF_Print_Form5::outputReport(QAbstractButton* sender, bands::Report& report) {
+    if (sender == B_Imprime) {
+        report.device = bands::Device::Printer;
+        bands::print(report, this);
+        return;
+    }
+    report.device = bands::Device::Screen;
+    TF_Preview preview(this);
+    preview.Execute(report);
 }
 
 void TF_Print_Form5::retranslateUi() {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -29,15 +30,22 @@ struct Box {
     QString text;
 };
 
-// Runs f and answers every modal message box the module shows meanwhile, keeping its texts.
+// Runs f and answers every modal message box and error dialog the module shows meanwhile,
+// keeping its texts; the error dialog's title is its class name, its text that of its memo.
 std::vector<Box> answeringBoxes(const std::function<void()>& f) {
     std::vector<Box> boxes;
     QTimer timer;
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [&boxes] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes.push_back({box->windowTitle(), box->text()});
             box->buttons().first()->click();
+        } else if (modal && modal->objectName() == QLatin1String("F_Erro") && modal->isVisible()) {
+            const auto* memo = modal->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+            boxes.push_back({QString::fromLatin1(modal->metaObject()->className()),
+                             memo ? memo->toPlainText() : QString()});
+            QMetaObject::invokeMethod(modal, "accept");
         }
     });
     timer.start();
@@ -82,7 +90,7 @@ protected:
     }
 
     int handOffRows() {
-        return suite.rows(QStringLiteral("SELECT count(*) FROM orvex.orvex_session"))[0][0].toInt();
+        return suite.rows(QStringLiteral("SELECT count(*) FROM temp.orvex_session"))[0][0].toInt();
     }
 
     QTemporaryDir config;
@@ -108,7 +116,7 @@ TEST_F(Plugin, HandOffIsReadDeletedAndItsLanguageApplied) {
     const auto boxes = answeringBoxes([&] { dbSync(0, suite.handle(), 0); });
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(visualizaCaption(), QStringLiteral("&View"));
-    const auto left = suite.rows(QStringLiteral("SELECT name FROM orvex.orvex_session"));
+    const auto left = suite.rows(QStringLiteral("SELECT name FROM temp.orvex_session"));
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0][0].toString(), QStringLiteral("*bde*LANGUAGE"));
 }
@@ -123,19 +131,84 @@ TEST_F(Plugin, EmptyHandOffGivesPortuguese) {
 }
 
 TEST_F(Plugin, FailuresStayInsideTheExportsAndReachTheErrorBox) {
+    // Before DBSync there is no hook: the plain error box.
+    const auto early = answeringBoxes([&] { demonstrativo(0, false); });
+    ASSERT_EQ(early.size(), 1u);
+    EXPECT_EQ(early[0].title, QStringLiteral("Error"));
+
+    // DBSync installs the hook before it looks at the handle; with no connection the error
+    // dialog shows the technical text.
     const auto refused = answeringBoxes([&] { dbSync(0, nullptr, 0); });
     ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(refused[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(refused[0].title, QStringLiteral("orvex::frame::TF_Erro"));
     EXPECT_TRUE(refused[0].text.contains(QStringLiteral("DBSync")));
+}
 
+TEST_F(Plugin, AfterDBSyncErrorsShowTheSuitesMessageInTheErrorDialog) {
     dbSync(0, suite.handle(), 0);
-    const auto missing = answeringBoxes([&] {
-        demonstrativo(0, true);
-        balanco(0, false);
-    });
-    ASSERT_EQ(missing.size(), 2u);
-    EXPECT_TRUE(missing[0].text.contains(QStringLiteral("TF_RDemonstrativoResultadoExercicio")));
-    EXPECT_TRUE(missing[1].text.contains(QStringLiteral("TF_RBalancoPatrimonialFinanceiro")));
+    // Every technical text maps to one message, and the statement cannot read its companies.
+    suite.exec(
+        QStringLiteral("INSERT INTO orvex.mensagem_erro (id_mensagem_erro, ordem, padrao, "
+                       "mensagem) VALUES (900, 0, '.', 'Mensagem da suíte.')"));
+    suite.exec(QStringLiteral("DROP TABLE orvex_fis.empresa"));
+    const auto shown = answeringBoxes([&] { balanco(0, false); });
+    ASSERT_FALSE(shown.empty());
+    for (const Box& b : shown) {
+        EXPECT_EQ(b.title, QStringLiteral("orvex::frame::TF_Erro"));
+        EXPECT_EQ(b.text, QStringLiteral("Mensagem da suíte."));
+    }
+}
+
+// What the host's own statements give on its connection, one text per statement.
+// How many of the module's functions the host's connection has.
+int moduleFunctions(SuiteDatabase& suite) {
+    return suite
+        .rows(QStringLiteral("SELECT count(*) FROM pragma_function_list WHERE name GLOB "
+                             "'ora_[a-z]*' AND name NOT IN ('ora_user', 'ora_logon', "
+                             "'ora_set_role', 'ora_nls_number', 'ora_nls_date')"))[0][0]
+        .toInt();
+}
+
+QStringList hostResults(SuiteDatabase& suite) {
+    static const char* const probes[] = {
+        "SELECT 'ABC' LIKE 'abc'",   "SELECT 'ABC' LIKE 'ABC'",      "SELECT round(2.5)",
+        "SELECT round(2.675, 2)",    "SELECT upper('ação')",         "SELECT lower('ÀÉ')",
+        "SELECT typeof(round(2.0))", "SELECT \"texto entre aspas\"",
+    };
+    QStringList out;
+    for (const char* sql : probes) {
+        const auto rows = suite.rows(QString::fromUtf8(sql));  // an error fails the test
+        out << (rows.empty() ? QStringLiteral("no row") : rows[0][0].toString());
+    }
+    return out;
+}
+
+TEST_F(Plugin, HostStatementsGiveTheSameResultsBeforeWhileSyncedAndAfterUnload) {
+    const QStringList before = hostResults(suite);
+    EXPECT_EQ(before[0], QStringLiteral("1"));  // SQLite's LIKE ignores case
+    EXPECT_EQ(moduleFunctions(suite), 0);
+    dbSync(0, suite.handle(), 0);
+    EXPECT_EQ(hostResults(suite), before);
+    // A refused second DBSync keeps the working connection and changes nothing either.
+    answeringBoxes([&] { dbSync(0, nullptr, 0); });
+    EXPECT_EQ(hostResults(suite), before);
+    dbSync(0, suite.handle(), 0);
+    EXPECT_EQ(hostResults(suite), before);
+    exitAndUnload();
+    // After the unload the functions would point into unmapped code: none may be left.
+    EXPECT_EQ(moduleFunctions(suite), 0);
+    EXPECT_EQ(hostResults(suite), before);
+    suite.addHandOff(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("1"), 1);
+    EXPECT_EQ(handOffRows(), 1);
+}
+
+TEST_F(Plugin, UnloadWithoutLibExitLetsTheConnectionGoToo) {
+    const QStringList before = hostResults(suite);
+    dbSync(0, suite.handle(), 0);
+    dlclose(library);
+    library = nullptr;
+    EXPECT_EQ(moduleFunctions(suite), 0);
+    EXPECT_EQ(hostResults(suite), before);
 }
 
 TEST_F(Plugin, LibExitLeavesTheHostConnectionOpenAndUsable) {

@@ -1,5 +1,7 @@
 #include "frame/global_form.h"
 
+#include "frame/toolbar_button.h"
+
 #include "frame/exception_handling.h"
 #include "frame/tr.h"
 
@@ -16,7 +18,6 @@ namespace orvex::frame {
 namespace {
 
 const QColor kButtonFace(0xF0, 0xF0, 0xF0);
-const QColor kNavy(0x00, 0x00, 0x80);
 
 QFrame* whitePanel(QWidget* parent, const char* name) {
     auto* panel = new QFrame(parent);
@@ -98,19 +99,7 @@ void TF_Global_Form5::retranslateUi() {
 }
 
 QToolButton* TF_Global_Form5::addToolButton(const QString& objectName) {
-    auto* button = new QToolButton(ToolBar1);
-    button->setObjectName(objectName);
-    button->setAutoRaise(true);
-    button->setFixedSize(70, 26);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFocusPolicy(Qt::NoFocus);
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
-    QPalette p = button->palette();
-    p.setColor(QPalette::ButtonText, kNavy);
-    p.setColor(QPalette::WindowText, kNavy);
-    button->setPalette(p);
+    QToolButton* button = makeToolbarButton(ToolBar1, objectName, QSize(70, 26));
     ToolBar1->addWidget(button);
     return button;
 }

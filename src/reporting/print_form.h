@@ -8,6 +8,10 @@ class QFrame;
 class QLabel;
 class QToolButton;
 
+namespace orvex::bands {
+class Report;
+}
+
 namespace orvex::reporting {
 
 // The base of the module's report windows: a fixed-size parameter window with the toolbar
@@ -55,6 +59,11 @@ protected:
     // The print handler; by default the preview handler with B_Imprime as sender.
     virtual void B_ImprimeClick(QAbstractButton* sender);
     void B_SairClick();
+
+    // The output step of a run: for B_Imprime the report goes to the printer (the print dialog
+    // first); otherwise to a preview window owned by this window, released when it closes or
+    // fails.
+    void outputReport(QAbstractButton* sender, bands::Report& report);
 
     // Sets the translated texts; a derived window with texts of its own extends it.
     virtual void retranslateUi();

@@ -1,5 +1,6 @@
 #include "frame/global_form.h"
 
+#include "bands/font_style.h"
 #include "frame/toolbar_button.h"
 
 #include "frame/exception_handling.h"
@@ -32,6 +33,10 @@ QFrame* whitePanel(QWidget* parent, const char* name) {
 
 }  // namespace
 
+QString windowFontFamily() {
+    return bands::resolvedFamily(QString::fromLatin1("MS Sans Serif"));
+}
+
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Global_Form5"));
     QPalette p = palette();
@@ -39,7 +44,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     QFont f = font();
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    f.setFamily(windowFontFamily());
     f.setPointSize(8);
     setFont(f);
 
@@ -57,7 +62,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar1->setAutoFillBackground(true);
     ToolBar1->setPalette(Panel_ToolBar->palette());
-    ToolBar1->setStyleSheet(QStringLiteral(
+    ToolBar1->setStyleSheet(QString::fromLatin1(
         "QToolBar { background: white; border: none; spacing: 0px; padding: 0px; }"));
 
     Bevel_Panel = new QFrame(Panel_ToolBar);

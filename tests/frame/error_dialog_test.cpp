@@ -63,11 +63,10 @@ protected:
 
     void addPending(int count) {
         for (int i = 1; i <= count; ++i) {
-            suite.exec(
-                QStringLiteral("INSERT INTO temp.inconsistencia_pendente (codigo_empresa, "
-                               "data, chave, especie, documento, descricao_erro) "
-                               "VALUES (1, 45000, ?, 'NF', 'DOC', 'Conta sem plano')"),
-                {i});
+            suite.exec(QStringLiteral("INSERT INTO temp.inconsistencia_pendente (codigo_empresa, "
+                                      "data, chave, especie, documento, descricao_erro) "
+                                      "VALUES (1, 45000, ?, 'NF', 'DOC', 'Conta sem plano')"),
+                       {i});
         }
     }
     int count(const char* table) {

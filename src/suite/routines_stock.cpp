@@ -291,6 +291,14 @@ int stockFilter(sqlite3_vtab_cursor* base, int, const char*, int argc, sqlite3_v
         value.type = SQLITE_FLOAT;
         value.real = cursor->quantity;
         session.memo().store(key, value);
+        // The statements ask the weight of the same material, warehouse and date next.
+        MemoKey weight;
+        weight.lookup = static_cast<int>(Sql::StockWeight);
+        weight.keys[0] = key.keys[2];
+        weight.keys[1] = key.keys[1];
+        weight.bound = key.bound;
+        value.real = sqlite3_column_double(stmt, 1);
+        session.memo().store(weight, value);
     }
     return SQLITE_OK;
 }

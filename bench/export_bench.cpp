@@ -17,6 +17,8 @@
 
 #include <xlsxwriter.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -35,6 +37,15 @@ long statusKb(const char* key) {
         if (line.startsWith(key))
             return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// CPU time of the process so far (user + system), in milliseconds: steadier than wall time on a
+// busy machine.
+double cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 // Row r of the query: code, quantity, company (integers); price, weight, total (doubles); issue
@@ -106,6 +117,7 @@ int child(const QString& mode, int rows, const QString& out) {
     const orvex::db::ResultSet query =
         mode == QLatin1String("ours") ? makeQuery(cells, rows) : orvex::db::ResultSet();
     const long before = statusKb("VmRSS");
+    const double cpuBefore = cpuMs();
     QElapsedTimer timer;
     timer.start();
     if (mode == QLatin1String("ours"))
@@ -113,9 +125,10 @@ int child(const QString& mode, int rows, const QString& out) {
     else
         writeLowerBound(cells, rows, out);
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const double cpu = cpuMs() - cpuBefore;
     // Peak memory during the export beyond what the data already took.
-    std::printf("%.1f %ld %lld\n", ms, statusKb("VmHWM") - before,
-                static_cast<long long>(QFile(out).size()));
+    std::printf("%.1f %ld %lld %.1f\n", ms, statusKb("VmHWM") - before,
+                static_cast<long long>(QFile(out).size()), cpu);
     return 0;
 }
 
@@ -123,10 +136,11 @@ struct Sample {
     double ms = 0;
     long kb = 0;
     long long bytes = 0;
+    double cpu = 0;
 };
 
 Sample measure(const QString& mode, int rows, const QString& out, int repeat) {
-    Sample best{1e300, 0, 0};
+    Sample best{1e300, 0, 0, 1e300};
     for (int i = 0; i < repeat; ++i) {
         QProcess p;
         p.start(QCoreApplication::applicationFilePath(),
@@ -135,12 +149,14 @@ Sample measure(const QString& mode, int rows, const QString& out, int repeat) {
         p.waitForFinished(-1);
         const QStringList f =
             QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char(' '));
-        if (p.exitCode() != 0 || f.size() < 3) {
+        if (p.exitCode() != 0 || f.size() < 4) {
             std::fprintf(stderr, "child failed: %s\n", p.readAllStandardError().constData());
             std::exit(1);
         }
-        const Sample s{f[0].toDouble(), f[1].toLong(), f[2].trimmed().toLongLong()};
-        if (s.ms < best.ms) best.ms = s.ms;
+        const Sample s{f[0].toDouble(), f[1].toLong(), f[2].toLongLong(),
+                       f[3].trimmed().toDouble()};
+        best.ms = std::min(best.ms, s.ms);
+        best.cpu = std::min(best.cpu, s.cpu);
         best.kb = std::max(best.kb, s.kb);
         best.bytes = s.bytes;
     }
@@ -163,17 +179,20 @@ int main(int argc, char** argv) {
     const int repeat = value("--repeat", QStringLiteral("3")).toInt();
     QTemporaryDir dir;
     std::printf(
-        "exportar_excel2 path vs libxlsxwriter alone (constant memory), %d columns, best of %d\n",
+        "exportar_excel2 path vs libxlsxwriter alone (constant memory), %d columns, "
+        "best of %d;\nwall and CPU milliseconds, peak memory beyond the data during the "
+        "export\n",
         kColumns, repeat);
-    std::printf("%8s  %12s  %12s  %6s  %14s  %14s  %10s\n", "rows", "ours ms", "lxw ms", "ratio",
-                "ours peak kB", "lxw peak kB", "file kB");
+    std::printf("%8s  %9s  %9s  %6s  %9s  %9s  %6s  %12s  %12s  %8s\n", "rows", "ours ms", "lxw ms",
+                "ratio", "ours cpu", "lxw cpu", "ratio", "ours peak kB", "lxw peak kB", "file kB");
     for (const int n : {rows / 4, rows / 2, rows}) {
         const Sample ours =
             measure(QStringLiteral("ours"), n, dir.filePath(QStringLiteral("ours.xlsx")), repeat);
         const Sample lxw =
             measure(QStringLiteral("lxw"), n, dir.filePath(QStringLiteral("lxw.xlsx")), repeat);
-        std::printf("%8d  %12.1f  %12.1f  %6.3f  %14ld  %14ld  %10lld\n", n, ours.ms, lxw.ms,
-                    ours.ms / lxw.ms, ours.kb, lxw.kb, ours.bytes / 1024);
+        std::printf("%8d  %9.1f  %9.1f  %6.3f  %9.1f  %9.1f  %6.3f  %12ld  %12ld  %8lld\n", n,
+                    ours.ms, lxw.ms, ours.ms / lxw.ms, ours.cpu, lxw.cpu, ours.cpu / lxw.cpu,
+                    ours.kb, lxw.kb, ours.bytes / 1024);
     }
     return 0;
 }

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -78,12 +80,15 @@ void writeOutput(const QString& path, const std::function<void(QIODevice& out)>&
     }
 }
 
-void writeOutputVia(const QString& path, const std::function<void(const QString& temporaryPath)>& write) {
+void writeOutputVia(const QString& path,
+                    const std::function<void(const QString& temporaryPath)>& write) {
     if (path.isEmpty() || path == QLatin1String("-") || isSpecialFile(path)) {
-        fail(path.isEmpty() ? QStringLiteral("\"\"") : path, QStringLiteral("não é um arquivo comum"));
+        fail(path.isEmpty() ? QStringLiteral("\"\"") : path,
+             QStringLiteral("não é um arquivo comum"));
     }
     const QFileInfo target(path);
-    QTemporaryFile temporary(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+    QTemporaryFile temporary(
+        target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
     if (!temporary.open()) {
         fail(path, temporary.errorString());
     }
@@ -92,6 +97,18 @@ void writeOutputVia(const QString& path, const std::function<void(const QString&
     // rename(2) replaces an existing target atomically; QFile::rename would refuse it.
     const QByteArray from = QFile::encodeName(temporary.fileName());
     const QByteArray to = QFile::encodeName(target.absoluteFilePath());
+    // The temporary file is private to its owner; the output gets the permissions of the file it
+    // replaces, or those of a file newly created there.
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(to.constData(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::chmod(from.constData(), mode);
     if (std::rename(from.constData(), to.constData()) != 0) {
         fail(path, QString::fromLocal8Bit(std::strerror(errno)));
     }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 
 namespace orvex::reporting {
@@ -143,6 +145,22 @@ TEST(QueryWorkbook, TheErrorNamesTheSystemsReason) {
                 << e.message().toStdString();
         }
     }
+}
+
+TEST(QueryWorkbook, GetsThePermissionsOfAnOrdinaryFileOrOfTheFileItReplaces) {
+    QTemporaryDir dir;
+    const db::ResultSet rows({"N"}, {{Value(1)}});
+    const QString fresh = dir.filePath("novo.xlsx");
+    const mode_t mask = ::umask(022);
+    writeQueryWorkbook(rows, fresh);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    ::chmod(QFile::encodeName(fresh).constData(), 0640);
+    writeQueryWorkbook(rows, fresh);
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    ::umask(mask);
 }
 
 // Width in the sheet XML for a width in characters (libxlsxwriter adds the cell padding).

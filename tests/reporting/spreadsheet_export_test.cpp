@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,10 @@ TEST(QueryWorkbook, TheErrorNamesTheSystemsReason) {
     };
     QDir(dir.path()).mkdir("somente-leitura");
     QFile::setPermissions(dir.filePath("somente-leitura"), QFile::ReadOwner | QFile::ExeOwner);
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(dir.filePath("somente-leitura"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     const Case cases[] = {
         {dir.filePath("nao-existe/x.xlsx"), "No such file or directory"},
         {dir.filePath("somente-leitura/x.xlsx"), "Permission denied"},

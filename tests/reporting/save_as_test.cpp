@@ -1,10 +1,22 @@
 #include "reporting/save_as.h"
 
+#include "reporting/preview.h"
+
 #include "modal_answers.h"
 
+#include "bands/report.h"
+#include "db/result_set.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -49,6 +61,52 @@ TEST(SaveAs, TheButtonOffersExcelOnlyWithAWorkbookWriter) {
     targets.workbook = [](const QString&) {};
     emit menu->aboutToShow();
     EXPECT_TRUE(excel->isVisible());
+}
+
+TEST(PreviewSaveAs, WritesTheShownPagesAsPdfAndHandsExcelToTheOwnersWriter) {
+    // Nine rows, four to a 100 x 200 mm page: three pages.
+    std::vector<std::vector<db::Value>> data;
+    for (int i = 1; i <= 9; ++i) data.push_back({i});
+    db::ResultSet rows({"N"}, std::move(data));
+    bands::Report report;
+    report.documentTitle = "Prova";
+    report.page = bands::PageSetup{QString(), 100, 200, 10, 10, 10, 10};
+    report.pipeline = &rows;
+    report.detail.height = 45;
+    report.detail.addDataText("n", {0, 0, 30, 6}, "N");
+
+    QTemporaryDir dir;
+    QStringList workbooks;
+    TF_Preview preview;
+    ASSERT_NE(preview.B_SalvarComo, nullptr);
+    EXPECT_EQ(preview.B_SalvarComo->text(), "Salvar como...");
+    preview.setWorkbookWriter([&](const QString& path) { workbooks << path; });
+    QTimer::singleShot(0, &preview, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+        QMenu* menu = preview.B_SalvarComo->menu();
+        ModalAnswers answers;
+        answers.choose(dir.filePath("dre"));
+        answers.press("OK");
+        menu->findChild<QAction*>("SalvarPdf")->trigger();
+        answers.choose(dir.filePath("dre"));
+        answers.press("OK");
+        menu->findChild<QAction*>("SalvarExcel")->trigger();
+        EXPECT_TRUE(answers.allAnswered());
+        preview.close();
+    });
+    preview.Execute(report);
+
+    EXPECT_EQ(workbooks, QStringList{dir.filePath("dre.xlsx")});
+    QFile pdf(dir.filePath("dre.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(4) == "%PDF");
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+    QProcess p;
+    p.start(pdfinfo, {dir.filePath("dre.pdf")});
+    p.waitForFinished();
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3"))) << info.toStdString();
 }
 
 }  // namespace

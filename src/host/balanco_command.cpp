@@ -5,7 +5,6 @@
 #include "json_output.h"
 #include "report_output.h"
 #include "statement_command.h"
-#include "workbook_output.h"
 
 #include "db/error.h"
 #include "frame/date_time.h"
@@ -53,7 +52,9 @@ int runBalanco(const QStringList& args) {
         outputs.report.write(balanceSheetDocument(data, companies.lines, dataBase));
     if (!outputs.xlsxPath.isEmpty())
         statements::writeBalanceSheetWorkbook(
-            data, workbookHeader(data.Q_Empresa, companies.lines, frame::dateToText(dataBase)),
+            data,
+            statements::workbookHeader(data.Q_Empresa, companies.lines,
+                                       frame::dateToText(dataBase)),
             outputs.xlsxPath);
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "json_output.h"
 #include "report_output.h"
 #include "statement_command.h"
-#include "workbook_output.h"
 
 #include "db/error.h"
 #include "frame/date_time.h"
@@ -70,9 +69,9 @@ int runDre(const QStringList& args) {
     if (!outputs.xlsxPath.isEmpty())
         statements::writeIncomeStatementWorkbook(
             data, costObjects,
-            workbookHeader(data.Q_Empresa, companies.lines,
-                           frame::dateToText(dataInicial) + QStringLiteral(" a ") +
-                               frame::dateToText(dataFinal)),
+            statements::workbookHeader(data.Q_Empresa, companies.lines,
+                                       frame::dateToText(dataInicial) + QStringLiteral(" a ") +
+                                           frame::dateToText(dataFinal)),
             outputs.xlsxPath);
     return 0;
 }

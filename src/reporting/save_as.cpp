@@ -42,7 +42,7 @@ void SaveAs::save(Kind kind, QWidget* parent) const {
 }
 
 QToolButton* makeSaveAsButton(QWidget* parent, std::function<SaveAs()> targets) {
-    QToolButton* button = makeToolbarButton(parent, QStringLiteral("B_SalvarComo"), QSize(75, 50));
+    QToolButton* button = makeToolbarButton(parent, QStringLiteral("B_SalvarComo"), QSize(100, 50));
     button->setText(SaveAsTr::tr("Salvar como..."));
     button->setToolTip(SaveAsTr::tr("Salvar o relatório em PDF ou Excel"));
     button->setPopupMode(QToolButton::InstantPopup);

@@ -2,7 +2,12 @@
 
 #include "reporting/xlsx_workbook.h"
 
+#include "statements/report_header.h"
+
+#include "db/query.h"
 #include "db/value.h"
+#include "frame/date_time.h"
+#include "frame/query_routines.h"
 
 #include <xlsxwriter.h>
 
@@ -45,6 +50,17 @@ int decimalsOf(const StatementFormats& f, lxw_format* format) {
 }
 
 }  // namespace
+
+WorkbookHeader workbookHeader(db::Query& Q_Empresa, const QStringList& companyLines,
+                              const QString& period) {
+    Q_Empresa.open();
+    WorkbookHeader header;
+    header.companies = companiesDisplayText(companyLines, Q_Empresa.rows());
+    header.period = period;
+    header.user = frame::UsuarioBanco();
+    header.issuedAt = frame::nowDays();
+    return header;
+}
 
 StatementFormats::StatementFormats(reporting::XlsxWorkbook& workbook) {
     title = make(workbook, nullptr, true);

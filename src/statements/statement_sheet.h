@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -9,8 +10,9 @@ struct lxw_format;
 struct lxw_worksheet;
 
 namespace orvex::db {
+class Query;
 class Value;
-}
+}  // namespace orvex::db
 
 namespace orvex::reporting {
 class XlsxWorkbook;
@@ -27,6 +29,12 @@ struct WorkbookHeader {
     QString user;
     double issuedAt = 0;  // days since 1899-12-30
 };
+
+// The header of a run as the report's: the companies of the run (their display forms from
+// Q_Empresa, opened when it is not), the period text, the session's user and now. The title and
+// the period label are the workbook writer's.
+WorkbookHeader workbookHeader(db::Query& Q_Empresa, const QStringList& companyLines,
+                              const QString& period);
 
 // The cell formats the statement sheets share, created once per workbook.
 struct StatementFormats {

@@ -24,7 +24,7 @@ void abrir_planilha(const QString& fileName, QWidget* parent) {
     const bool opened =
         opener() ? opener()(fileName) : QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
     if (opened) return;
-    titledMessage(QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\n"
+    titledMessage(QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
                                  "Verifique se algum destes softwares estão instalado!"),
                   QStringLiteral(".:: Advertência ::."), QMessageBox::Warning, frame::MsgButton::OK,
                   parent);

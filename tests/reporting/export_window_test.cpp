@@ -48,7 +48,7 @@ const QString kOverwrite =
 const QString kExported = QStringLiteral("Relatório exportado com sucesso");
 const QString kDone = QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?");
 const QString kCannotOpen = QStringLiteral(
-    "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes "
+    "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\nVerifique se algum destes "
     "softwares estão "
     "instalado!");
 const QString kFailed = QStringLiteral(

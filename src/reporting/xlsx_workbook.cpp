@@ -2,6 +2,8 @@
 
 #include "db/error.h"
 
+#include <QFile>
+
 #include <xlsxwriter.h>
 
 #include <cerrno>
@@ -16,7 +18,7 @@ void XlsxWorkbook::Free::operator()(lxw_workbook* workbook) const {
 XlsxWorkbook::XlsxWorkbook(const QString& path, bool constantMemory) : path_(path) {
     lxw_workbook_options options{};
     options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
-    workbook_.reset(workbook_new_opt(path.toLocal8Bit().constData(), &options));
+    workbook_.reset(workbook_new_opt(QFile::encodeName(path).constData(), &options));
     if (!workbook_) throw Error(QStringLiteral("Não foi possível criar a planilha %1").arg(path));
 }
 

@@ -11,6 +11,7 @@ BalanceSheetData::BalanceSheetData() {
 }
 
 void BalanceSheetData::ExecutaConsultasBalanco(const QStringList& companyLines, double dataBase) {
+    checkCompanyRights(companyLines);
     fillCompanyKeys(companyLines, Q_ParamEmpresa);
 
     Qr_Relatorio.close();

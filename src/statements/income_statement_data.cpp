@@ -34,6 +34,7 @@ IncomeStatementData::IncomeStatementData() {
 
 bool IncomeStatementData::ExecutaConsultasDRE(const QStringList& companyLines, double dataInicial,
                                               double dataFinal, bool listarObjetoCusto) {
+    checkCompanyRights(companyLines);
     fillCompanyKeys(companyLines, Q_ParamEmpresa);
 
     const db::Value inicio = db::Value::dateTime(dataInicial);

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -139,6 +140,18 @@ void writeOutputVia(const QString& path,
     // rename(2) replaces an existing target atomically; QFile::rename would refuse it.
     const QByteArray from = QFile::encodeName(temporary.fileName());
     const QByteArray to = QFile::encodeName(target.absoluteFilePath());
+    // The temporary file is private to its owner; the output gets the permissions of the file it
+    // replaces, or those of a file newly created there.
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(to.constData(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::chmod(from.constData(), mode);
     if (std::rename(from.constData(), to.constData()) != 0) {
         fail(path, QString::fromLocal8Bit(std::strerror(errno)));
     }

@@ -65,8 +65,10 @@ StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
     StatementOutputs outputs;
     outputs.user = options.value(QStringLiteral("user"), QStringLiteral("DEMO"));
     outputs.report = ReportOutput::fromOptions(options);
-    outputs.jsonPath = options.value(QStringLiteral("json"),
-                                     outputs.report.wanted() ? QString() : QStringLiteral("-"));
+    outputs.xlsxPath = options.value(QStringLiteral("xlsx"));
+    const bool fileOutputs = outputs.report.wanted() || !outputs.xlsxPath.isEmpty();
+    outputs.jsonPath =
+        options.value(QStringLiteral("json"), fileOutputs ? QString() : QStringLiteral("-"));
     return outputs;
 }
 

@@ -4,13 +4,16 @@
 #include "reporting/num_edit.h"
 #include "reporting/page_thumbnails.h"
 #include "reporting/preview_tr.h"
+#include "reporting/save_as.h"
 
 #include "bands/display_format.h"
+#include "bands/renderers.h"
 #include "bands/report.h"
 #include "bands/viewer.h"
 #include "db/error.h"
 #include "frame/exception_handling.h"
 #include "frame/toolbar_button.h"
+#include "frame/output_file.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -252,6 +255,12 @@ void TF_Preview::setup() {
     tools->setSpacing(0);
     tools->addWidget(B_Sair);
     tools->addWidget(B_Imprime);
+    B_SalvarComo = makeSaveAsButton(ToolBar1, [this] {
+        return SaveAs{[this](const QString& path) { savePdf(path); }, workbookWriter_};
+    });
+    B_SalvarComo->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    B_SalvarComo->setIconSize(QSize(24, 24));
+    tools->addWidget(B_SalvarComo);
     tools->addWidget(ToolButton7);
     tools->addWidget(Panel4);
     tools->addWidget(divider(ToolBar1, QStringLiteral("ToolButton8")));
@@ -341,6 +350,15 @@ void TF_Preview::Execute(bands::Report& report) {
     ppViewer1->setReport(&report);
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
+}
+
+void TF_Preview::savePdf(const QString& path) {
+    if (!executed_) NumEdit1Enter();
+    const bands::Document* document = ppViewer1->document();
+    if (!document) throw Error(PreviewTr::tr("Nenhum relatório para salvar."));
+    frame::writeOutputVia(path, [&](const QString& temporaryPath) {
+        bands::renderPdf(*document, temporaryPath, document->title);
+    });
 }
 
 void TF_Preview::showEvent(QShowEvent* event) {

@@ -11,6 +11,9 @@ class QToolButton;
 namespace orvex::bands {
 class Report;
 }
+namespace orvex::db {
+class Query;
+}
 
 namespace orvex::reporting {
 
@@ -39,6 +42,17 @@ public:
     // Adds a labelled row to the client area's form layout (created on first use) and returns
     // the label, whose buddy is the field.
     QLabel* addField(const QString& label, QWidget* field);
+
+    // Export operations (print_form_export.cpp). exportar_relatorio runs the export window
+    // modally over the query and the report; exportar_excel2 writes the query's workbook and
+    // offers to open it, a failure told in a message; exportar_excel writes the workbook typed from
+    // each field's text; exportar_pdf renders the report to a PDF file, leaving it on the PDF
+    // device. The last two ask before replacing a file, and their failures rise.
+    void exportar_relatorio(db::Query* Q_Registro, bands::Report* ppRelatorio,
+                            int NumeroTotalColunas);
+    void exportar_excel2(db::Query& Q_Registro, const QString& caminho);
+    void exportar_excel(db::Query& Q_Registro, const QString& caminho, int NumeroTotalColunas);
+    void exportar_pdf(bands::Report& ppRelatorio, const QString& caminho);
 
     QWidget* const Panel_ToolBar;
     QWidget* const Panel_TopToolBar;

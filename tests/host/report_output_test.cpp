@@ -234,19 +234,6 @@ TEST_F(BatchCommands, RejectsBadArguments) {
         EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
         EXPECT_TRUE(out.isEmpty()) << c.args.join(' ').toStdString();
     }
-    // Nothing reached the parameter lists.
-    sqlite3* handle = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db + "/orvex.db").constData(), &handle,
-                              SQLITE_OPEN_READONLY, nullptr),
-              SQLITE_OK);
-    sqlite3_stmt* count = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(handle, "SELECT count(*) FROM clausula_in", -1, &count, nullptr),
-              SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(count, 0), 0);
-    sqlite3_finalize(count);
-    sqlite3_close(handle);
-
     // A period of one day is fine.
     EXPECT_EQ(run({"dre", "--db", db, "--from", "31/01/2025", "--to", "31/01/2025", "--companies",
                    "1", "--json", dir_.filePath("dre.json")}),

@@ -18,7 +18,8 @@ bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-bool leftAlone(QWidget* widget) {
+// Marked untouched itself or inside a marked widget (a grid's viewport, say).
+bool markedUntouched(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (w->property(kUntouched).toBool()) {
             return true;
@@ -27,6 +28,10 @@ bool leftAlone(QWidget* widget) {
             break;
         }
     }
+    return false;
+}
+
+bool isMemo(QWidget* widget) {
     return qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget);
 }
 
@@ -85,14 +90,18 @@ bool EnterNavigation::eventFilter(QObject* watched, QEvent* event) {
     }
     auto* key = static_cast<QKeyEvent*>(event);
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!isEnter(key) || !widget || widget != QApplication::focusWidget() || widget->window() != window_) {
+    if (!isEnter(key) || !widget || widget != QApplication::focusWidget() ||
+        widget->window() != window_) {
+        return false;
+    }
+    if (markedUntouched(widget)) {
         return false;
     }
     if (QTableView* grid = gridOf(widget)) {
         nextColumn(grid);
         return false;
     }
-    if (leftAlone(widget)) {
+    if (isMemo(widget)) {
         return false;
     }
     // Exactly what Tab does, whatever widget has the focus.

@@ -84,13 +84,21 @@ void TF_RBalancoPatrimonialFinanceiro::B_VisualizaClick(QAbstractButton* sender)
     controller_.dataBase = Edt_DataBase->date();
     controller_.companyLines = companyLines(MemoEmpresa);
 
+    const bool toPrinter = sender == B_Imprime;
     bands::Document document;
     {
         RunProgressDialog progress(windowTitle(), this);
         controller_.B_VisualizaClick(&progress);
-        document = controller_.generate(&progress);
+        // The preview generates the pages itself as it opens; the printer takes them from here.
+        if (toPrinter) {
+            controller_.report.ppReport.device = bands::Device::Printer;
+            document = controller_.generate(&progress);
+        }
     }
-    outputStatement(this, sender == B_Imprime, document);
+    if (toPrinter)
+        printDocument(this, document);
+    else
+        previewReport(this, controller_.report.ppReport);
 }
 
 }  // namespace orvex::statements

@@ -90,6 +90,7 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QAbstractButton* send
     controller_.companyLines = companyLines(MemoEmpresa);
     controller_.quebrarObjetoCusto = ChkBxQuebrarObjetoCusto->isChecked();
 
+    const bool toPrinter = sender == B_Imprime;
     bands::Document document;
     {
         RunProgressDialog progress(windowTitle(), this);
@@ -99,9 +100,16 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QAbstractButton* send
                               frame::MsgButton::OK, this);
             throw SilentAbort();
         }
-        document = controller_.generate(&progress);
+        // The preview generates the pages itself as it opens; the printer takes them from here.
+        if (toPrinter) {
+            controller_.report.ppReport.device = bands::Device::Printer;
+            document = controller_.generate(&progress);
+        }
     }
-    outputStatement(this, sender == B_Imprime, document);
+    if (toPrinter)
+        printDocument(this, document);
+    else
+        previewReport(this, controller_.report.ppReport);
 }
 
 }  // namespace orvex::statements

@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <QToolButton>
 
+#include <memory>
+
 namespace orvex::statements {
 
 namespace {
@@ -73,11 +75,13 @@ void searchCompany(QPlainTextEdit* memo, const db::Query& Q_Empresa) {
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
 
-void outputStatement(QWidget* owner, bool toPrinter, const bands::Document& document) {
-    if (!toPrinter) {
-        reporting::previewDocument(owner, document);
-        return;
-    }
+void previewReport(QWidget* owner, bands::Report& report) {
+    report.device = bands::Device::Screen;
+    const std::unique_ptr<reporting::TF_Preview> preview(new reporting::TF_Preview(owner));
+    preview->Execute(report);
+}
+
+void printDocument(QWidget* owner, const bands::Document& document) {
     QPrinter printer(QPrinter::HighResolution);
     bands::setUpPrinter(document, printer);
     printer.setDocName(document.title);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bands/document.h"
+#include "bands/report.h"
 
 #include <QStringList>
 
@@ -30,9 +31,12 @@ QStringList companyLines(const QPlainTextEdit* memo);
 // confirmed code becomes the memo's last line, a cancel leaves it as it was.
 void searchCompany(QPlainTextEdit* memo, const db::Query& Q_Empresa);
 
-// The output of a run: to the printer through the print dialog (printing to a file allowed), or
-// into a new preview window owned by `owner`, released when it closes or fails. A cancelled print
-// dialog ends the run quietly.
-void outputStatement(QWidget* owner, bool toPrinter, const bands::Document& document);
+// The report on screen: a new preview window owned by `owner` (the module-wide preview while it
+// shows) generates and shows it, and is released when it closes or fails.
+void previewReport(QWidget* owner, bands::Report& report);
+
+// The pages to the printer through the print dialog, which also offers printing to a file. A
+// cancelled dialog ends the run quietly.
+void printDocument(QWidget* owner, const bands::Document& document);
 
 }  // namespace orvex::statements

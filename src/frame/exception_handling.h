@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace orvex::frame {
@@ -39,11 +40,18 @@ void runGuarded(F&& f) noexcept {
     }
 }
 
-// Wraps a slot so that no exception reaches Qt's event loop.
+// Wraps a slot so that no exception reaches Qt's event loop. A handler that takes none of the
+// signal's arguments (a click handler on QAbstractButton::clicked(bool)) is called without them.
 template <class F>
 auto guarded(F f) {
     return [f = std::move(f)](auto&&... args) {
-        runGuarded([&] { f(std::forward<decltype(args)>(args)...); });
+        runGuarded([&] {
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>) {
+                f(std::forward<decltype(args)>(args)...);
+            } else {
+                f();
+            }
+        });
     };
 }
 

@@ -3,6 +3,7 @@
 #include "db/error.h"
 
 #include <QStringList>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -71,4 +72,12 @@ TEST_F(ExceptionHandling, GuardedSlotsPassTheirArguments) {
     slot(5);
     EXPECT_EQ(received, 5);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("no slot")});
+}
+
+TEST_F(ExceptionHandling, AClickHandlerWithoutArgumentsTakesAButtonsClickedSignal) {
+    QToolButton button;
+    QObject::connect(&button, &QToolButton::clicked, &button,
+                     guarded([] { throw orvex::Error(QStringLiteral("clicked")); }));
+    button.click();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("clicked")});
 }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QToolButton;
+
+namespace orvex::reporting {
+
+// The base of the module's report windows: a fixed-size parameter window with the toolbar
+// "&Visualiza", "&Imprime", "&Sair". A derived window puts its fields into clientArea() (or adds
+// them with addField), sets its caption and size, and overrides B_VisualizaClick, which runs for
+// both buttons unless it also overrides B_ImprimeClick; `sender` tells preview from print.
+//
+// Both handlers run behind one guard: the focused field loses the focus first (so it commits what
+// was typed), and a click that arrives while either handler still runs (a run processes events,
+// the preview is modal) is dropped silently. A failure resets the guard and goes to the module's
+// exception handling; the window stays usable. A slot connected to a button's clicked() after
+// construction runs beside the guard, unguarded.
+class TF_Print_Form5 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TF_Print_Form5(QWidget* parent = nullptr);
+    ~TF_Print_Form5() override;
+
+    // True exactly while a guarded preview or print handler runs.
+    bool BotaoClicado() const { return botaoClicado_; }
+
+    // Where a derived window puts its parameter fields, below the toolbar.
+    QWidget* clientArea() const { return clientArea_; }
+    // Adds a labelled row to the client area's form layout (created on first use) and returns
+    // the label, whose buddy is the field.
+    QLabel* addField(const QString& label, QWidget* field);
+
+    QWidget* const Panel_ToolBar;
+    QWidget* const Panel_TopToolBar;
+    QWidget* const ToolBar1;
+    QToolButton* const B_Visualiza;
+    QToolButton* const B_Imprime;
+    QToolButton* const B_Exportar;  // hidden, unbound
+    QToolButton* const B_Envia;     // hidden, unbound
+    QToolButton* const B_Sair;
+    QFrame* const ToolButton1;
+    QFrame* const Bevel_Panel;
+
+protected:
+    // Runs as the window is shown; a derived window calls the base first.
+    virtual void FormShow();
+    // The preview handler; the base's does nothing. A derived window calls it first.
+    virtual void B_VisualizaClick(QAbstractButton* sender);
+    // The print handler; by default the preview handler with B_Imprime as sender.
+    virtual void B_ImprimeClick(QAbstractButton* sender);
+    void B_SairClick();
+
+    // Sets the translated texts; a derived window with texts of its own extends it.
+    virtual void retranslateUi();
+
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    using Handler = void (TF_Print_Form5::*)(QAbstractButton*);
+    void guardedClick(QAbstractButton* sender, Handler handler);
+
+    QWidget* clientArea_;
+    bool botaoClicado_ = false;
+    bool sized_ = false;
+    QString baseCaption_;  // the caption the base set last, so a derived caption is kept
+};
+
+}  // namespace orvex::reporting

@@ -128,14 +128,13 @@ TEST_F(Plugin, FailuresStayInsideTheExportsAndReachTheErrorBox) {
     EXPECT_EQ(refused[0].title, QStringLiteral("Error"));
     EXPECT_TRUE(refused[0].text.contains(QStringLiteral("DBSync")));
 
+    // Synchronised, the statement exports open their windows without any box.
     dbSync(0, suite.handle(), 0);
-    const auto missing = answeringBoxes([&] {
-        demonstrativo(0, true);
+    const auto none = answeringBoxes([&] {
+        demonstrativo(0, false);
         balanco(0, false);
     });
-    ASSERT_EQ(missing.size(), 2u);
-    EXPECT_TRUE(missing[0].text.contains(QStringLiteral("TF_RDemonstrativoResultadoExercicio")));
-    EXPECT_TRUE(missing[1].text.contains(QStringLiteral("TF_RBalancoPatrimonialFinanceiro")));
+    EXPECT_TRUE(none.empty());
 }
 
 TEST_F(Plugin, LibExitLeavesTheHostConnectionOpenAndUsable) {

@@ -70,6 +70,14 @@ QStringList answeringModals(const std::function<void()>& action,
     return seen;
 }
 
+// The preview's status line once its pages are generated (it generates as it opens).
+QString previewStatus(QWidget* preview) {
+    auto* status = preview->findChild<QLabel*>(QStringLiteral("L_Status"));
+    if (!status) return {};
+    QTest::qWaitFor([&] { return status->text().startsWith(QLatin1String("Página")); }, 10000);
+    return status->text();
+}
+
 void closeModal(QWidget* modal) {
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
@@ -194,16 +202,21 @@ TEST_F(StatementFlows, EachStatementPreviewsItsPages) {
                             closeModal(modal);
                         });
     EXPECT_EQ(seen, QStringList{QStringLiteral("orvex::reporting::TF_Preview")});
-    EXPECT_TRUE(status.contains(QLatin1String("1"))) << status.toStdString();
+    EXPECT_TRUE(status.startsWith(QLatin1String("Página 1 de "))) << status.toStdString();
     EXPECT_TRUE(dre->isVisible());
 
     QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
     ASSERT_TRUE(balance);
     type(child<QPlainTextEdit>(balance, "MemoEmpresa"), QStringLiteral("1\n2"));
+    QString status2;
     const QStringList seen2 =
         answeringModals([&] { child<QAbstractButton>(balance, "B_Visualiza")->click(); },
-                        [&](QWidget* modal) { closeModal(modal); });
+                        [&](QWidget* modal) {
+                            status2 = previewStatus(modal);
+                            closeModal(modal);
+                        });
     EXPECT_EQ(seen2, QStringList{QStringLiteral("orvex::reporting::TF_Preview")});
+    EXPECT_TRUE(status2.startsWith(QLatin1String("Página 1 de "))) << status2.toStdString();
 }
 
 TEST_F(StatementFlows, PrintGoesThroughThePrintDialogToAPdfFileAndNeverPreviews) {

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
             ok = save(balanco, out, QStringLiteral("statement_balanco_") + suffix) && ok;
         }
         languages.setActiveLanguage(1);
+        QApplication::processEvents();
         dre.hide();
         balanco.hide();
 

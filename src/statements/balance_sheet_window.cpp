@@ -43,11 +43,9 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
 
-    // The base date first, then the toolbar, then the company list.
-    setTabOrder(Edt_DataBase, B_Visualiza);
-    setTabOrder(B_Visualiza, B_Imprime);
-    setTabOrder(B_Imprime, B_Sair);
-    setTabOrder(B_Sair, MemoEmpresa);
+    // The toolbar's buttons take no focus (they act by click and Alt key), so Tab goes from the
+    // base date to the company list.
+    setTabOrder(Edt_DataBase, MemoEmpresa);
 
     connect(b_filial, &QToolButton::clicked, this,
             frame::guarded([this](bool) { b_filialClick(); }));

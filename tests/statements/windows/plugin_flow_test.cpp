@@ -78,6 +78,12 @@ QString previewStatus(QWidget* preview) {
     return status->text();
 }
 
+// The control of a modal window that has the focus.
+QWidget* focusIn(QWidget* modal) {
+    QWidget* f = modal->focusWidget();
+    return f ? f : modal;
+}
+
 void closeModal(QWidget* modal) {
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
@@ -340,8 +346,8 @@ TEST_F(StatementFlows, CompanySearchAppendsTheConfirmedCodeAndCancelChangesNothi
     answeringModals([&] { button->click(); },
                     [&](QWidget* modal) {
                         caption = modal->windowTitle();
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // search
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // confirm
+                        QTest::keyClick(focusIn(modal), Qt::Key_Return);  // search
+                        QTest::keyClick(focusIn(modal), Qt::Key_Return);  // confirm
                     });
     EXPECT_EQ(caption, QStringLiteral("Pesquisa "));
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("5\n1"));
@@ -349,7 +355,7 @@ TEST_F(StatementFlows, CompanySearchAppendsTheConfirmedCodeAndCancelChangesNothi
 
     answeringModals(
         [&] { button->click(); },
-        [&](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+        [&](QWidget* modal) { QTest::keyClick(focusIn(modal), Qt::Key_Escape); });
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("5\n1"));
 }
 

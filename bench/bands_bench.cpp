@@ -1,5 +1,7 @@
 // Report engine speed: a 10,000-line listing generated and written as PDF, against a plain
 // QPainter loop that draws the same rows on the same pages (the lower bound).
+#include "listing.h"
+
 #include "bands/display_format.h"
 #include "bands/generator.h"
 #include "bands/renderers.h"
@@ -28,55 +30,6 @@ long peakRssKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-db::ResultSet listingRows() {
-    std::vector<std::vector<db::Value>> rows;
-    rows.reserve(kRows);
-    for (int i = 0; i < kRows; ++i) {
-        rows.push_back({db::Value(i / 25 + 1), db::Value(i + 1),
-                        db::Value(QStringLiteral("Conta contábil número %1").arg(i + 1)),
-                        db::Value((i % 97) * 12.5 - 300.0), db::Value((i % 13) * 1234.567)});
-    }
-    return db::ResultSet({"GRUPO", "CODIGO", "DESCRICAO", "CREDITO", "DEBITO"}, std::move(rows));
-}
-
-// A4 portrait, 6.35 mm margins; 3.5 mm rows.
-Report listingReport(db::ResultSet* rows) {
-    Report r;
-    r.documentTitle = QStringLiteral("Listagem");
-    r.page = PageSetup{QStringLiteral("A4"), 210, 297, 6.35, 6.35, 6.35, 6.35};
-    r.pipeline = rows;
-    r.printDateTime = 45000.5;
-    const FontStyle bold{QStringLiteral("Arial"), 10, true};
-    const FontStyle small{QStringLiteral("Arial"), 7};
-    r.pageHeader.height = 15;
-    r.pageHeader.addLabel("title", {0, 0, 197, 6}, "Listagem de contas", bold, Qt::AlignRight);
-    r.pageHeader.addLine("rule", {0, 8, 197, 1});
-    r.pageHeader.addLabel("hCodigo", {0, 10, 15, 4}, "Código", small, Qt::AlignRight);
-    r.pageHeader.addLabel("hDescricao", {18, 10, 80, 4}, "Descrição", small);
-    r.pageHeader.addLabel("hCredito", {100, 10, 30, 4}, "Créditos", small, Qt::AlignRight);
-    r.pageHeader.addLabel("hDebito", {135, 10, 30, 4}, "Débitos", small, Qt::AlignRight);
-    r.pageFooter.height = 5;
-    r.pageFooter.addSystemVariable("printed", {0, 1, 40, 4}, SystemVariableKind::PrintDateTime,
-                                   small);
-    r.pageFooter.addSystemVariable("page", {170, 1, 27, 4}, SystemVariableKind::PageNumber, small,
-                                   Qt::AlignRight);
-    Group& g = r.addGroup("grupo", "GRUPO");
-    g.footer.height = 4;
-    g.footer.addSum("sCredito", {100, 0, 30, 3.5}, "CREDITO", "grupo", small, Qt::AlignRight,
-                    "##,#0.00");
-    g.footer.addSum("sDebito", {135, 0, 30, 3.5}, "DEBITO", "grupo", small, Qt::AlignRight,
-                    "##,#0.00");
-    r.detail.height = 3.5;
-    r.detail.addDataText("codigo", {0, 0, 15, 3.5}, "CODIGO", small, Qt::AlignRight);
-    r.detail.addDataText("descricao", {18, 0, 80, 3.5}, "DESCRICAO", small);
-    r.detail.addDataText("credito", {100, 0, 30, 3.5}, "CREDITO", small, Qt::AlignRight,
-                         "##,#0.00");
-    r.detail.addDataText("debito", {135, 0, 30, 3.5}, "DEBITO", small, Qt::AlignRight, "##,#0.00");
-    r.summary.height = 5;
-    r.summary.addSum("tCredito", {100, 0, 30, 4}, "CREDITO", {}, small, Qt::AlignRight, "##,#0.00");
-    return r;
 }
 
 // The same rows and page breaks drawn directly: what any renderer has to pay at least.
@@ -165,7 +118,7 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    db::ResultSet rows = listingRows();
+    db::ResultSet rows = bench::listingRows(kRows);
     std::printf("rows: %d, peak memory at start: %ld KiB\n", kRows, peakRssKb());
 
     // Best of three runs each, alternating, so font loading and caches favour neither side.
@@ -180,7 +133,7 @@ int main(int argc, char** argv) {
         plainPages = plainLoop(rows, dir.filePath("plain.pdf"));
         plainMs = std::min(plainMs, static_cast<double>(timer.nsecsElapsed()) / 1e6);
 
-        Report report = listingReport(&rows);
+        Report report = bench::listingReport(&rows);
         timer.restart();
         const Document doc = generate(report);
         const double generated = static_cast<double>(timer.nsecsElapsed()) / 1e6;

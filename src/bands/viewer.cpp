@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -17,6 +18,16 @@ namespace orvex::bands {
 namespace {
 
 constexpr int kSpace = 30;  // pixels around the page
+
+// A page's texts in reading order: top to bottom, then left to right.
+std::vector<const TextOp*> readingOrder(const Document& document, int page) {
+    std::vector<const TextOp*> texts = document.texts(page);
+    std::stable_sort(texts.begin(), texts.end(), [](const TextOp* a, const TextOp* b) {
+        if (a->rect.top() != b->rect.top()) return a->rect.top() < b->rect.top();
+        return a->rect.left() < b->rect.left();
+    });
+    return texts;
+}
 
 }  // namespace
 
@@ -37,6 +48,13 @@ protected:
         painter.fillRect(page, palette().color(QPalette::Base));
         painter.translate(page.topLeft());
         paintPage(*doc, viewer_->absolutePageNo() - 1, painter, scale);
+        const QRectF match = viewer_->highlight();
+        if (!match.isEmpty()) {
+            const QRectF r(match.x() * scale, match.y() * scale, match.width() * scale,
+                           match.height() * scale);
+            painter.fillRect(r.adjusted(-2, -1, 2, 1), QColor(255, 200, 0, 110));
+        }
+        emit viewer_->pagePainted(viewer_->absolutePageNo());
     }
 
 private:
@@ -73,6 +91,7 @@ void Viewer::generate() {
 void Viewer::setDocument(std::shared_ptr<const Document> document) {
     document_ = std::move(document);
     page_ = 0;
+    clearHighlight();
     fitPage();
     showPage(1);
     if (pageCount() == 0) setStatus(QString());
@@ -107,12 +126,84 @@ void Viewer::showPage(int page) {
 void Viewer::setZoomSetting(ZoomSetting setting) {
     zoomSetting_ = setting;
     fitPage();
+    emit zoomChanged();
 }
 
 void Viewer::setZoomPercentage(int percent) {
     zoomPercentage_ = std::max(percent, 1);
     zoomSetting_ = ZoomSetting::Percentage;
     fitPage();
+    emit zoomChanged();
+}
+
+int Viewer::effectivePercentage() const {
+    return qRound(pixelsPerMm() * 25.4 / std::max(logicalDpiX(), 1) * 100);
+}
+
+const std::vector<int>& Viewer::zoomSteps() {
+    static const std::vector<int> steps{10, 25, 50, 75, 100, 125, 150, 200, 300, 400};
+    return steps;
+}
+
+void Viewer::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() != Qt::ControlModifier) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    const int delta = event->angleDelta().y();
+    if (delta == 0) return;
+    // From whatever is shown (page width, say) to the next step in the wheel's direction.
+    const int current = effectivePercentage();
+    const std::vector<int>& steps = zoomSteps();
+    int next = current;
+    if (delta > 0) {
+        const auto it = std::upper_bound(steps.begin(), steps.end(), current);
+        next = it == steps.end() ? steps.back() : *it;
+    } else {
+        const auto it = std::lower_bound(steps.begin(), steps.end(), current);
+        next = it == steps.begin() ? steps.front() : *std::prev(it);
+    }
+    setZoomPercentage(next);
+}
+
+QRectF Viewer::highlight() const {
+    return matchPage_ == page_ ? matchRect_ : QRectF();
+}
+
+void Viewer::clearHighlight() {
+    matchPage_ = 0;
+    matchIndex_ = -1;
+    matchRect_ = QRectF();
+    view_->update();
+}
+
+bool Viewer::findNext(const QString& text) {
+    if (text.isEmpty() || pageCount() == 0) return false;
+    // Resume after the last match when it is on the shown page, else from the page's top.
+    int page = page_;
+    int from = matchPage_ == page_ ? matchIndex_ + 1 : 0;
+    for (int visited = 0; visited <= pageCount(); ++visited) {
+        const std::vector<const TextOp*> texts = readingOrder(*document_, page - 1);
+        for (int i = from; i < int(texts.size()); ++i) {
+            if (!texts[size_t(i)]->text.contains(text, Qt::CaseInsensitive)) continue;
+            matchPage_ = page;
+            matchIndex_ = i;
+            matchRect_ = texts[size_t(i)]->rect;
+            gotoPage(page);
+            const double scale = pixelsPerMm();
+            ensureVisible(kSpace + qRound(matchRect_.center().x() * scale),
+                          kSpace + qRound(matchRect_.center().y() * scale),
+                          qRound(matchRect_.width() * scale / 2) + 20,
+                          qRound(matchRect_.height() * scale / 2) + 40);
+            view_->update();
+            return true;
+        }
+        page = page % pageCount() + 1;
+        from = 0;
+    }
+    clearHighlight();
+    return false;
 }
 
 double Viewer::pixelsPerMm() const {

@@ -2,6 +2,7 @@
 
 #include "document.h"
 
+#include <QRectF>
 #include <QScrollArea>
 
 #include <memory>
@@ -11,7 +12,9 @@ namespace orvex::bands {
 class Report;
 
 // Shows a generated document one page at a time, with a dark surround and 30 pixels of space
-// around the page. Pages are numbered from 1 here, as the user sees them.
+// around the page. Pages are numbered from 1 here, as the user sees them. The scroll bars are the
+// scroll area's own: a window that scrolls by keys uses verticalScrollBar() and
+// horizontalScrollBar(), whose maximum is the content's extent minus the visible part.
 class Viewer : public QScrollArea {
     Q_OBJECT
 
@@ -35,7 +38,7 @@ public:
     void priorPage();
     void nextPage();
     void lastPage();
-    // Goes to a page, clamped to the document's first and last.
+    // Goes to an absolute page, clamped to the document's first and last.
     void gotoPage(int page);
 
     ZoomSetting zoomSetting() const { return zoomSetting_; }
@@ -44,6 +47,8 @@ public:
     // Sets the percentage and switches the zoom setting to it.
     void setZoomPercentage(int percent);
     double pixelsPerMm() const;
+    // The scale shown, as a percentage of the paper's real size, whatever the setting.
+    int effectivePercentage() const;
 
     QString status() const { return status_; }
 
@@ -51,12 +56,27 @@ public:
     // off. False when nothing was printed.
     bool print();
 
+    // Finds the next text operation containing `text` (ignoring case) after the current match,
+    // or from the top of the shown page, wrapping past the last page; shows its page, scrolls it
+    // into view and highlights it. False when no page contains it.
+    bool findNext(const QString& text);
+    // The highlighted match on the shown page, in mm; empty when none.
+    QRectF highlight() const;
+    void clearHighlight();
+
+    // Zoom steps of Ctrl + mouse wheel, in percent.
+    static const std::vector<int>& zoomSteps();
+
 signals:
     void pageChanged(int page);
     void statusChanged(const QString& status);
+    void zoomChanged();
+    // A page finished painting on screen.
+    void pagePainted(int page);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     class PageView;
@@ -71,6 +91,10 @@ private:
     ZoomSetting zoomSetting_ = ZoomSetting::PageWidth;
     int zoomPercentage_ = 100;
     QString status_;
+    // The last match: page (1-based) and index among the page's texts in reading order.
+    int matchPage_ = 0;
+    int matchIndex_ = -1;
+    QRectF matchRect_;
 };
 
 }  // namespace orvex::bands

@@ -4,6 +4,7 @@
 #include "frame/application.h"
 #include "frame/data_module.h"
 #include "frame/date_time.h"
+#include "frame/error_dialog.h"
 #include "frame/exception_handling.h"
 #include "frame/statement_launch.h"
 
@@ -39,9 +40,16 @@ TDataModule_Library& requireDataModule() {
     return *dm;
 }
 
-// What DBSync installs: the error dialog takes the place of the plain error box here.
+// What DBSync installs: Translate of the start-up error dialog (the plain box only while that
+// dialog does not exist).
 ExceptionHook errorDialogHook() {
-    return [](const std::exception_ptr& error) { showErrorBox(errorMessage(error)); };
+    return [](const std::exception_ptr& error) {
+        if (TF_Erro* dialog = F_Erro()) {
+            dialog->Translate(nullptr, error);
+        } else {
+            showErrorBox(errorMessage(error));
+        }
+    };
 }
 
 int languageOf(const db::Connection& connection) {

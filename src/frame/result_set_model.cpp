@@ -85,20 +85,24 @@ int ResultSetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : columns_;
 }
 
-QVariant ResultSetModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= shown_) return {};
-    const db::Value& v = value(index.row(), index.column());
+QVariant ResultSetModel::cellData(const db::Value& value, int role) {
     switch (role) {
         case Qt::DisplayRole:
-            return displayText(v);
+            return displayText(value);
         case Qt::TextAlignmentRole:
-            if (v.type() == db::Value::Type::Integer || v.type() == db::Value::Type::Double) {
+            if (value.type() == db::Value::Type::Integer ||
+                value.type() == db::Value::Type::Double) {
                 return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             }
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default:
             return {};
     }
+}
+
+QVariant ResultSetModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= shown_) return {};
+    return cellData(value(index.row(), index.column()), role);
 }
 
 QVariant ResultSetModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -41,6 +41,8 @@ public:
     QString fieldName(int column) const;
     int fieldIndex(const QString& name) const;  // ignores case; -1 when absent
     const db::Value& value(int row, int column) const;
+    // What a cell shows of a value for a role: its display text, numbers aligned right.
+    static QVariant cellData(const db::Value& value, int role);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -235,6 +235,12 @@ void TNumEdit::mousePressEvent(QMouseEvent* event) {
     selectOnMousePress_ = false;
 }
 
+void TNumEdit::hideEvent(QHideEvent* event) {
+    QLineEdit::hideEvent(event);
+    // A window closed with the focus here: its next show enters the field again.
+    inside_ = false;
+}
+
 void TNumEdit::paintEvent(QPaintEvent* event) {
     if (hasFocus()) {
         QLineEdit::paintEvent(event);

@@ -5,6 +5,7 @@
 
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,68 @@ TEST_F(ViewerTest, PaintsThePageOnADarkSurround) {
         }
     }
     EXPECT_GT(dark, 5);
+}
+
+TEST_F(ViewerTest, FindsTextsInReadingOrderAndWraps) {
+    Viewer viewer;
+    viewer.resize(800, 600);
+    viewer.setDocument(std::make_shared<const Document>(generate(report_)));
+    // Rows 1..12, four a page: "1" is in 1, 10, 11 and 12, which are on pages 1, 3, 3, 3.
+    const int pages[] = {1, 3, 3, 3, 1};
+    for (int expected : pages) {
+        ASSERT_TRUE(viewer.findNext("1"));
+        EXPECT_EQ(viewer.absolutePageNo(), expected);
+        EXPECT_FALSE(viewer.highlight().isEmpty());
+    }
+    // The highlight is that of the row's text: page 1, first row at the top margin.
+    EXPECT_EQ(viewer.highlight().topLeft(), QPointF(10, 10));
+
+    viewer.gotoPage(2);
+    EXPECT_TRUE(viewer.highlight().isEmpty());  // only on its own page
+    ASSERT_TRUE(viewer.findNext("1"));          // from the top of the shown page
+    EXPECT_EQ(viewer.absolutePageNo(), 3);
+
+    EXPECT_FALSE(viewer.findNext("13"));
+    EXPECT_FALSE(viewer.findNext(QString()));
+    EXPECT_TRUE(viewer.highlight().isEmpty());
+    EXPECT_EQ(viewer.absolutePageNo(), 3);
+}
+
+TEST_F(ViewerTest, CtrlWheelZoomsByStepsFromWhatIsShown) {
+    Viewer viewer;
+    viewer.resize(800, 600);
+    viewer.setDocument(std::make_shared<const Document>(generate(report_)));
+    viewer.show();  // the scroll bars take the plain wheel only when shown
+    QSignalSpy zooms(&viewer, &Viewer::zoomChanged);
+    auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPoint at = viewer.viewport()->rect().center();
+        QWheelEvent event(at, viewer.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewer.viewport(), &event);
+    };
+    // From page width (whatever percentage it makes) to the next step up.
+    const int shown = viewer.effectivePercentage();
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(viewer.zoomSetting(), Viewer::ZoomSetting::Percentage);
+    EXPECT_GT(viewer.zoomPercentage(), shown);
+    EXPECT_EQ(zooms.count(), 1);
+
+    const struct {
+        int start;
+        int delta;
+        int result;
+    } cases[] = {{100, 120, 125}, {100, -120, 75}, {10, -120, 10},
+                 {400, 120, 400}, {110, 120, 125}, {110, -120, 100}};
+    for (const auto& c : cases) {
+        viewer.setZoomPercentage(c.start);
+        wheel(c.delta, Qt::ControlModifier);
+        EXPECT_EQ(viewer.zoomPercentage(), c.result) << c.start << " " << c.delta;
+    }
+    // Without Ctrl the wheel scrolls and leaves the zoom alone.
+    viewer.setZoomPercentage(150);
+    wheel(-120, Qt::NoModifier);
+    EXPECT_EQ(viewer.zoomPercentage(), 150);
+    EXPECT_GT(viewer.verticalScrollBar()->value(), 0);
 }
 
 }  // namespace

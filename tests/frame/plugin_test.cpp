@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -29,15 +30,22 @@ struct Box {
     QString text;
 };
 
-// Runs f and answers every modal message box the module shows meanwhile, keeping its texts.
+// Runs f and answers every modal message box and error dialog the module shows meanwhile,
+// keeping its texts; the error dialog's title is its class name, its text that of its memo.
 std::vector<Box> answeringBoxes(const std::function<void()>& f) {
     std::vector<Box> boxes;
     QTimer timer;
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [&boxes] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes.push_back({box->windowTitle(), box->text()});
             box->buttons().first()->click();
+        } else if (modal && modal->objectName() == QLatin1String("F_Erro") && modal->isVisible()) {
+            const auto* memo = modal->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+            boxes.push_back({QString::fromLatin1(modal->metaObject()->className()),
+                             memo ? memo->toPlainText() : QString()});
+            QMetaObject::invokeMethod(modal, "accept");
         }
     });
     timer.start();
@@ -123,12 +131,35 @@ TEST_F(Plugin, EmptyHandOffGivesPortuguese) {
 }
 
 TEST_F(Plugin, FailuresStayInsideTheExportsAndReachTheErrorBox) {
+    // Before DBSync there is no hook: the plain error box.
+    const auto early = answeringBoxes([&] { demonstrativo(0, false); });
+    ASSERT_EQ(early.size(), 1u);
+    EXPECT_EQ(early[0].title, QStringLiteral("Error"));
+
+    // DBSync installs the hook before it looks at the handle; with no connection the error
+    // dialog shows the technical text.
     const auto refused = answeringBoxes([&] { dbSync(0, nullptr, 0); });
     ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(refused[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(refused[0].title, QStringLiteral("orvex::frame::TF_Erro"));
     EXPECT_TRUE(refused[0].text.contains(QStringLiteral("DBSync")));
+}
 
-    // Synchronised, the statement exports open their windows without any box.
+TEST_F(Plugin, AfterDBSyncErrorsShowTheSuitesMessageInTheErrorDialog) {
+    dbSync(0, suite.handle(), 0);
+    // Every technical text maps to one message, and the statement cannot read its companies.
+    suite.exec(
+        QStringLiteral("INSERT INTO orvex.mensagem_erro (id_mensagem_erro, ordem, padrao, "
+                       "mensagem) VALUES (900, 0, '.', 'Mensagem da suíte.')"));
+    suite.exec(QStringLiteral("DROP TABLE orvex_fis.empresa"));
+    const auto shown = answeringBoxes([&] { balanco(0, false); });
+    ASSERT_FALSE(shown.empty());
+    for (const Box& b : shown) {
+        EXPECT_EQ(b.title, QStringLiteral("orvex::frame::TF_Erro"));
+        EXPECT_EQ(b.text, QStringLiteral("Mensagem da suíte."));
+    }
+}
+
+TEST_F(Plugin, SynchronisedStatementExportsOpenTheirWindowsWithoutABox) {
     dbSync(0, suite.handle(), 0);
     const auto none = answeringBoxes([&] {
         demonstrativo(0, false);

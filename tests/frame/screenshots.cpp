@@ -1,6 +1,15 @@
 // Saves PNGs of the frame's windows into the folder given as the only argument, for a look by eye.
 
+#include "db/sqlite_folder.h"
+#include "frame/data_module.h"
+#include "frame/error_dialog.h"
+#include "frame/inconsistency_window.h"
 #include "frame/single_form.h"
+#include "suite/suite_database.h"
+
+#include <sqlite3.h>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QDir>
@@ -43,6 +52,52 @@ bool baseWindows(const QDir& dir) {
            save(single, dir, QStringLiteral("frame_single_form"));
 }
 
+bool errorDialog(const QDir& dir) {
+    TF_Erro dialog;
+    dialog.Memo1->setPlainText(QStringLiteral("Tabela ou visão não encontrada no banco de dados."));
+    if (!save(dialog, dir, QStringLiteral("frame_error_dialog_one_line"))) return false;
+    dialog.Memo1->setPlainText(
+        QStringLiteral("Não foi possível gravar o lançamento contábil.\n"
+                       "A conta 1.1.01.002 não aceita lançamentos nesta data.\n"
+                       "Período contábil fechado: 03/2023.\n"
+                       "Verifique o plano de contas da empresa 07.\n"
+                       "Procure o responsável pela contabilidade."));
+    return save(dialog, dir, QStringLiteral("frame_error_dialog_five_lines"));
+}
+
+// The inconsistency window over a fresh suite database holding `count` rows.
+bool inconsistencyWindow(const QDir& dir, int count) {
+    QTemporaryDir folder;
+    const QString db = folder.path() + QStringLiteral("/db");
+    orvex::suite::createDatabase(db);
+    sqlite3* handle = orvex::suite::openDatabase(db, QStringLiteral("DEMO"));
+    const QByteArray insert =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        QByteArray::number(count) +
+        ") INSERT INTO orvex_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, "
+        "especie, documento, descricao_erro) SELECT 1 + i % 4, 45000 + i / 10, 1000 + i, "
+        "CASE i % 3 WHEN 0 THEN 'NOTA FISCAL ENTRADA' WHEN 1 THEN 'NOTA FISCAL SAIDA' ELSE "
+        "'TITULO A PAGAR' END, 'NF-' || (5000 + i), 'Conta contábil não informada para o "
+        "histórico ' || (i % 7) || ' da operação.' FROM n";
+    char* error = nullptr;
+    if (sqlite3_exec(handle, insert.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", error);
+        sqlite3_free(error);
+        orvex::db::sqlite::closeHandle(handle);
+        return false;
+    }
+    bool saved = false;
+    {
+        TDataModule_Library module(folder.path(), LoginSettings{});
+        module.Database1().adopt(handle);
+        FormPtr<TF_ProcessarContabilizacaoInconsistencia> window(
+            createForm<TF_ProcessarContabilizacaoInconsistencia>());
+        saved = save(*window, dir, QStringLiteral("frame_inconsistency_window_%1_rows").arg(count));
+    }
+    orvex::db::sqlite::closeHandle(handle);
+    return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,5 +111,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    return baseWindows(dir) ? 0 : 1;
+    const bool ok = baseWindows(dir) && errorDialog(dir) && inconsistencyWindow(dir, 3) &&
+                    inconsistencyWindow(dir, 300);
+    return ok ? 0 : 1;
 }

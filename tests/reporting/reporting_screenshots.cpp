@@ -1,10 +1,16 @@
 // Saves PNGs of the report windows, offscreen, into the folder given as the first argument.
+#include "reporting/preview.h"
 #include "reporting/print_form.h"
 
+#include "bands/report.h"
+#include "bands/viewer.h"
+#include "db/result_set.h"
 #include "frame/language_dispatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,6 +69,55 @@ bool reportForms(const QString& dir) {
     return ok;
 }
 
+// A three-page account listing with a page header, like the statements' own.
+bands::Report sampleListing(db::ResultSet* rows) {
+    bands::Report r;
+    r.page = bands::PageSetup{QStringLiteral("A4"), 210, 297, 10, 10, 10, 10};
+    r.pipeline = rows;
+    r.printDateTime = 46022.5;
+    const bands::FontStyle bold{QStringLiteral("Arial"), 12, true};
+    const bands::FontStyle small{QStringLiteral("Arial"), 8};
+    r.pageHeader.height = 18;
+    r.pageHeader.addLabel("title", {0, 0, 190, 7}, "Listagem de contas", bold, Qt::AlignHCenter);
+    r.pageHeader.addLine("rule", {0, 10, 190, 1});
+    r.pageHeader.addLabel("hCodigo", {0, 12, 20, 5}, "Código", small, Qt::AlignRight);
+    r.pageHeader.addLabel("hDescricao", {25, 12, 100, 5}, "Descrição", small);
+    r.pageHeader.addLabel("hSaldo", {150, 12, 40, 5}, "Saldo", small, Qt::AlignRight);
+    r.pageFooter.height = 6;
+    r.pageFooter.addSystemVariable("page", {150, 1, 40, 4}, bands::SystemVariableKind::PageNumber,
+                                   small, Qt::AlignRight);
+    r.detail.height = 5;
+    r.detail.addDataText("codigo", {0, 0, 20, 5}, "CODIGO", small, Qt::AlignRight);
+    r.detail.addDataText("descricao", {25, 0, 100, 5}, "DESCRICAO", small);
+    r.detail.addDataText("saldo", {150, 0, 40, 5}, "SALDO", small, Qt::AlignRight, "#,0.00");
+    return r;
+}
+
+bool previews(const QString& dir) {
+    std::vector<std::vector<db::Value>> data;
+    for (int i = 1; i <= 150; ++i) {
+        data.push_back({db::Value(1000 + i),
+                        db::Value(QStringLiteral("Conta contábil número %1").arg(i)),
+                        db::Value(i * 1234.5 - 40000)});
+    }
+    db::ResultSet rows({"CODIGO", "DESCRICAO", "SALDO"}, std::move(data));
+    bands::Report report = sampleListing(&rows);
+
+    reporting::TF_Preview preview;
+    preview.ppViewer1->setReport(&report);
+    preview.resize(1100, 800);
+    preview.show();
+    if (!QTest::qWaitForWindowActive(&preview)) return false;
+    QCursor::setPos(5000, 5000);  // no button under the pointer
+    QTest::qWait(50);
+    bool ok = save(preview, dir, QStringLiteral("preview_page_width"));
+    preview.AdrockComboBox1->setCurrentIndex(1);
+    emit preview.AdrockComboBox1->activated(1);
+    QTest::qWait(50);
+    ok = save(preview, dir, QStringLiteral("preview_whole_page")) && ok;
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +125,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(dir);
-    const bool ok = reportForms(dir);
+    const bool ok = reportForms(dir) && previews(dir);
     return ok ? 0 : 1;
 }

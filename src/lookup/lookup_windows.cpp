@@ -1,0 +1,50 @@
+#include "lookup/lookup_windows.h"
+
+#include "db/error.h"
+#include "frame/module.h"
+#include "lookup/lookup_tr.h"
+#include "lookup/pesquisa_global.h"
+#include "lookup/pesquisa_global2.h"
+#include "lookup/pesquisa_global5.h"
+
+#include <QApplication>
+
+namespace orvex::lookup {
+
+namespace {
+
+using frame::StartupWindow;
+
+// Start-up creates the windows in the frame's order; these lines only say how each is made.
+const bool registered = frame::registerStartupWindow(StartupWindow::PesquisaGlobal,
+                                                     [] { return new TF_PesquisaGlobal; }) &&
+                        frame::registerStartupWindow(StartupWindow::PesquisaGlobal2,
+                                                     [] { return new TF_PesquisaGlobal2; }) &&
+                        frame::registerStartupWindow(StartupWindow::PesquisaGlobal5,
+                                                     [] { return new TF_PesquisaGlobal5; });
+
+template <class Window>
+Window& reach(StartupWindow which) {
+    (void)registered;
+    if (!frame::startupWindow(which) && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        frame::createStartupWindows();
+    }
+    if (auto* w = qobject_cast<Window*>(frame::startupWindow(which))) return *w;
+    throw Error(Tr::tr("A janela de pesquisa não está disponível."));
+}
+
+}  // namespace
+
+TF_PesquisaGlobal& F_PesquisaGlobal() {
+    return reach<TF_PesquisaGlobal>(StartupWindow::PesquisaGlobal);
+}
+
+TF_PesquisaGlobal2& F_PesquisaGlobal2() {
+    return reach<TF_PesquisaGlobal2>(StartupWindow::PesquisaGlobal2);
+}
+
+TF_PesquisaGlobal5& F_PesquisaGlobal5() {
+    return reach<TF_PesquisaGlobal5>(StartupWindow::PesquisaGlobal5);
+}
+
+}  // namespace orvex::lookup

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace orvex::lookup {
+
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+
+// The module-wide search windows, created hidden at start-up (or as soon as an application object
+// exists) and destroyed by LibExit. Reaching one that does not exist yet creates the start-up
+// windows now; without an application object orvex::Error is raised.
+TF_PesquisaGlobal& F_PesquisaGlobal();
+TF_PesquisaGlobal2& F_PesquisaGlobal2();
+TF_PesquisaGlobal5& F_PesquisaGlobal5();
+
+}  // namespace orvex::lookup

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "db/value.h"
+#include "lookup/search_window.h"
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace orvex::lookup {
+
+// The legacy search window. The caller sets the statement of Query (searching compares a column
+// with the text parameter :WordSearch by LIKE), ResultField and WordSearch, then calls Open; the
+// search binds the parameter instead of rewriting the statement, and a column title toggles the
+// ordering between ascending and descending.
+class TF_PesquisaGlobal : public SearchWindow {
+    Q_OBJECT
+public:
+    explicit TF_PesquisaGlobal(QWidget* parent = nullptr);
+
+    int ResultField = 1;      // 1-based column returned by Open
+    bool WordSearch = false;  // show the search panel
+
+    QWidget* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;  // Conteúdo
+    QRadioButton* RadioButton2 = nullptr;  // Iniciado por
+    QRadioButton* RadioButton3 = nullptr;  // Finalizado por
+    QLineEdit* Word_Search = nullptr;
+    QToolButton* B_Pesquisa = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Pesquisar1 = nullptr;
+    QAction* OK1 = nullptr;
+    QAction* Cancela1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QAction* Pesquisar2 = nullptr;
+
+    // The value of column ResultField of the confirmed row, or null. A confirmation also keeps
+    // every column of that row for GetResults; a cancel leaves what an earlier one kept.
+    db::Value Open();
+    // Column index (1-based) of the last confirmed row; null outside the row or before any.
+    db::Value GetResults(int index) const;
+
+    // The bound value of :WordSearch for the typed text and the checked search mode.
+    QString searchValue() const;
+
+protected:
+    void FormShow();
+    void B_PesquisaClick();
+    void DBGrid1TitleClick(int column);
+    void showEvent(QShowEvent* event) override;
+    void retranslateUi() override;
+
+private:
+    std::vector<db::Value> Results;
+};
+
+}  // namespace orvex::lookup

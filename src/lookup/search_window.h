@@ -1,0 +1,108 @@
+#pragma once
+
+#include "db/query.h"
+#include "frame/exception_handling.h"
+#include "frame/result_set_model.h"
+#include "lookup/query_builder.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QBoxLayout;
+class QComboBox;
+class QFrame;
+class QHBoxLayout;
+class QMenu;
+class QRadioButton;
+class QTableView;
+class QToolButton;
+
+namespace orvex::lookup {
+
+class MenuKeys;
+
+// A handler without arguments for any signal (a click's bool is dropped), run through the
+// module's exception handling.
+template <class F>
+auto slot(F f) {
+    return [g = frame::guarded(std::move(f))] { g(); };
+}
+
+// pgSingle: the list only; pgWordSearch: the list with the search panel.
+enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
+
+// What the search windows share: the "Pesquisa " caption, the white toolbar strip, a read-only
+// grid over the window's query, the pop-up menus whose keys act on the window, the busy cursor
+// and the modal run. Each window lays out its own panel and wires its own handlers.
+class SearchWindow : public QDialog {
+    Q_OBJECT
+public:
+    // model: the grid's model over Query, a plain result-set model when none is given.
+    explicit SearchWindow(QWidget* parent = nullptr,
+                          std::unique_ptr<frame::ResultSetModel> model = nullptr);
+    ~SearchWindow() override;
+
+    // The window's query on "Data_Base"; the grid shows its rows.
+    db::Query Query;
+
+    QFrame* Panel_ToolBar = nullptr;
+    QToolButton* B_OK = nullptr;
+    QToolButton* B_Cancela = nullptr;
+    QTableView* DBGrid1 = nullptr;
+
+    frame::ResultSetModel& model() { return *model_; }
+    const frame::ResultSetModel& model() const { return *model_; }
+    // The grid's current row, -1 when the result has none.
+    int currentRow() const;
+    void setCurrentRow(int row);
+
+    // The checked case radio button of a window that has them.
+    static CaseMode caseMode(const QRadioButton* upper, const QRadioButton* lower);
+
+protected:
+    // Busy cursor for the lifetime of the object, restored on every path.
+    struct BusyCursor {
+        BusyCursor();
+        ~BusyCursor();
+        BusyCursor(const BusyCursor&) = delete;
+        BusyCursor& operator=(const BusyCursor&) = delete;
+    };
+
+    // A flat toolbar button with a bold navy caption, appended to the toolbar strip.
+    QToolButton* addToolButton();
+    void addToolDivider();
+    QHBoxLayout* toolBarLayout() const { return toolBarLayout_; }
+    // The layout below the toolbar, where a window puts its panel and the grid.
+    QBoxLayout* body() const { return body_; }
+
+    // Close, then open with the current text. The grid follows both steps, so a statement the
+    // database rejects leaves an empty grid behind while its error travels on.
+    void reopen();
+    void closeQuery();
+    // Runs after every successful open (hidden columns and the like).
+    virtual void QueryAfterOpen() {}
+
+    // Installs the menu keys; call once every control exists.
+    MenuKeys& menuKeys();
+
+    static QMenu* newMenu(QWidget* parent);
+    static QAction* addItem(QMenu* menu, const QKeySequence& key);
+
+    // Captions in the active language; every window calls it from its constructor too.
+    virtual void retranslateUi();
+    void changeEvent(QEvent* event) override;
+    // Esc and Enter belong to the menus: the dialog's own handling of them is off.
+    void keyPressEvent(QKeyEvent* event) override;
+
+    QHBoxLayout* toolBarLayout_ = nullptr;
+    QBoxLayout* body_ = nullptr;
+
+private:
+    std::unique_ptr<frame::ResultSetModel> model_;
+    MenuKeys* menuKeys_ = nullptr;
+};
+
+}  // namespace orvex::lookup

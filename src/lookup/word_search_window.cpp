@@ -1,0 +1,199 @@
+#include "lookup/word_search_window.h"
+
+#include "db/error.h"
+#include "frame/exception_handling.h"
+#include "frame/marker_lines.h"
+#include "lookup/lookup_tr.h"
+#include "lookup/menu_keys.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvex::lookup {
+
+namespace {
+
+bool isRowId(const QString& name) {
+    return name.toUpper() == QLatin1String("ROWID");
+}
+
+}  // namespace
+
+WordSearchWindow::WordSearchWindow(Traits traits, QWidget* parent)
+    : SearchWindow(parent), traits_(std::move(traits)) {
+    resize(traits_.clientSize);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    panelLayout_ = new QGridLayout(Panel1);
+    panelLayout_->setContentsMargins(6, 6, 6, 6);
+    panelLayout_->setHorizontalSpacing(6);
+    panelLayout_->setVerticalSpacing(0);
+
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMinimumWidth(140);
+    ComboBox2 = new QComboBox(Panel1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setMinimumWidth(90);
+    if (traits_.boldOperators) {
+        QFont bold = ComboBox2->font();
+        bold.setBold(true);
+        ComboBox2->setFont(bold);
+    }
+    for (const QString& op : traits_.operators) ComboBox2->addItem(QString(), op);
+    Word_Search = new QLineEdit(Panel1);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+
+    RadioMaiuscula = new QRadioButton(Panel1);
+    RadioMinuscula = new QRadioButton(Panel1);
+    RadioIdentico = new QRadioButton(Panel1);
+    auto* group = new QButtonGroup(Panel1);
+    for (QRadioButton* r : {RadioMaiuscula, RadioMinuscula, RadioIdentico}) group->addButton(r);
+    RadioMaiuscula->setChecked(true);
+
+    panelLayout_->addWidget(ComboBox1, 0, 0, 3, 1, Qt::AlignVCenter);
+    panelLayout_->addWidget(ComboBox2, 0, 1, 3, 1, Qt::AlignVCenter);
+    panelLayout_->addWidget(Word_Search, 0, 2, 3, 1, Qt::AlignVCenter);
+    panelLayout_->setColumnStretch(2, 1);
+    panelLayout_->addWidget(RadioMaiuscula, 0, 4);
+    panelLayout_->addWidget(RadioMinuscula, 1, 4);
+    panelLayout_->addWidget(RadioIdentico, 2, 4);
+
+    body()->addWidget(Panel1);
+    body()->addWidget(DBGrid1, 1);
+
+    PopupMenu1 = newMenu(this);
+    Pesquisar1 = addItem(PopupMenu1, QKeySequence(Qt::Key_F3));
+    PopupMenu1->addSeparator();
+    OK1 = addItem(PopupMenu1, QKeySequence(Qt::Key_Return));
+    Cancela1 = addItem(PopupMenu1, QKeySequence(Qt::Key_Escape));
+    PopupMenu2 = newMenu(this);
+    Localizar1 = addItem(PopupMenu2, QKeySequence(Qt::Key_Return));
+
+    connect(OK1, &QAction::triggered, this, [this] { accept(); });
+    connect(Cancela1, &QAction::triggered, this, [this] { reject(); });
+    connect(Pesquisar1, &QAction::triggered, this, slot([this] { search(); }));
+    connect(Localizar1, &QAction::triggered, this, slot([this] {
+                search();
+                if (isVisible()) DBGrid1->setFocus();
+            }));
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { accept(); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            frame::guarded([this](int column) { DBGrid1TitleClick(column); }));
+}
+
+void WordSearchWindow::finishSetup(QToolButton* searchButton) {
+    searchButton_ = searchButton;
+    connect(searchButton_, &QToolButton::clicked, this, slot([this] { search(); }));
+    MenuKeys& keys = menuKeys();
+    keys.attach(this, PopupMenu1);
+    keys.attach(DBGrid1, PopupMenu1);
+    keys.attach(traits_.menu2OnPanel ? Panel1 : static_cast<QWidget*>(Word_Search), PopupMenu2);
+}
+
+QString WordSearchWindow::selectedOperator() const {
+    return ComboBox2->currentIndex() < 0 ? QString() : ComboBox2->currentData().toString();
+}
+
+db::Value WordSearchWindow::openList(const QString& sql, int resultField, int defaultField,
+                                     int defaultOperator, pgStyle style,
+                                     const QString& orderField) {
+    if (isVisible()) throw Error(Tr::tr("A janela de pesquisa já está aberta."));
+    closeQuery();
+    Query.setSql(EnvolverConsulta(sql, WrapForm::Plain, orderField));
+    // The query is closed again however the call ends.
+    const auto closeAtEnd = qScopeGuard([this] { closeQuery(); });
+    reopen();
+    if (resultField < 1 || resultField > model().fieldCount()) {
+        throw Error(
+            Tr::tr("O campo de resultado %1 não é uma coluna da pesquisa.").arg(resultField));
+    }
+
+    searchMode_ = style == pgWordSearch;
+    searchButton_->setVisible(searchMode_);
+    Panel1->setVisible(searchMode_);
+    Pesquisar1->setEnabled(searchMode_);
+    if (searchMode_) {
+        ComboBox1->clear();
+        for (int c = 0; c < model().fieldCount(); ++c) ComboBox1->addItem(model().fieldName(c));
+        ComboBox1->setCurrentIndex(
+            defaultField >= 1 && defaultField <= ComboBox1->count() ? defaultField - 1 : -1);
+        // Selected before the removal, so DefaultField counts the ROWID column.
+        if (traits_.hidesRowId) {
+            for (int i = ComboBox1->count() - 1; i >= 0; --i) {
+                if (!isRowId(ComboBox1->itemText(i))) continue;
+                const bool selected = ComboBox1->currentIndex() == i;
+                ComboBox1->removeItem(i);
+                if (selected) ComboBox1->setCurrentIndex(-1);
+                break;
+            }
+        }
+        ComboBox2->setCurrentIndex(defaultOperator >= 1 && defaultOperator <= ComboBox2->count()
+                                       ? defaultOperator - 1
+                                       : -1);
+    }
+
+    if (exec() != QDialog::Accepted) return {};
+    return model().value(currentRow(), resultField - 1);
+}
+
+void WordSearchWindow::search() {
+    {
+        BusyCursor busy;
+        frame::TrocarClausulaWhere(
+            Query.sql(),
+            condicaoPesquisa(ComboBox1->currentText(), selectedOperator(), Word_Search->text(),
+                             caseMode(RadioMaiuscula, RadioMinuscula)));
+        reopen();
+    }
+    // With two rows or more the first stays current (reopen put it there) and nothing happens.
+    if (traits_.confirmsSingleRow && model().resultRowCount() == 1) accept();
+}
+
+void WordSearchWindow::DBGrid1TitleClick(int column) {
+    BusyCursor busy;
+    frame::TrocarClausulaOrderBy(Query.sql(), model().fieldName(column));
+    reopen();
+}
+
+void WordSearchWindow::QueryAfterOpen() {
+    for (int c = 0; c < model().columnCount(); ++c) {
+        DBGrid1->setColumnHidden(c, traits_.hidesRowId && isRowId(model().fieldName(c)));
+    }
+    DBGrid1->resizeColumnsToContents();
+}
+
+void WordSearchWindow::showEvent(QShowEvent* event) {
+    SearchWindow::showEvent(event);
+    if (searchMode_) {
+        Word_Search->setFocus();
+        Word_Search->selectAll();
+    } else if (traits_.focusGridInListStyle) {
+        DBGrid1->setFocus();
+    }
+}
+
+void WordSearchWindow::retranslateUi() {
+    SearchWindow::retranslateUi();
+    for (int i = 0; i < ComboBox2->count(); ++i) {
+        ComboBox2->setItemText(i, Tr::tr(ComboBox2->itemData(i).toString().toUtf8().constData()));
+    }
+    RadioMaiuscula->setText(Tr::tr("&Maiúsculas"));
+    RadioMinuscula->setText(Tr::tr("Mi&núsculas"));
+    RadioIdentico->setText(Tr::tr("&Idêntico"));
+    OK1->setText(Tr::tr("OK"));
+    Cancela1->setText(Tr::tr("Cancela"));
+}
+
+}  // namespace orvex::lookup

@@ -1,0 +1,488 @@
+#include "reporting/preview.h"
+
+#include "reporting/find_bar.h"
+#include "reporting/num_edit.h"
+#include "reporting/page_thumbnails.h"
+#include "reporting/preview_tr.h"
+#include "reporting/toolbar_button.h"
+
+#include "bands/display_format.h"
+#include "bands/report.h"
+#include "bands/viewer.h"
+#include "db/error.h"
+#include "frame/exception_handling.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvex::reporting {
+
+namespace {
+
+using Zoom = bands::Viewer::ZoomSetting;
+
+TF_Preview* currentPreview = nullptr;
+
+struct ZoomChoice {
+    const char* text;
+    Zoom setting;
+    int percent;
+};
+
+// The zoom list, in order; the first choice that matches the list's text applies.
+constexpr ZoomChoice kZoomChoices[] = {
+    {"Largura da Página", Zoom::PageWidth, 0},
+    {"Página Inteira", Zoom::WholePage, 0},
+    {"Tamanho Normal", Zoom::Percentage, 100},
+    {"10%", Zoom::Percentage, 10},
+    {"25%", Zoom::Percentage, 25},
+    {"50%", Zoom::Percentage, 50},
+    {"75%", Zoom::Percentage, 75},
+    {"100%", Zoom::Percentage, 100},
+    {"150%", Zoom::Percentage, 150},
+};
+
+QString zoomText(const ZoomChoice& choice) {
+    return PreviewTr::tr(choice.text);
+}
+
+QFrame* divider(QWidget* parent, const QString& name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::VLine);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setFixedWidth(8);
+    return frame;
+}
+
+QFrame* sunkenGroup(QWidget* parent, const QString& name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+QLabel* groupHeading(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QToolButton* speedButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(24, 24);
+    button->setIcon(parent->style()->standardIcon(picture));
+    return button;
+}
+
+// A printer, drawn: the platform's icon themes are not there on every machine.
+QIcon printerIcon() {
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 2.5, 11, 7));  // paper in
+    p.setBrush(QColor(120, 130, 145));
+    p.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2);  // body
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 13.5, 11, 8));  // paper out
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.drawLine(QPointF(8.5, 16.5), QPointF(15.5, 16.5));
+    p.drawLine(QPointF(8.5, 18.5), QPointF(13.5, 18.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 200, 90));
+    p.drawEllipse(QPointF(18.5, 11), 1, 1);
+    return QIcon(pixmap);
+}
+
+QAction* menuItem(QWidget* window, const QString& name, const QKeySequence& shortcut) {
+    auto* action = new QAction(window);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    // Window-wide, so the keys work whatever control has the focus.
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+TF_Preview* F_Preview() {
+    return currentPreview;
+}
+
+TF_Preview::TF_Preview(QWidget* parent)
+    : QDialog(parent),
+      ToolBar1(new QWidget(this)),
+      B_Sair(makeToolbarButton(ToolBar1, QStringLiteral("B_Sair"), QSize(65, 50))),
+      B_Imprime(makeToolbarButton(ToolBar1, QStringLiteral("B_Imprime"), QSize(65, 50))),
+      ToolButton7(divider(ToolBar1, QStringLiteral("ToolButton7"))),
+      Panel4(new QWidget(ToolBar1)),
+      Panel2(sunkenGroup(Panel4, QStringLiteral("Panel2"))),
+      Label2(groupHeading(Panel2, QStringLiteral("Label2"))),
+      SpeedButton3(
+          speedButton(Panel2, QStringLiteral("SpeedButton3"), QStyle::SP_MediaSkipBackward)),
+      SpeedButton4(
+          speedButton(Panel2, QStringLiteral("SpeedButton4"), QStyle::SP_MediaSeekBackward)),
+      NumEdit1(new TNumEdit(Panel2)),
+      SpeedButton5(
+          speedButton(Panel2, QStringLiteral("SpeedButton5"), QStyle::SP_MediaSeekForward)),
+      SpeedButton6(
+          speedButton(Panel2, QStringLiteral("SpeedButton6"), QStyle::SP_MediaSkipForward)),
+      Panel3(sunkenGroup(Panel4, QStringLiteral("Panel3"))),
+      Label3(groupHeading(Panel3, QStringLiteral("Label3"))),
+      AdrockComboBox1(new QComboBox(Panel3)),
+      B_Miniaturas(makeToolbarButton(ToolBar1, QStringLiteral("B_Miniaturas"), QSize(75, 50))),
+      ppViewer1(new bands::Viewer(this)),
+      Panel1(new QWidget(this)),
+      L_Status(new QLabel(Panel1)),
+      PopupMenu1(new QMenu(this)),
+      Imprime1(menuItem(this, QStringLiteral("Imprime1"), Qt::CTRL | Qt::Key_P)),
+      Irparapgina1(menuItem(this, QStringLiteral("Irparapgina1"), Qt::CTRL | Qt::Key_G)),
+      Zoom1(menuItem(this, QStringLiteral("Zoom1"), Qt::CTRL | Qt::Key_Z)),
+      Sair1(menuItem(this, QStringLiteral("Sair1"), Qt::Key_Escape)),
+      findBar(new FindBar(ppViewer1, this)),
+      thumbnails(new PageThumbnails(ppViewer1, this)) {
+    currentPreview = this;
+    setup();
+}
+
+TF_Preview::~TF_Preview() {
+    if (currentPreview == this) currentPreview = nullptr;
+}
+
+void TF_Preview::setup() {
+    setObjectName(QStringLiteral("F_Preview"));
+    setWindowTitle(PreviewTr::tr("Visualização"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    resize(900, 680);  // when restored; QDialog centres it
+
+    // Toolbar: exit and print, then the page and zoom groups.
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    B_Sair->setText(PreviewTr::tr("&Sair"));
+    B_Sair->setToolTip(PreviewTr::tr("Fechar a janela"));
+    B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    B_Imprime->setText(PreviewTr::tr("&Imprime"));
+    B_Imprime->setToolTip(PreviewTr::tr("Imprimir o relatório"));
+    B_Imprime->setIcon(printerIcon());
+    for (QToolButton* b : {B_Sair, B_Imprime}) b->setIconSize(QSize(24, 24));
+    ToolButton7->setFixedHeight(44);
+
+    Label2->setText(PreviewTr::tr("Paginação"));
+    SpeedButton3->setToolTip(PreviewTr::tr("Primeira página"));
+    SpeedButton4->setToolTip(PreviewTr::tr("Página anterior"));
+    SpeedButton5->setToolTip(PreviewTr::tr("Próxima página"));
+    SpeedButton6->setToolTip(PreviewTr::tr("Última página"));
+    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
+    NumEdit1->setToolTip(PreviewTr::tr("Ir para a página ..."));
+    NumEdit1->setAlignment(Qt::AlignHCenter);
+    NumEdit1->setDecimals(0);
+    NumEdit1->setShowSeparator(true);
+    NumEdit1->setMinValue(0);
+    NumEdit1->setMaxValue(0);
+    NumEdit1->setValue(1);
+    QFont bold = NumEdit1->font();
+    bold.setBold(true);
+    NumEdit1->setFont(bold);
+    NumEdit1->setFixedSize(64, 24);
+    // The window's menu is the right-click menu here too.
+    NumEdit1->setContextMenuPolicy(Qt::NoContextMenu);
+    auto* pages = new QHBoxLayout;
+    pages->setSpacing(1);
+    for (QWidget* w : {static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton4),
+                       static_cast<QWidget*>(NumEdit1), static_cast<QWidget*>(SpeedButton5),
+                       static_cast<QWidget*>(SpeedButton6)}) {
+        pages->addWidget(w);
+    }
+    auto* group2 = new QVBoxLayout(Panel2);
+    group2->setContentsMargins(6, 2, 6, 4);
+    group2->setSpacing(2);
+    group2->addWidget(Label2);
+    group2->addLayout(pages);
+
+    Label3->setText(PreviewTr::tr("Zoom"));
+    AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
+    AdrockComboBox1->setToolTip(PreviewTr::tr("Zoom"));
+    AdrockComboBox1->setEditable(false);
+    AdrockComboBox1->setContextMenuPolicy(Qt::NoContextMenu);
+    for (const ZoomChoice& choice : kZoomChoices) AdrockComboBox1->addItem(zoomText(choice));
+    AdrockComboBox1->setMinimumWidth(150);
+    auto* group3 = new QVBoxLayout(Panel3);
+    group3->setContentsMargins(6, 2, 6, 4);
+    group3->setSpacing(2);
+    group3->addWidget(Label3);
+    group3->addWidget(AdrockComboBox1);
+
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto* groups = new QHBoxLayout(Panel4);
+    groups->setContentsMargins(4, 0, 4, 0);
+    groups->setSpacing(6);
+    groups->addWidget(Panel2);
+    groups->addWidget(Panel3);
+
+    B_Miniaturas->setText(PreviewTr::tr("Miniaturas"));
+    B_Miniaturas->setToolTip(PreviewTr::tr("Mostrar ou ocultar as miniaturas das páginas"));
+    B_Miniaturas->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    B_Miniaturas->setIconSize(QSize(24, 24));
+    B_Miniaturas->setCheckable(true);
+
+    auto* tools = new QHBoxLayout(ToolBar1);
+    tools->setContentsMargins(2, 2, 2, 2);
+    tools->setSpacing(0);
+    tools->addWidget(B_Sair);
+    tools->addWidget(B_Imprime);
+    tools->addWidget(ToolButton7);
+    tools->addWidget(Panel4);
+    tools->addWidget(divider(ToolBar1, QStringLiteral("ToolButton8")));
+    tools->addWidget(B_Miniaturas);
+    tools->addStretch(1);
+    auto* toolLine = new QFrame(this);
+    toolLine->setFrameShape(QFrame::HLine);
+    toolLine->setFrameShadow(QFrame::Sunken);
+
+    // The viewer: the page in the window colour on a dark grey surround.
+    ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
+    ppViewer1->setFocusPolicy(Qt::ClickFocus);
+    thumbnails->hide();
+
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    L_Status->setObjectName(QStringLiteral("L_Status"));
+    QFont statusFont = L_Status->font();
+    statusFont.setBold(true);
+    L_Status->setFont(statusFont);
+    L_Status->setText(QStringLiteral("..."));
+    auto* status = new QHBoxLayout(Panel1);
+    status->setContentsMargins(6, 3, 6, 3);
+    status->addWidget(L_Status);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    body->addWidget(thumbnails);
+    body->addWidget(ppViewer1, 1);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(ToolBar1);
+    window->addWidget(toolLine);
+    window->addWidget(findBar);
+    window->addLayout(body, 1);
+    window->addWidget(Panel1);
+
+    // The popup menu; its items are window actions, so their keys work from any control.
+    Imprime1->setText(PreviewTr::tr("Imprime"));
+    Irparapgina1->setText(PreviewTr::tr("Ir para página ..."));
+    Zoom1->setText(PreviewTr::tr("Zoom"));
+    Sair1->setText(PreviewTr::tr("Sair"));
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(Imprime1);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    PopupMenu1->addAction(Irparapgina1);
+    PopupMenu1->addAction(Zoom1);
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    PopupMenu1->addAction(Sair1);
+    auto* find = new QAction(this);
+    find->setObjectName(QStringLiteral("Localizar1"));
+    find->setShortcut(QKeySequence::Find);
+    addAction(find);
+
+    auto slot = [](auto handler) { return [handler](auto&&...) { frame::runGuarded(handler); }; };
+    connect(B_Sair, &QAbstractButton::clicked, this, slot([this] { B_SairClick(); }));
+    connect(B_Imprime, &QAbstractButton::clicked, this, slot([this] { B_ImprimeClick(); }));
+    connect(SpeedButton3, &QAbstractButton::clicked, this,
+            slot([this] { ppViewer1->firstPage(); }));
+    connect(SpeedButton4, &QAbstractButton::clicked, this,
+            slot([this] { ppViewer1->priorPage(); }));
+    connect(SpeedButton5, &QAbstractButton::clicked, this, slot([this] { ppViewer1->nextPage(); }));
+    connect(SpeedButton6, &QAbstractButton::clicked, this, slot([this] { ppViewer1->lastPage(); }));
+    connect(NumEdit1, &TNumEdit::entered, this, slot([this] { NumEdit1Enter(); }));
+    connect(NumEdit1, &TNumEdit::exited, this, slot([this] { NumEdit1Exit(); }));
+    NumEdit1->installEventFilter(this);
+    connect(ppViewer1, &bands::Viewer::pageChanged, this, slot([this] { ppViewer1PageChange(); }));
+    connect(ppViewer1, &bands::Viewer::statusChanged, this,
+            slot([this] { ppViewer1StatusChange(); }));
+    connect(ppViewer1, &bands::Viewer::zoomChanged, this, slot([this] { syncZoomList(); }));
+    connect(AdrockComboBox1, &QComboBox::activated, this,
+            slot([this] { AdrockComboBox1Change(); }));
+    connect(Imprime1, &QAction::triggered, this, slot([this] { B_Imprime->click(); }));
+    connect(Irparapgina1, &QAction::triggered, this,
+            slot([this] { NumEdit1->setFocus(Qt::ShortcutFocusReason); }));
+    connect(Zoom1, &QAction::triggered, this,
+            slot([this] { AdrockComboBox1->setFocus(Qt::ShortcutFocusReason); }));
+    connect(Sair1, &QAction::triggered, this, slot([this] { B_Sair->click(); }));
+    connect(find, &QAction::triggered, this, slot([this] { findBar->open(); }));
+    connect(B_Miniaturas, &QAbstractButton::toggled, thumbnails, &QWidget::setVisible);
+}
+
+void TF_Preview::Execute(bands::Report& report) {
+    ppViewer1->setReport(&report);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    exec();
+}
+
+void TF_Preview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) frame::runGuarded([&] { FormShow(); });
+}
+
+void TF_Preview::FormShow() {
+    executed_ = false;
+    // The viewer starts at page width already: no zoom handler.
+    AdrockComboBox1->setCurrentIndex(0);
+    NumEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Preview::NumEdit1Enter() {
+    if (executed_) return;
+    ppViewer1->generate();
+    executed_ = true;
+}
+
+void TF_Preview::NumEdit1Exit() {
+    // The shortest decimal text of the value, read as an integer: a pasted fraction fails here.
+    const QString text = QString::number(NumEdit1->value(), 'g', QLocale::FloatingPointShortest)
+                             .replace(u'.', bands::separators().decimal);
+    bool ok = false;
+    const int page = text.toInt(&ok);
+    if (!ok) throw Error(PreviewTr::tr("'%1' não é um número de página válido.").arg(text));
+    ppViewer1->gotoPage(page);
+}
+
+void TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    QScrollBar* v = ppViewer1->verticalScrollBar();
+    QScrollBar* h = ppViewer1->horizontalScrollBar();
+    // The scroll bar's maximum is already its range minus the visible height.
+    const int bottom = v->maximum();
+    const bool onlyCtrl = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            NumEdit1Exit();
+            break;
+        case Qt::Key_Down:
+            v->setValue(v->value() + v->singleStep());
+            break;
+        case Qt::Key_Up:
+            v->setValue(v->value() - v->singleStep());
+            break;
+        case Qt::Key_Right:
+            h->setValue(h->value() + h->singleStep());
+            break;
+        case Qt::Key_Left:
+            h->setValue(h->value() - h->singleStep());
+            break;
+        case Qt::Key_PageDown:
+            if (v->value() == bottom) {
+                ppViewer1->nextPage();
+                v->setValue(0);
+            } else {
+                v->setValue(v->value() + 10 * v->singleStep());
+            }
+            break;
+        case Qt::Key_PageUp:
+            if (v->value() == 0) {
+                ppViewer1->priorPage();
+                v->setValue(v->maximum());
+            } else {
+                v->setValue(v->value() - 10 * v->singleStep());
+            }
+            break;
+        case Qt::Key_Home:
+            if (onlyCtrl) {
+                ppViewer1->firstPage();
+            } else {
+                v->setValue(0);
+            }
+            break;
+        case Qt::Key_End:
+            if (onlyCtrl) {
+                ppViewer1->lastPage();
+            } else {
+                v->setValue(bottom);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == NumEdit1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        frame::runGuarded([&] { NumEdit1KeyDown(key->key(), key->modifiers()); });
+    }
+    return QDialog::eventFilter(watched, event);  // the key still reaches the field
+}
+
+void TF_Preview::ppViewer1PageChange() {
+    NumEdit1->setValue(ppViewer1->absolutePageNo());
+}
+
+void TF_Preview::ppViewer1StatusChange() {
+    L_Status->setText(ppViewer1->status());
+    // Generation is synchronous: show its status before it starts.
+    if (L_Status->isVisible()) L_Status->repaint();
+}
+
+void TF_Preview::AdrockComboBox1Change() {
+    const QString text = AdrockComboBox1->currentText();
+    for (const ZoomChoice& choice : kZoomChoices) {
+        if (zoomText(choice) != text) continue;
+        if (choice.setting == Zoom::Percentage) {
+            ppViewer1->setZoomPercentage(choice.percent);
+        } else {
+            ppViewer1->setZoomSetting(choice.setting);
+        }
+        break;
+    }
+    NumEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Preview::syncZoomList() {
+    // After a zoom the list did not choose (Ctrl + wheel): show the matching choice, or none.
+    auto describes = [this](int index) {
+        if (index < 0) return false;
+        const ZoomChoice& c = kZoomChoices[index];
+        return c.setting == ppViewer1->zoomSetting() &&
+               (c.setting != Zoom::Percentage || c.percent == ppViewer1->zoomPercentage());
+    };
+    if (describes(AdrockComboBox1->currentIndex())) return;
+    int match = -1;
+    for (int i = 0; i < int(std::size(kZoomChoices)) && match < 0; ++i) {
+        if (describes(i)) match = i;
+    }
+    AdrockComboBox1->setCurrentIndex(match);
+}
+
+void TF_Preview::B_ImprimeClick() {
+    ppViewer1->print();
+}
+
+void TF_Preview::B_SairClick() {
+    close();
+}
+
+void TF_Preview::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenu1->exec(event->globalPos());
+}
+
+}  // namespace orvex::reporting

@@ -32,6 +32,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -50,9 +56,11 @@ QString allTexts(QWidget* w) {
 }
 
 // Runs `action` and hands every modal window that opens meanwhile to `onModal`, once each, in
-// the order they open; `onModal` must close it. Returns the class names of the windows seen.
+// the order they open; `onModal` must close it. A run's progress dialog is left alone unless
+// asked for. Returns the class names of the windows handed over.
 QStringList answeringModals(const std::function<void()>& action,
-                            const std::function<void(QWidget*)>& onModal) {
+                            const std::function<void(QWidget*)>& onModal,
+                            bool progressToo = false) {
     QStringList seen;
     QWidget* last = nullptr;
     QTimer timer;
@@ -60,6 +68,7 @@ QStringList answeringModals(const std::function<void()>& action,
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == last || !modal->isVisible()) return;
+        if (!progressToo && modal->objectName() == QLatin1String("RunProgressDialog")) return;
         last = modal;
         seen << QString::fromLatin1(modal->metaObject()->className());
         onModal(modal);
@@ -74,7 +83,7 @@ QStringList answeringModals(const std::function<void()>& action,
 QString previewStatus(QWidget* preview) {
     auto* status = preview->findChild<QLabel*>(QStringLiteral("L_Status"));
     if (!status) return {};
-    QTest::qWaitFor([&] { return status->text().startsWith(QLatin1String("Página")); }, 10000);
+    QTest::qWaitFor([&] { return status->text().startsWith(QStringLiteral("Página")); }, 10000);
     return status->text();
 }
 
@@ -162,23 +171,32 @@ protected:
                                    .toUtf8();
         ASSERT_EQ(sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         dbSync(0, handle, 0);
+        QApplication::processEvents();  // the windows retranslate on the posted language change
     }
 
     // Opens a statement modelessly and returns its window.
     QDialog* open(StatementFn statement, const char* formName) {
         statement(0, false);
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String(formName) && w->isVisible())
+            if (w->objectName() == QLatin1String(formName) && w->isVisible()) {
+                w->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(w));
                 return qobject_cast<QDialog*>(w);
+            }
         }
         ADD_FAILURE() << formName << " is not open";
         return nullptr;
     }
 
+    // Types the keys into the field from its start; a line break is the Return key.
     static void type(QWidget* field, const QString& keys) {
         field->setFocus();
         if (auto* line = qobject_cast<QLineEdit*>(field)) line->setCursorPosition(0);
-        QTest::keyClicks(field, keys);
+        const QStringList lines = keys.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClicks(field, lines[i]);
+        }
     }
 
     QTemporaryDir config;
@@ -208,7 +226,7 @@ TEST_F(StatementFlows, EachStatementPreviewsItsPages) {
                             closeModal(modal);
                         });
     EXPECT_EQ(seen, QStringList{QStringLiteral("orvex::reporting::TF_Preview")});
-    EXPECT_TRUE(status.startsWith(QLatin1String("Página 1 de "))) << status.toStdString();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Página 1 de "))) << status.toStdString();
     EXPECT_TRUE(dre->isVisible());
 
     QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
@@ -222,7 +240,7 @@ TEST_F(StatementFlows, EachStatementPreviewsItsPages) {
                             closeModal(modal);
                         });
     EXPECT_EQ(seen2, QStringList{QStringLiteral("orvex::reporting::TF_Preview")});
-    EXPECT_TRUE(status2.startsWith(QLatin1String("Página 1 de "))) << status2.toStdString();
+    EXPECT_TRUE(status2.startsWith(QStringLiteral("Página 1 de "))) << status2.toStdString();
 }
 
 TEST_F(StatementFlows, PrintGoesThroughThePrintDialogToAPdfFileAndNeverPreviews) {
@@ -312,7 +330,8 @@ TEST_F(StatementFlows, CancelledRunEndsQuietlyAndLeavesTheParameterListAsItWas) 
             if (modal->objectName() != QLatin1String("RunProgressDialog")) return closeModal(modal);
             progressTexts = allTexts(modal);
             QTest::mouseClick(child<QAbstractButton>(modal, "B_Cancelar"), Qt::LeftButton);
-        });
+        },
+        true);
     EXPECT_EQ(seen, QStringList{QStringLiteral("orvex::statements::RunProgressDialog")});
     EXPECT_TRUE(progressTexts.contains(QStringLiteral("Demonstrativo do Resultado do Exercício")))
         << progressTexts.toStdString();
@@ -351,11 +370,10 @@ TEST_F(StatementFlows, CompanySearchAppendsTheConfirmedCodeAndCancelChangesNothi
                     });
     EXPECT_EQ(caption, QStringLiteral("Pesquisa "));
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("5\n1"));
-    EXPECT_TRUE(memo->hasFocus());
+    EXPECT_EQ(dre->focusWidget(), memo);
 
-    answeringModals(
-        [&] { button->click(); },
-        [&](QWidget* modal) { QTest::keyClick(focusIn(modal), Qt::Key_Escape); });
+    answeringModals([&] { button->click(); },
+                    [&](QWidget* modal) { QTest::keyClick(focusIn(modal), Qt::Key_Escape); });
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("5\n1"));
 }
 
@@ -365,7 +383,7 @@ TEST_F(StatementFlows, BalanceDateIsTodayAtEveryShow) {
     auto* date = child<QLineEdit>(balance, "Edt_DataBase");
     const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     EXPECT_EQ(date->displayText(), today);
-    EXPECT_TRUE(date->hasFocus());
+    EXPECT_EQ(balance->focusWidget(), date);
     type(date, QStringLiteral("01012020"));
     EXPECT_EQ(date->displayText(), QStringLiteral("01/01/2020"));
     balance->hide();
@@ -413,8 +431,8 @@ TEST_F(StatementFlows, TabOrderOfTheIncomeStatement) {
     inicial->setFocus();
     QStringList order;
     for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(dre->focusWidget(), Qt::Key_Tab);
+        order << dre->focusWidget()->objectName();
     }
     EXPECT_EQ(order, (QStringList{QStringLiteral("Edt_DataFinal"), QStringLiteral("MemoEmpresa"),
                                   QStringLiteral("ChkBxQuebrarObjetoCusto")}));

@@ -457,3 +457,24 @@ TEST_F(StatementFlows, SecondWindowsBesideAModelessOneAndUnloadWithThemOpen) {
     EXPECT_EQ(child<QPlainTextEdit>(first, "MemoEmpresa")->toPlainText(), QStringLiteral("1"));
     // TearDown calls LibExit and unloads the plug-in with both modeless windows open.
 }
+
+TEST_F(StatementFlows, UnreadableDateStopsTheRunWithOneMessageAndKeepsTheFocus) {
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(dre);
+    auto* inicial = child<QLineEdit>(dre, "Edt_DataInicial");
+    type(inicial, QStringLiteral("3102"));
+    type(child<QPlainTextEdit>(dre, "MemoEmpresa"), QStringLiteral("1"));
+    inicial->setFocus();
+    QStringList texts;
+    const QStringList seen =
+        answeringModals([&] { child<QAbstractButton>(dre, "B_Visualiza")->click(); },
+                        [&](QWidget* modal) {
+                            texts << allTexts(modal);
+                            closeModal(modal);
+                        });
+    ASSERT_EQ(seen.size(), 1) << "one message, no run: " << seen.join(u',').toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("\"31/02/____\""))) << texts[0].toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(dre->focusWidget(), inicial);
+    EXPECT_EQ(inicial->displayText(), QStringLiteral("31/02/____"));
+}

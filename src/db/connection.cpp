@@ -103,6 +103,12 @@ Connection* Connection::find(const QString& databaseName) {
     return nullptr;
 }
 
+bool Connection::heldByAnother(const void* nativeHandle, const Backend* backend) {
+    return std::any_of(registry().begin(), registry().end(), [&](const Connection* c) {
+        return c->backend_.get() != backend && c->backend_->nativeHandle() == nativeHandle;
+    });
+}
+
 Backend& Connection::backend() {
     return *backend_;
 }

@@ -60,6 +60,8 @@ public:
 
     // The registry of connections by database name, ignoring case.
     static Connection* find(const QString& databaseName);
+    // True when a connection other than the one of backend holds the native handle.
+    static bool heldByAnother(const void* nativeHandle, const Backend* backend);
 
     // For Query and the backends.
     Backend& backend();

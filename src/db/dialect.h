@@ -18,6 +18,11 @@ struct sqlite3;
 //   FROM dual                   FROM (SELECT 'X' AS DUMMY) dual; schema.dual stays a table
 //   MINUS                       EXCEPT
 //   a || b || c                 ora_concat(a, b, c), which skips NULL operands as Oracle does
+//   upper(x), round(x, 2), ...  ora_upper(x), ora_round(x, 2): the Oracle built-ins under names of
+//                               their own, so a host sharing the connection keeps SQLite's
+//   a LIKE p [ESCAPE e]         a GLOB ora_like_glob(p [, e]): case-sensitive as in Oracle
+//                               without touching the connection's LIKE
+//   orvex.clausula_in, ...      temp.clausula_in: the session's own tables (sessionTables)
 // ora_user, ora_set_role and ora_logon are the suite's; install() registers the rest.
 //
 // Traps the dialect does not handle; statements must avoid them:
@@ -49,10 +54,38 @@ QString routineName(const QString& dottedName);
 // the same, in order. Parameters (:name) are kept as they are.
 std::vector<QString> toSqlite(const QString& oracleSql);
 
-// Registers the Oracle built-ins (nvl, nvl2, decode, to_date, to_char, to_number, trunc, round,
-// Unicode upper and lower, add_months, last_day, greatest, least, lpad, rpad, ora_sysdate,
-// ora_concat) on a connection, makes LIKE case-sensitive and refuses double-quoted strings in
-// statements (a misspelt "NAME" is an error, as in Oracle, not a text).
+// The tables whose rows are each session's own (Oracle's global temporary tables), as
+// SCHEMA.TABLE in upper case. On SQLite each lives in the connection's temp schema under the
+// table's name, created by the suite; toSqlite maps the Oracle name there.
+const QStringList& sessionTables();
+
+// The SQLite function that stands for an Oracle built-in ("UPPER" -> "ora_upper"); empty when
+// the name is not one of the built-ins install() registers.
+QString builtinFunction(const QString& oracleName);
+
+// Registers the Oracle built-ins under their ora_ names (ora_nvl, ora_nvl2, ora_decode,
+// ora_to_date, ora_to_char, ora_to_number, ora_trunc, ora_round, Unicode ora_upper and ora_lower,
+// ora_add_months, ora_last_day, ora_greatest, ora_least, ora_lpad, ora_rpad, ora_sysdate,
+// ora_concat, ora_like_glob) on a connection. Nothing else of the connection changes: SQLite's
+// own functions, LIKE and its settings keep their meaning for whoever else uses it. uninstall()
+// unregisters them all, so the connection keeps no pointer into this code (the backend calls it
+// when the last holder lets the connection go).
 void install(sqlite3* db);
+void uninstall(sqlite3* db) noexcept;
+
+// While it lives, statements prepared on the connection refuse double-quoted strings (a
+// misspelt "NAME" is an error, as in Oracle, not a text); the connection's setting is put back
+// afterwards.
+class StrictQuotes {
+public:
+    explicit StrictQuotes(sqlite3* db);
+    ~StrictQuotes();
+    StrictQuotes(const StrictQuotes&) = delete;
+    StrictQuotes& operator=(const StrictQuotes&) = delete;
+
+private:
+    sqlite3* db_;
+    int previous_ = 1;
+};
 
 }  // namespace orvex::db::dialect

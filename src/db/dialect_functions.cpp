@@ -318,58 +318,134 @@ void pad(sqlite3_context* ctx, int argc, Args v) {
     });
 }
 
+// Oracle's LIKE pattern as a GLOB pattern, which tells upper from lower case as Oracle's LIKE
+// does: % any text, _ one character, the escape character makes the next one literal; GLOB's own
+// wildcards stand for themselves. '' is NULL, so nothing matches it.
+void likeGlob(sqlite3_context* ctx, int argc, Args v) {
+    guarded(ctx, [&] {
+        if (isNull(v[0]) || (argc > 1 && isNull(v[1]))) return sqlite3_result_null(ctx);
+        const QString pattern = text(v[0]);
+        const QString escape = argc > 1 ? text(v[1]) : QString();
+        if (argc > 1 && escape.size() != 1) {
+            throw Error(
+                QStringLiteral("ORA-01425: escape character must be character string of length 1"));
+        }
+        QString glob;
+        auto literal = [&glob](QChar c) {
+            if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[')) {
+                glob += QLatin1Char('[') + c + QLatin1Char(']');
+            } else {
+                glob += c;
+            }
+        };
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
+            const QChar c = pattern[i];
+            if (!escape.isEmpty() && c == escape[0]) {
+                if (++i >= pattern.size()) {
+                    throw Error(QStringLiteral(
+                        "ORA-01424: missing or illegal character following the escape "
+                        "character"));
+                }
+                literal(pattern[i]);
+            } else if (c == QLatin1Char('%')) {
+                glob += QLatin1Char('*');
+            } else if (c == QLatin1Char('_')) {
+                glob += QLatin1Char('?');
+            } else {
+                literal(c);
+            }
+        }
+        resultText(ctx, glob);
+    });
+}
+
 struct Function {
-    const char* name;
+    const char* name;  // the Oracle name; registered with the prefix ora_
     int arguments;
     void (*call)(sqlite3_context*, int, Args);
     bool deterministic = true;
 };
 
+const Function kFunctions[] = {
+    {"nvl", 2, nvl},
+    {"nvl2", 3, nvl2},
+    {"decode", -1, decode},
+    {"to_date", 1, toDate},
+    {"to_date", 2, toDate},
+    {"to_char", 1, toChar},
+    {"to_char", 2, toChar},
+    {"to_number", 1, toNumber},
+    {"to_number", 2, toNumber},
+    {"trunc", 1, truncOrRound<oracle::truncDecimal, oracle::truncDate>},
+    {"trunc", 2, truncOrRound<oracle::truncDecimal, oracle::truncDate>},
+    {"round", 1, truncOrRound<oracle::roundDecimal, oracle::roundDate>},
+    {"round", 2, truncOrRound<oracle::roundDecimal, oracle::roundDate>},
+    {"upper", 1, upper},
+    {"lower", 1, lower},
+    {"add_months", 2, addMonths},
+    {"last_day", 1, lastDay},
+    {"greatest", -1, extreme<true>},
+    {"least", -1, extreme<false>},
+    {"lpad", 2, pad<true>},
+    {"lpad", 3, pad<true>},
+    {"rpad", 2, pad<false>},
+    {"rpad", 3, pad<false>},
+    {"concat", -1, concat},
+    {"sysdate", 0, sysdate, false},
+    {"like_glob", 1, likeGlob},
+    {"like_glob", 2, likeGlob},
+};
+
+QByteArray registeredName(const Function& f) {
+    return QByteArrayLiteral("ora_") + f.name;
+}
+
+void unregisterAll(sqlite3* db) {
+    // Deleting a function that was never registered is a no-op.
+    for (const Function& f : kFunctions) {
+        sqlite3_create_function_v2(db, registeredName(f).constData(), f.arguments, SQLITE_UTF8,
+                                   nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+}
+
 }  // namespace
 
-void install(sqlite3* db) {
-    static const Function functions[] = {
-        {"nvl", 2, nvl},
-        {"nvl2", 3, nvl2},
-        {"decode", -1, decode},
-        {"to_date", 1, toDate},
-        {"to_date", 2, toDate},
-        {"to_char", 1, toChar},
-        {"to_char", 2, toChar},
-        {"to_number", 1, toNumber},
-        {"to_number", 2, toNumber},
-        {"trunc", 1, truncOrRound<oracle::truncDecimal, oracle::truncDate>},
-        {"trunc", 2, truncOrRound<oracle::truncDecimal, oracle::truncDate>},
-        {"round", 1, truncOrRound<oracle::roundDecimal, oracle::roundDate>},
-        {"round", 2, truncOrRound<oracle::roundDecimal, oracle::roundDate>},
-        {"upper", 1, upper},
-        {"lower", 1, lower},
-        {"add_months", 2, addMonths},
-        {"last_day", 1, lastDay},
-        {"greatest", -1, extreme<true>},
-        {"least", -1, extreme<false>},
-        {"lpad", 2, pad<true>},
-        {"lpad", 3, pad<true>},
-        {"rpad", 2, pad<false>},
-        {"rpad", 3, pad<false>},
-        {"ora_concat", -1, concat},
-        {"ora_sysdate", 0, sysdate, false},
-    };
-    for (const Function& f : functions) {
-        const int flags =
-            SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
-        if (sqlite3_create_function_v2(db, f.name, f.arguments, flags, nullptr, f.call, nullptr,
-                                       nullptr, nullptr) != SQLITE_OK) {
-            sqlite::throwError(db);
+QString builtinFunction(const QString& oracleName) {
+    const QByteArray name = oracleName.toLower().toUtf8();
+    for (const Function& f : kFunctions) {
+        // ora_concat, ora_sysdate and ora_like_glob are the dialect's own rewrites.
+        if (name == f.name && name != "concat" && name != "sysdate" && name != "like_glob") {
+            return QString::fromLatin1(registeredName(f));
         }
     }
-    // "X" names a column in Oracle; SQLite would otherwise take an unknown one for a text.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    // Oracle's LIKE tells upper from lower case.
-    if (sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr) !=
-        SQLITE_OK) {
-        sqlite::throwError(db);
+    return {};
+}
+
+void install(sqlite3* db) {
+    for (const Function& f : kFunctions) {
+        const int flags =
+            SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
+        if (sqlite3_create_function_v2(db, registeredName(f).constData(), f.arguments, flags,
+                                       nullptr, f.call, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+            const int code = sqlite3_extended_errcode(db);
+            unregisterAll(db);
+            throw DatabaseError(message, code);
+        }
     }
+}
+
+void uninstall(sqlite3* db) noexcept {
+    unregisterAll(db);
+}
+
+StrictQuotes::StrictQuotes(sqlite3* db) : db_(db) {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, -1, &previous_);
+    if (previous_ != 0) sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+}
+
+StrictQuotes::~StrictQuotes() {
+    if (previous_ != 0) sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, previous_, nullptr);
 }
 
 }  // namespace orvex::db::dialect

@@ -27,6 +27,11 @@ bool isSchema(const Token& t) {
     return t.isName() && schemas().contains(t.name(), Qt::CaseInsensitive);
 }
 
+bool isSessionTable(const QStringList& parts) {
+    return parts.size() == 2 &&
+           sessionTables().contains(parts.join(QLatin1Char('.')), Qt::CaseInsensitive);
+}
+
 // Index of the first token at or after i that is not trivia, or tokens.size().
 size_t nextSignificant(const Tokens& tokens, size_t i) {
     while (i < tokens.size() && tokens[i].isTrivia()) ++i;
@@ -135,6 +140,9 @@ Tokens rewriteNames(const Tokens& in) {
                     put(space());
                     put(word(t.text));
                 }
+            } else if (callFollows && !previousWord("INTO") && !previousWord("TABLE") &&
+                       !builtinFunction(upper).isEmpty()) {
+                put(word(builtinFunction(upper)));
             } else if (upper == QLatin1String("MINUS")) {
                 put(word(QStringLiteral("EXCEPT")));
             } else if (upper == QLatin1String("DELETE") && after < in.size() &&
@@ -161,6 +169,8 @@ Tokens rewriteNames(const Tokens& in) {
         if (routine) {
             put(word(routineName(parts.join(QLatin1Char('.'))) +
                      (callFollows ? QString() : QStringLiteral("()"))));
+        } else if (isSessionTable(parts) && !afterDot) {
+            put(word(QStringLiteral("temp.") + parts.last()));
         } else {
             for (size_t k = i; k < end; ++k) put(in[k]);
         }
@@ -358,11 +368,54 @@ void rewriteConcat(std::vector<Node>& nodes) {
     }
 }
 
+bool isWordNode(const Node& n, const char* w) {
+    return n.type == Node::Type::Leaf && n.token.isWord(w);
+}
+
+// a LIKE p [ESCAPE e] becomes a GLOB ora_like_glob(p [, e]); runs after rewriteConcat, so a
+// pattern built with || is one operand.
+void rewriteLike(std::vector<Node>& nodes) {
+    for (Node& node : nodes) {
+        if (node.type != Node::Type::Leaf) rewriteLike(node.children);
+    }
+    for (size_t j = 0; j < nodes.size(); ++j) {
+        if (!isWordNode(nodes[j], "LIKE")) continue;
+        const size_t first = skipTriviaForward(nodes, j + 1);
+        const size_t end = operandEnd(nodes, first);
+        if (end == std::string::npos) continue;
+        Node call;
+        call.type = Node::Type::Paren;
+        for (size_t m = first; m < end; ++m) call.children.push_back(std::move(nodes[m]));
+        size_t replaced = end;
+        const size_t escape = skipTriviaForward(nodes, end);
+        if (escape < nodes.size() && isWordNode(nodes[escape], "ESCAPE")) {
+            const size_t escapeFirst = skipTriviaForward(nodes, escape + 1);
+            const size_t escapeEnd = operandEnd(nodes, escapeFirst);
+            if (escapeEnd != std::string::npos) {
+                call.children.push_back({Node::Type::Leaf, symbol(QStringLiteral(",")), {}, {}});
+                for (size_t m = escapeFirst; m < escapeEnd; ++m)
+                    call.children.push_back(std::move(nodes[m]));
+                replaced = escapeEnd;
+            }
+        }
+        nodes[j].token = word(QStringLiteral("GLOB"));
+        std::vector<Node> replacement;
+        replacement.push_back({Node::Type::Leaf, word(QStringLiteral("ora_like_glob")), {}, {}});
+        replacement.push_back(std::move(call));
+        nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(first),
+                    nodes.begin() + static_cast<std::ptrdiff_t>(replaced));
+        nodes.insert(nodes.begin() + static_cast<std::ptrdiff_t>(first),
+                     std::make_move_iterator(replacement.begin()),
+                     std::make_move_iterator(replacement.end()));
+    }
+}
+
 QString rewriteExpressions(const Tokens& tokens) {
     const Tokens named = rewriteNames(tokens);
     size_t i = 0;
     std::vector<Node> nodes = parseNodes(named, i, false, false, nullptr);
     rewriteConcat(nodes);
+    rewriteLike(nodes);
     QString out;
     renderNodes(nodes, out);
     return out;
@@ -470,6 +523,16 @@ const QStringList& schemas() {
         QStringLiteral("ORVEX"),     QStringLiteral("ORVEX_FIS"), QStringLiteral("ORVEX_GER"),
         QStringLiteral("ORVEX_FIN"), QStringLiteral("ORVEX_MAT"), QStringLiteral("ORVEX_VEN"),
         QStringLiteral("ORVEX_NFE"),
+    };
+    return names;
+}
+
+const QStringList& sessionTables() {
+    static const QStringList names = {
+        QStringLiteral("ORVEX.ORVEX_SESSION"),
+        QStringLiteral("ORVEX.CLAUSULA_IN"),
+        QStringLiteral("ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO"),
+        QStringLiteral("ORVEX_FIS.INCONSISTENCIA_PENDENTE"),
     };
     return names;
 }

@@ -66,6 +66,7 @@ void bindParams(sqlite3_stmt* stmt, const ParamMap& params) {
 
 sqlite::StatementPtr prepareBound(sqlite3* db, const QByteArray& sql, const ParamMap& params) {
     int tail = 0;
+    const dialect::StrictQuotes strict(db);
     sqlite::StatementPtr stmt = sqlite::prepare(db, sql, &tail);
     if (!stmt) throw Error(QStringLiteral("Nenhum comando SQL para executar"));
     // Oracle refuses several statements outside a block; running only the first would hide the
@@ -138,7 +139,9 @@ void SqliteBackend::adopt(void* nativeHandle) {
     release();
     auto* db = static_cast<sqlite3*>(nativeHandle);
     if (!db) return;
-    dialect::install(db);
+    // Only functions under names of our own: the host's statements keep their meaning, and
+    // the last holder's release() takes them away again.
+    if (!Connection::heldByAnother(db, this)) dialect::install(db);
     db_ = db;
     adopted_ = true;
     installProgressHandler();
@@ -155,6 +158,7 @@ void SqliteBackend::logIn(const Connection& connection) {
     }
     sqlite3* db = sqlite::openFolder(folder);
     try {
+        dialect::install(db);
         const QString extension = connection.param(QStringLiteral("SQLITE EXTENSION"));
         if (!extension.isEmpty()) {
             // Loading is enabled for the C call only, never for SQL's load_extension().
@@ -186,6 +190,7 @@ void SqliteBackend::logIn(const Connection& connection) {
             sqlite::runToEnd(db, logon.get());
         }
     } catch (...) {
+        dialect::uninstall(db);
         sqlite::closeHandle(db);
         throw;
     }
@@ -195,9 +200,12 @@ void SqliteBackend::logIn(const Connection& connection) {
 }
 
 void SqliteBackend::release() {
-    // A handle that goes back to the host keeps no handler of ours.
-    if (db_ && progress_) sqlite3_progress_handler(db_, 0, nullptr, nullptr);
-    if (db_ && !adopted_) sqlite::closeHandle(db_);
+    if (db_) {
+        // A handle that goes back to the host keeps no handler of ours.
+        if (progress_) sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+        if (!Connection::heldByAnother(db_, this)) dialect::uninstall(db_);
+        if (!adopted_) sqlite::closeHandle(db_);
+    }
     db_ = nullptr;
     adopted_ = false;
 }

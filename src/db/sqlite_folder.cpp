@@ -61,15 +61,6 @@ void attachFile(sqlite3* db, const QString& schema, const QString& path, bool cr
         sqlite3_exec(db, detach.constData(), nullptr, nullptr, nullptr);
         throw DatabaseError(message, code);
     }
-    // The module works in autocommit (it opens no transaction), so every parameter-list row is
-    // a commit of its own: in rollback-journal mode each costs several fsyncs (~20 ms). WAL with
-    // synchronous NORMAL commits without syncing and never corrupts the file; a crash may only
-    // lose the last commits. Best effort: a file that cannot switch keeps its journal mode.
-    stmt.reset();  // the probe's read transaction would block the switch
-    const QString name = quotedIdentifier(schema);
-    for (const QString& pragma : {QStringLiteral("PRAGMA %1.journal_mode = WAL"),
-                                  QStringLiteral("PRAGMA %1.synchronous = NORMAL")})
-        sqlite3_exec(db, pragma.arg(name).toUtf8().constData(), nullptr, nullptr, nullptr);
 }
 
 sqlite3* openFolder(const QString& folder) {
@@ -80,11 +71,18 @@ sqlite3* openFolder(const QString& folder) {
             QStringLiteral("Pasta do banco de dados não encontrada: %1").arg(absolute),
             SQLITE_CANTOPEN);
     }
+    // Only the suite's own schema files: anything else in the folder (a copy, main.db,
+    // temp.db) is no schema of the suite and must not shadow one.
     const QDir dir(absolute);
-    if (!QFileInfo(dir.filePath(QStringLiteral("orvex.db"))).isFile()) {
-        throw DatabaseError(
-            QStringLiteral("Arquivo orvex.db não encontrado na pasta %1").arg(absolute),
-            SQLITE_CANTOPEN);
+    QStringList files;
+    for (const QString& schema : dialect::schemas()) {
+        const QString name = schema.toLower() + QStringLiteral(".db");
+        if (!QFileInfo(dir.filePath(name)).isFile()) {
+            throw DatabaseError(
+                QStringLiteral("Arquivo %1 não encontrado na pasta %2").arg(name, absolute),
+                SQLITE_CANTOPEN);
+        }
+        files << name;
     }
 
     sqlite3* db = nullptr;
@@ -97,12 +95,11 @@ sqlite3* openFolder(const QString& folder) {
     }
     try {
         sqlite3_extended_result_codes(db, 1);
-        const QFileInfoList files =
-            dir.entryInfoList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
-        for (const QFileInfo& file : files) {
-            attachFile(db, file.completeBaseName(), file.absoluteFilePath(), false);
+        // Another session writing the files makes us wait for it rather than fail.
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        for (const QString& name : files) {
+            attachFile(db, QFileInfo(name).completeBaseName(), dir.filePath(name), false);
         }
-        dialect::install(db);
     } catch (...) {
         sqlite3_close_v2(db);
         throw;

@@ -6,10 +6,15 @@ struct sqlite3;
 
 namespace orvex::db::sqlite {
 
-// Opens a suite database folder: a fresh in-memory main database with every "*.db" file of the
-// folder attached read-write under its base name (orvex.db -> orvex), and the Oracle dialect
-// installed. The folder must hold orvex.db. The caller owns the handle (closeHandle) and may hand
-// it to Connection::adopt. Errors: orvex::DatabaseError naming the path.
+// How long a statement waits for another session's lock before it fails.
+constexpr int kBusyTimeoutMs = 10000;
+
+// Opens a suite database folder: a fresh in-memory main database with the file of each schema of
+// the dialect attached under its name (orvex.db -> orvex), read-write where the files may be
+// written and read-only elsewhere; other files of the folder are left alone. The journal mode of
+// the files is not changed. The caller owns the handle (closeHandle) and may hand it to
+// Connection::adopt, which installs the dialect's functions. Errors: orvex::DatabaseError naming
+// the path or the missing file.
 sqlite3* openFolder(const QString& folder);
 
 // Closes a handle from openFolder; null is ignored.

@@ -16,6 +16,12 @@ QApplication* ownApplication = nullptr;
 
 }  // namespace
 
+bool displayAvailable() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 void ensureApplication() {
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         return;
@@ -23,6 +29,13 @@ void ensureApplication() {
     if (QCoreApplication::instance()) {
         throw Error(
             QStringLiteral("O programa hospedeiro não oferece suporte a janelas (QApplication)."));
+    }
+    // Without any display Qt's platform plug-in aborts the whole process; the host must only
+    // get an error.
+    if (!displayAvailable()) {
+        throw Error(QStringLiteral(
+            "Não há tela disponível para as janelas do módulo de relatórios (nem DISPLAY, nem "
+            "WAYLAND_DISPLAY, nem QT_QPA_PLATFORM definidos)."));
     }
     // QApplication keeps references to argc and argv for its whole life.
     static int argc = 1;

@@ -103,19 +103,41 @@ void TDataModule_Library::Database1AfterConnect(db::Connection& sender) {
     q.exec();
 }
 
+namespace {
+
+bool hasLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+}  // namespace
+
 QString LeParametrosSessao() {
     db::Query q(QStringLiteral("data_base"));
     q.setSql(sqlLines(QStringLiteral("le_parametros_sessao")));
     q.open();
     QStringList lines;
+    QString refused;
     for (q.first(); !q.eof(); q.next()) {
         QString name = q.field(QStringLiteral("name")).toString();
         name.remove(QStringLiteral("*BDE*"), Qt::CaseSensitive);
-        lines << name + QLatin1Char('=') + q.field(QStringLiteral("c_value")).toString();
+        const QString value = q.field(QStringLiteral("c_value")).toString();
+        // A line break would add parameters of its own to the connection's list.
+        if (refused.isEmpty() && (hasLineBreak(name) || hasLineBreak(value))) {
+            refused = QString(name).replace(QRegularExpression(QStringLiteral("[\\r\\n]+")),
+                                            QStringLiteral(" "));
+        }
+        lines << name + QLatin1Char('=') + value;
     }
     q.close();
     q.setSql(sqlLines(QStringLiteral("apaga_parametros_sessao")));
     q.exec();
+    // The hand-off is consumed either way: rows left behind would be read again by every later
+    // DBSync.
+    if (!refused.isEmpty()) {
+        throw Error(QStringLiteral("Parâmetros de sessão recusados: o valor de %1 contém uma "
+                                   "quebra de linha.")
+                        .arg(refused));
+    }
 
     QString text;
     for (const QString& line : lines) {

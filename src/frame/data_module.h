@@ -53,7 +53,8 @@ QString roleStatement(const QString& role, const QString& password);
 double defaultCompanyOf(const db::Connection& connection);
 
 // Reads the host's hand-off rows ("*BDE*NAME" = value, by n_value) as NAME=value lines, each
-// followed by CR LF, and deletes them.
+// followed by CR LF, and deletes them. A name or value holding a line break is refused after the
+// rows are deleted, with an error that names the row.
 QString LeParametrosSessao();
 
 }  // namespace orvex::frame

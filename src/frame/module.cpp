@@ -117,6 +117,10 @@ void startUp() {
 }
 
 void DBSync(void* handle) {
+    // Refused before anything changes: the working connection is kept.
+    if (!handle) {
+        throw Error(QStringLiteral("DBSync: a conexão entregue ao módulo é nula."));
+    }
     // 1. An application object for the windows.
     ensureApplication();
     createStartupWindows();
@@ -128,9 +132,6 @@ void DBSync(void* handle) {
     database1.closeDataSets();
     database1.release();
     // 4. The host's connection adopted (never closed by the module).
-    if (!handle) {
-        throw Error(QStringLiteral("DBSync: a conexão entregue ao módulo é nula."));
-    }
     database1.adopt(handle);
     // 5. The hand-off read and deleted.
     const QString handOff = LeParametrosSessao();

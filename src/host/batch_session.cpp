@@ -1,5 +1,6 @@
 #include "batch_session.h"
 
+#include "batch_options.h"
 #include "db/error.h"
 #include "suite/suite_database.h"
 
@@ -14,6 +15,27 @@ BatchSession::BatchSession(const QString& folder, const QString& userName) {
     if (!QFileInfo(folder).isDir())
         throw Error(QStringLiteral("Banco de dados não encontrado: %1").arg(folder));
     handle_ = suite::openDatabase(folder, userName);
+    // The session takes the user as given (the batch tool logs on without a password), so a
+    // name that is no user of the suite is refused here rather than seeing nothing.
+    bool known = false;
+    {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(handle_, "SELECT 1 FROM orvex.usuario WHERE nome = ?1", -1, &stmt,
+                               nullptr) == SQLITE_OK) {
+            const QByteArray name = userName.trimmed().toUpper().toUtf8();
+            sqlite3_bind_text(stmt, 1, name.constData(), static_cast<int>(name.size()),
+                              SQLITE_TRANSIENT);
+            known = sqlite3_step(stmt) == SQLITE_ROW;
+        }
+        sqlite3_finalize(stmt);
+    }
+    if (!known) {
+        sqlite3_close_v2(handle_);
+        handle_ = nullptr;
+        throw UsageError(QStringLiteral("--user: '%1' is not a user of this database")
+                             .arg(userName)
+                             .toStdString());
+    }
     connection_.adopt(handle_);
 }
 

@@ -1,6 +1,7 @@
 #include "batch_options.h"
 #include "commands.h"
 #include "db/error.h"
+#include "statements/company_list.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
         return 2;
     } catch (const orvex::host::UsageError& e) {
         printError(QString::fromStdString(e.what()));
+        return 2;
+    } catch (const orvex::statements::CompanyRightsRefused& e) {
+        printError(e.message());
         return 2;
     } catch (const orvex::Error& e) {
         printError(e.message());

@@ -11,6 +11,7 @@ BalanceSheetData::BalanceSheetData() {
 }
 
 void BalanceSheetData::ExecutaConsultasBalanco(const QStringList& companyLines, double dataBase) {
+    checkCompanyRights(companyLines);
     if (stepStarted) stepStarted(QStringLiteral("Q_ParamEmpresa"));
     fillCompanyKeys(companyLines, Q_ParamEmpresa);
 

@@ -45,6 +45,32 @@ std::vector<int> warehouseCodes(const QString& almoxarifados) {
     return codes;
 }
 
+void checkCompanyRights(const QStringList& companyLines) {
+    db::Query permissao;
+    permissao.setSql(statementSql(QStringLiteral("common"), QStringLiteral("Q_PermissaoEmpresa")));
+    QList<double> refused;
+    for (const QString& line : companyLines) {
+        if (line.trimmed().isEmpty()) continue;
+        double code = 0;
+        try {
+            code = companyLineValue(line);
+        } catch (const Error&) {
+            break;
+        }
+        if (refused.contains(code)) continue;
+        permissao.close();
+        permissao.setParam(QStringLiteral("empresa"), db::Value(code));
+        permissao.open();
+        if (permissao.field(QStringLiteral("PERMITIDA")).toInt() != 1) refused << code;
+    }
+    permissao.close();
+    if (refused.isEmpty()) return;
+    QStringList codes;
+    for (double code : refused) codes << QString::number(code, 'g', 15);
+    throw CompanyRightsRefused(QStringLiteral("Sem permissão para a(s) empresa(s): %1")
+                                   .arg(codes.join(QStringLiteral(", "))));
+}
+
 void fillCompanyKeys(const QStringList& companyLines, db::Query& Q_ParamEmpresa) {
     frame::LimpaClausulaIn(kCompanyKey);
     for (const QString& line : companyLines) {

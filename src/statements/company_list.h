@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/error.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,18 @@ double companyLineValue(const QString& line);
 // The warehouse list of a company's balance parameters: split at commas only; each element
 // trimmed and read as an integer, -1 when it is not one. An empty text gives nothing.
 std::vector<int> warehouseCodes(const QString& almoxarifados);
+
+// A run refused because the session's user may not see some of its companies.
+class CompanyRightsRefused : public Error {
+public:
+    using Error::Error;
+};
+
+// Before any query of a data run: every company of the lines must be one the session's user may
+// see (orvex.permissao_empresa), else CompanyRightsRefused names the others, each once, in the
+// order typed: "Sem permissão para a(s) empresa(s): 1, 7". Lines up to the first that is not a
+// number are checked; that one is left to the data run's conversion error.
+void checkCompanyRights(const QStringList& companyLines);
 
 // The first two steps of both statements' data runs: parameter-list key 1 gets the companies of
 // the non-blank lines, in order; key 2 the warehouses of their balance parameters, read through

@@ -37,6 +37,7 @@ bool IncomeStatementData::ExecutaConsultasDRE(const QStringList& companyLines, d
     const auto step = [this](const char* query) {
         if (stepStarted) stepStarted(QString::fromLatin1(query));
     };
+    checkCompanyRights(companyLines);
     step("Q_ParamEmpresa");
     fillCompanyKeys(companyLines, Q_ParamEmpresa);
 

@@ -2,6 +2,8 @@
 
 #include "db/error.h"
 #include "routine_support.h"
+#include "sqlite_calls.h"
+#include "suite_database.h"
 
 #include <QString>
 
@@ -78,6 +80,9 @@ void registerRoutines(sqlite3* db, const QString& userName) {
     if (detail::registerStockQuantityTable(db, session) != SQLITE_OK) {
         refused(db, "ppl_saldo_estoque_atual");
     }
+    // The connection's own tables (hand-off, parameter lists, inconsistencies), kept when the
+    // routines are registered again on the same connection.
+    detail::execScript(db, schemaScript(QStringLiteral("session")));
     // Last: replacing an earlier session's guard finalizes that session's statements.
     if (detail::registerSessionGuard(db, session) != SQLITE_OK) {
         refused(db, "orvex_suite_session");

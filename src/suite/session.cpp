@@ -22,19 +22,19 @@ constexpr const char* kSql[] = {
     // ErrorMessages
     "SELECT padrao, mensagem FROM orvex.mensagem_erro ORDER BY ordem, id_mensagem_erro",
     // LastPendingInconsistency
-    "SELECT max(id_inconsistencia_pendente) FROM orvex_fis.inconsistencia_pendente",
+    "SELECT max(id_inconsistencia_pendente) FROM temp.inconsistencia_pendente",
     // CopyPendingInconsistencies
-    "INSERT INTO orvex_fis.inconsistencia_contabilizacao"
+    "INSERT INTO temp.inconsistencia_contabilizacao"
     " (codigo_empresa, data, chave, especie, documento, descricao_erro)"
     " SELECT codigo_empresa, data, chave, especie, documento, descricao_erro"
-    " FROM orvex_fis.inconsistencia_pendente WHERE id_inconsistencia_pendente <= ?1"
+    " FROM temp.inconsistencia_pendente WHERE id_inconsistencia_pendente <= ?1"
     " ORDER BY id_inconsistencia_pendente",
     // DeleteCopiedPending
-    "DELETE FROM orvex_fis.inconsistencia_pendente WHERE id_inconsistencia_pendente <= ?1",
+    "DELETE FROM temp.inconsistencia_pendente WHERE id_inconsistencia_pendente <= ?1",
     // ClearInconsistencies
-    "DELETE FROM orvex_fis.inconsistencia_contabilizacao",
+    "DELETE FROM temp.inconsistencia_contabilizacao",
     // ClearPending
-    "DELETE FROM orvex_fis.inconsistencia_pendente",
+    "DELETE FROM temp.inconsistencia_pendente",
     // StockQuantity: ?1 material, ?2 warehouse, ?3 company, ?4 end of day
     "SELECT total(CASE tipo WHEN 'E' THEN quantidade ELSE -quantidade END)"
     " FROM orvex_mat.movimento_estoque"

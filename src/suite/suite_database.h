@@ -14,7 +14,7 @@ namespace orvex::suite {
 const QStringList& schemaNames();
 
 // The DDL of one schema (tables, indexes, triggers, fixed rows), written against the attached
-// schema name.
+// schema name; "session" gives the connection's own temp tables.
 QString schemaScript(const QString& schema);
 
 // Creates the folder (if needed) and the seven schema files with their DDL. Refuses a folder

@@ -18,7 +18,7 @@ int countRows(sqlite3* db, const char* table) {
     return n;
 }
 
-// A suite folder with two database files.
+// A suite folder: two schemas with a table each, the others empty.
 struct SuiteFolder {
     SuiteFolder() {
         test::createDatabaseFile(dir.filePath("orvex.db"), {"CREATE TABLE config(moeda INTEGER)",
@@ -26,6 +26,7 @@ struct SuiteFolder {
         test::createDatabaseFile(dir.filePath("orvex_fis.db"),
                                  {"CREATE TABLE empresa(codigo_empresa INTEGER, razao_social TEXT)",
                                   "INSERT INTO empresa VALUES (1, 'ALFA'), (2, 'BETA')"});
+        test::completeSchemaFiles(dir.path());
     }
     QStringList params(const QStringList& more = {}) const {
         return QStringList{"SERVER NAME=" + dir.path(), "DEFAULT COMPANY=1"} + more;

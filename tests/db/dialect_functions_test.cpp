@@ -2,8 +2,10 @@
 #include "test_support.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace orvex::db {
 namespace {
@@ -163,6 +165,86 @@ TEST(Builtin, LikeTellsUpperFromLowerCase) {
         "CREATE TABLE sessao(name TEXT); INSERT INTO sessao VALUES ('*BDE*LANGUAGE'), "
         "('*bde*LANGUAGE'), ('x*BDE*');");
     EXPECT_EQ(db.scalar(QStringLiteral("select count(*) from sessao where name like '*BDE*%'")), 1);
+
+    // GLOB's own wildcards are plain characters of a LIKE pattern; _ is one character (not a
+    // byte); the escape character makes % and _ literal; '' (NULL) matches nothing.
+    struct LikeCase {
+        const char* value;
+        const char* pattern;
+        int matches;  // -1: NULL
+    };
+    const LikeCase cases[] = {
+        {"a*c", "a*c", 1},   {"abc", "a*c", 0},   {"a?c", "a?_", 1},   {"abc", "a?c", 0},
+        {"[x]", "[x]", 1},   {"x", "[x]", 0},     {"ação", "a_ão", 1}, {"ação", "a__o", 1},
+        {"ABC", "abc", 0},   {"abc", "%", 1},     {"abc", "", -1},     {"ab", "a%b", 1},
+        {"a%b", "a\\%b", 1}, {"axb", "a\\%b", 0}, {"a_b", "a\\_b", 1},
+    };
+    for (const LikeCase& c : cases) {
+        const QString sql = QStringLiteral(
+            "select case when :v like :p escape '\\' then 1 when not (:v like :p escape '\\')"
+            " then 0 end from dual");
+        const Value result = db.scalar(sql, {{"v", c.value}, {"p", c.pattern}});
+        EXPECT_EQ(result, c.matches < 0 ? Value() : Value(c.matches))
+            << c.value << " " << c.pattern;
+    }
+    EXPECT_EQ(db.scalar("select 1 from dual where 'abc' like 'a%' || 'c'"), 1);
+    EXPECT_THROW(db.scalar("select 1 from dual where 'a' like 'a\\' escape '\\'"), Error);
+}
+
+// The connection of a host keeps its own meaning of every statement while the module holds it,
+// and nothing of the module is left on it once let go.
+TEST(Builtin, HostStatementsKeepTheirMeaning) {
+    test::MemoryDb host;
+    const char* probes[] = {
+        "select upper('ação')",      "select 'ABC' like 'abc'", "select round(2.5)",
+        "select typeof(round(2.0))", "select \"texto\"",        "select lower('ÀB')",
+    };
+    auto hostResults = [&] {
+        QStringList out;
+        for (const char* sql : probes) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(host.handle(), sql, -1, &stmt, nullptr) != SQLITE_OK) {
+                out << QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(host.handle()));
+            } else {
+                sqlite3_step(stmt);
+                out << QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+            }
+            sqlite3_finalize(stmt);
+        }
+        return out;
+    };
+    auto functionCount = [&] {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(
+            host.handle(),
+            "select count(*) from pragma_function_list where name like 'ora\\_%' escape '\\'", -1,
+            &stmt, nullptr);
+        sqlite3_step(stmt);
+        const int n = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        return n;
+    };
+    const QStringList before = hostResults();
+    EXPECT_EQ(before, (QStringList{"AçãO", "1", "3.0", "real", "texto", "Àb"}));
+    {
+        Connection module("Data_Base");
+        module.adopt(host.handle());
+        Connection other("Outra");  // a second holder of the same handle
+        other.adopt(host.handle());
+        EXPECT_EQ(hostResults(), before);
+        // The module's own statements have Oracle's meaning meanwhile.
+        EXPECT_EQ(test::scalar(QStringLiteral("select upper('ação') || round(2.5) from dual")),
+                  "AÇÃO3");
+        EXPECT_THROW(test::scalar(QStringLiteral("select \"texto\" from dual")), Error);
+        other.release();
+        EXPECT_GT(functionCount(), 0);  // still held by the module
+        module.release();
+        EXPECT_EQ(functionCount(), 0);
+        module.adopt(host.handle());
+    }
+    EXPECT_EQ(functionCount(), 0);
+    EXPECT_EQ(hostResults(), before);
 }
 
 }  // namespace

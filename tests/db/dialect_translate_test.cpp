@@ -47,32 +47,32 @@ const Case kModuleStatements[] = {
     {"select orvex.pkg_erro.mensagem_erro(:1) mensagem from dual",
      {"select orvex__pkg_erro__mensagem_erro(:1) mensagem from (SELECT 'X' AS DUMMY) dual"}},
     {"delete orvex.orvex_session where name like '*BDE*%'",
-     {"delete FROM orvex.orvex_session where name like '*BDE*%'"}},
+     {"delete FROM temp.orvex_session where name GLOB ora_like_glob('*BDE*%')"}},
     {"DELETE ORVEX.CLAUSULA_IN WHERE CHAVE = :Chave",
-     {"DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = :Chave"}},
+     {"DELETE FROM temp.CLAUSULA_IN WHERE CHAVE = :Chave"}},
     {"BEGIN  ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;",
      {"SELECT orvex_fis__pkg_inconsistencia_contabil__grava_inconsistencia()"}},
     {"BEGIN  ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
      "ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO;END;",
      {"SELECT orvex_fis__pkg_inconsistencia_contabil__zera_inconsistencia()",
-      "DELETE FROM ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO"}},
+      "DELETE FROM temp.INCONSISTENCIA_CONTABILIZACAO"}},
     {"INSERT INTO ORVEX.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )",
-     {"INSERT INTO ORVEX.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )"}},
+     {"INSERT INTO temp.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )"}},
     {"select codigo_empresa, '('||to_char(codigo_empresa,'00')||') '||razao_social razao_social "
      "from orvex_fis.empresa where orvex.permissao_empresa(empresa.codigo_empresa) = 1",
-     {"select codigo_empresa, ora_concat('(',to_char(codigo_empresa,'00'),') ',razao_social) "
+     {"select codigo_empresa, ora_concat('(',ora_to_char(codigo_empresa,'00'),') ',razao_social) "
       "razao_social from orvex_fis.empresa where "
       "orvex__permissao_empresa(empresa.codigo_empresa) = 1"}},
     {"select (c.numero_conta || decode(c.digito, null, null, '-') || c.digito) detalhes_1 "
      "from orvex_fin.conta_corrente c",
-     {"select (ora_concat(c.numero_conta , decode(c.digito, null, null, '-') , c.digito)) "
+     {"select (ora_concat(c.numero_conta , ora_decode(c.digito, null, null, '-') , c.digito)) "
       "detalhes_1 from orvex_fin.conta_corrente c"}},
     {"select nvl(sum(es.quantidade), 0) from "
      "table(orvex_mat.pkg_saldo_estoque.ppl_saldo_estoque_atual(al.codigo_empresa, "
      "al.codigo_almoxarifado, m.codigo_material, to_date(:data_inicial)-1)) es",
-     {"select nvl(sum(es.quantidade), 0) from "
+     {"select ora_nvl(sum(es.quantidade), 0) from "
       "orvex_mat__pkg_saldo_estoque__ppl_saldo_estoque_atual(al.codigo_empresa, "
-      "al.codigo_almoxarifado, m.codigo_material, to_date(:data_inicial)-1) es"}},
+      "al.codigo_almoxarifado, m.codigo_material, ora_to_date(:data_inicial)-1) es"}},
 };
 INSTANTIATE_TEST_SUITE_P(ModuleStatements, Translation, testing::ValuesIn(kModuleStatements));
 
@@ -105,7 +105,20 @@ const Case kRules[] = {
     {"select a || (b || c) || :p || 1 from t",
      {"select ora_concat(a , (ora_concat(b , c)) , :p , 1) from t"}},
     {"select x from t where n like '%' || :texto || '%'",
-     {"select x from t where n like ora_concat('%' , :texto , '%')"}},
+     {"select x from t where n GLOB ora_like_glob(ora_concat('%' , :texto , '%'))"}},
+    // The Oracle built-ins under their own names; SQLite's own functions and names that are
+    // not calls stay.
+    {"select Upper(a), round(b, 2), trunc (d), abs(c), sum(e), t.round, upper from t",
+     {"select ora_upper(a), ora_round(b, 2), ora_trunc (d), abs(c), sum(e), t.round, upper "
+      "from t"}},
+    // NOT LIKE, ESCAPE, a call as the pattern.
+    {"select 1 from t where a not like upper(:p) escape '\\' and b like 'x'",
+     {"select 1 from t where a not GLOB ora_like_glob(ora_upper(:p),'\\') and b GLOB "
+      "ora_like_glob('x')"}},
+    // The session's own tables, in any case and with an alias; other tables of their schemas
+    // stay.
+    {"select c.numero from Orvex.Clausula_In c, orvex.usuario u, orvex_fis.inconsistencia_pendente",
+     {"select c.numero from temp.Clausula_In c, orvex.usuario u, temp.inconsistencia_pendente"}},
     // Window functions and NULLS LAST pass untouched.
     {"select count(*) over(partition by g) c from t order by g nulls last",
      {"select count(*) over(partition by g) c from t order by g nulls last"}},

@@ -120,12 +120,12 @@ TEST(Query, RunsTheSessionStatementsOfTheModule) {
     registerCompanyContext(db.db.handle(), &company);
     db.db.exec(
         "ATTACH ':memory:' AS orvex; ATTACH ':memory:' AS orvex_fis;"
-        "CREATE TABLE orvex.orvex_session(name TEXT, c_value TEXT, n_value REAL);"
-        "INSERT INTO orvex.orvex_session VALUES ('*BDE*LANGUAGE', '3', 1),"
+        "CREATE TEMP TABLE orvex_session(name TEXT, c_value TEXT, n_value REAL);"
+        "INSERT INTO temp.orvex_session VALUES ('*BDE*LANGUAGE', '3', 1),"
         " ('*bde*OUTRA', 'x', 2), ('*BDE*DEFAULT COMPANY', '7', 3);"
         "CREATE TABLE orvex_fis.empresa(codigo_empresa INTEGER, logotipo BLOB);"
         "INSERT INTO orvex_fis.empresa VALUES (7, x'424d'), (8, NULL);"
-        "CREATE TABLE orvex.clausula_in(chave INTEGER, numero REAL, data DATE, caracter TEXT);");
+        "CREATE TEMP TABLE clausula_in(chave INTEGER, numero REAL, data DATE, caracter TEXT);");
 
     Query set;
     set.sql() << "BEGIN ORVEX.PKG_ORVEX.SET_EMPRESA(:empresa); END;";
@@ -164,8 +164,8 @@ TEST(Query, BlockRunsItsStatementsInOrder) {
     test::AdoptedDb db;
     db.db.exec(
         "ATTACH ':memory:' AS orvex_fis;"
-        "CREATE TABLE orvex_fis.inconsistencia_contabilizacao(x INTEGER);"
-        "INSERT INTO orvex_fis.inconsistencia_contabilizacao VALUES (1), (2);"
+        "CREATE TEMP TABLE inconsistencia_contabilizacao(x INTEGER);"
+        "INSERT INTO temp.inconsistencia_contabilizacao VALUES (1), (2);"
         "CREATE TABLE chamadas(quando INTEGER);");
     // The stand-in records how many rows the table had when it ran: before the DELETE.
     sqlite3_create_function_v2(
@@ -175,7 +175,7 @@ TEST(Query, BlockRunsItsStatementsInOrder) {
             auto* handle = static_cast<sqlite3*>(sqlite3_user_data(ctx));
             sqlite3_exec(handle,
                          "INSERT INTO chamadas SELECT count(*) FROM "
-                         "orvex_fis.inconsistencia_contabilizacao",
+                         "temp.inconsistencia_contabilizacao",
                          nullptr, nullptr, nullptr);
             sqlite3_result_null(ctx);
         },

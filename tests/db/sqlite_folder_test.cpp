@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace orvex::db {
 namespace {
 
@@ -33,12 +36,16 @@ void expectFolderError(const QString& folder, const QString& named) {
     }
 }
 
-TEST(OpenFolder, AttachesEveryDatabaseFileUnderItsBaseName) {
+TEST(OpenFolder, AttachesTheSchemaFilesOnly) {
     QTemporaryDir dir;
     test::createDatabaseFile(dir.filePath("orvex.db"),
                              {"CREATE TABLE config(nome TEXT)", "INSERT INTO config VALUES ('a')"});
     test::createDatabaseFile(dir.filePath("orvex_fin.db"),
                              {"CREATE TABLE banco(nome TEXT)", "INSERT INTO banco VALUES ('b')"});
+    test::completeSchemaFiles(dir.path());
+    // Strays: neither attached nor able to take a schema's or SQLite's own name.
+    for (const char* stray : {"main.db", "temp.db", "copia.db"})
+        test::createDatabaseFile(dir.filePath(stray), {"CREATE TABLE banco(nome TEXT)"});
     QFile other(dir.filePath("notes.txt"));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write("not a database, not attached");
@@ -47,34 +54,69 @@ TEST(OpenFolder, AttachesEveryDatabaseFileUnderItsBaseName) {
     sqlite3* db = sqlite::openFolder(dir.path());
     EXPECT_EQ(scalarText(db, "SELECT c.nome || b.nome FROM orvex.config c, ORVEX_FIN.banco b"),
               "ab");
+    EXPECT_EQ(scalarText(db,
+                         "SELECT group_concat(name, ',') FROM pragma_database_list"
+                         " WHERE name NOT IN ('main', 'temp')"),
+              "orvex,orvex_fis,orvex_ger,orvex_fin,orvex_mat,orvex_ven,orvex_nfe");
     // Attached read-write: a write reaches the file.
     EXPECT_EQ(
         sqlite3_exec(db, "INSERT INTO orvex_fin.banco VALUES ('c')", nullptr, nullptr, nullptr),
         SQLITE_OK);
-    // The dialect is installed.
-    EXPECT_EQ(scalarText(db, "SELECT nvl(NULL, 'x')"), "x");
+    // Nothing of the dialect: the connection is plain SQLite until a Connection takes it.
+    EXPECT_EQ(scalarText(db, "SELECT upper('ação') || ('ABC' LIKE 'abc')"), "AçãO1");
     sqlite::closeHandle(db);
 
     sqlite3* again = sqlite::openFolder(dir.path());
     EXPECT_EQ(scalarText(again, "SELECT count(*) FROM orvex_fin.banco"), "2");
+    // The journal mode of the files is left as it was.
+    EXPECT_EQ(scalarText(again, "PRAGMA orvex_fin.journal_mode"), "delete");
     sqlite::closeHandle(again);
 }
 
-TEST(OpenFolder, ErrorsNameThePath) {
+TEST(OpenFolder, WaitsForAnotherSessionsLock) {
+    QTemporaryDir dir;
+    test::createDatabaseFile(dir.filePath("orvex.db"),
+                             {"CREATE TABLE t(x)", "INSERT INTO t VALUES (1)"});
+    test::completeSchemaFiles(dir.path());
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.filePath("orvex.db").toUtf8().constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; INSERT INTO t VALUES (2)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    std::thread commit([writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    sqlite3* reader = sqlite::openFolder(dir.path());
+    // Without a busy timeout this fails at once with "database is locked".
+    EXPECT_EQ(scalarText(reader, "SELECT count(*) FROM orvex.t"), "2");
+    commit.join();
+    sqlite::closeHandle(reader);
+    sqlite3_close(writer);
+}
+
+TEST(OpenFolder, ErrorsNameThePathOrTheMissingFile) {
     QTemporaryDir dir;
     const QString missing = dir.filePath("nowhere");
     expectFolderError(missing, missing);
 
-    // A folder with databases but no orvex.db.
+    // A folder with databases but no orvex.db: the file is named, none is created.
     test::createDatabaseFile(dir.filePath("orvex_fin.db"), {"CREATE TABLE t(x)"});
+    expectFolderError(dir.path(), "orvex.db");
     expectFolderError(dir.path(), dir.path());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("orvex.db")));
 
+    // One schema file missing among the others.
+    QTemporaryDir partial;
+    test::completeSchemaFiles(partial.path());
+    QFile::remove(partial.filePath("orvex_mat.db"));
+    expectFolderError(partial.path(), "orvex_mat.db");
+
     // A file that is not a database.
     QTemporaryDir corruptDir;
-    test::createDatabaseFile(corruptDir.filePath("orvex.db"), {"CREATE TABLE t(x)"});
+    test::completeSchemaFiles(corruptDir.path());
     QFile corrupt(corruptDir.filePath("orvex_mat.db"));
-    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
     corrupt.write(QByteArray(4096, 'x'));
     corrupt.close();
     expectFolderError(corruptDir.path(), corruptDir.filePath("orvex_mat.db"));

@@ -2,6 +2,9 @@
 
 #include "db/dialect.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -9,7 +12,6 @@ namespace orvex::db::test {
 
 MemoryDb::MemoryDb() {
     sqlite3_open(":memory:", &db_);
-    dialect::install(db_);
 }
 
 MemoryDb::~MemoryDb() {
@@ -24,7 +26,7 @@ void MemoryDb::exec(const char* sql) const {
     }
 }
 
-Value AdoptedDb::scalar(const QString& sql, const std::vector<std::pair<QString, Value>>& params) {
+Value scalar(const QString& sql, const std::vector<std::pair<QString, Value>>& params) {
     Query q;
     q.sql() << sql;
     for (const auto& [name, value] : params) q.setParam(name, value);
@@ -54,6 +56,14 @@ void registerConstant(sqlite3* db, const char* name, int arguments, long long va
             sqlite3_result_int64(ctx, *static_cast<long long*>(sqlite3_user_data(ctx)));
         },
         nullptr, nullptr, [](void* p) { delete static_cast<long long*>(p); });
+}
+
+void completeSchemaFiles(const QString& folder) {
+    for (const QString& schema : dialect::schemas()) {
+        const QString path = QDir(folder).filePath(schema.toLower() + QStringLiteral(".db"));
+        if (!QFileInfo::exists(path))
+            createDatabaseFile(path, {QStringLiteral("PRAGMA user_version = 1")});
+    }
 }
 
 }  // namespace orvex::db::test

@@ -16,7 +16,7 @@ protected:
     // chave, numero, data, caracter of every row, in insertion order.
     std::vector<std::vector<QVariant>> table() {
         return suite.rows(QStringLiteral(
-            "SELECT chave, numero, data, caracter FROM orvex.clausula_in ORDER BY rowid"));
+            "SELECT chave, numero, data, caracter FROM temp.clausula_in ORDER BY rowid"));
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(ClausulaIn, NumbersGoToNumero) {
     // What the statements do with the list: an IN condition over integer codes.
     const auto matched = suite.rows(
         QStringLiteral("SELECT count(*) FROM (SELECT 5 AS c UNION ALL SELECT 7 UNION ALL SELECT 6) "
-                       "WHERE c IN (SELECT numero FROM orvex.clausula_in c WHERE c.chave = 1)"));
+                       "WHERE c IN (SELECT numero FROM temp.clausula_in c WHERE c.chave = 1)"));
     EXPECT_EQ(matched[0][0].toInt(), 2);
 }
 

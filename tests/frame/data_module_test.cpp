@@ -28,7 +28,7 @@ TEST_F(HandOff, ReadInOrderWithThePrefixRemovedAndDeleted) {
     EXPECT_EQ(LeParametrosSessao(),
               QStringLiteral("DEFAULT COMPANY=7\r\nLANGUAGE=3\r\nLANGX=a=b\r\n"));
     const auto left =
-        suite.rows(QStringLiteral("SELECT name FROM orvex.orvex_session ORDER BY name"));
+        suite.rows(QStringLiteral("SELECT name FROM temp.orvex_session ORDER BY name"));
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0][0].toString(), QStringLiteral("*bde*LANGUAGE"));
     EXPECT_EQ(left[1][0].toString(), QStringLiteral("X*BDE*LANGUAGE"));
@@ -38,8 +38,36 @@ TEST_F(HandOff, NoRowsGiveAnEmptyText) {
     EXPECT_EQ(LeParametrosSessao(), QString());
     // A null value gives an empty one.
     suite.addHandOff(QStringLiteral("*BDE*SERVER NAME"), QString(), 1);
-    suite.exec(QStringLiteral("UPDATE orvex.orvex_session SET c_value = NULL"));
+    suite.exec(QStringLiteral("UPDATE temp.orvex_session SET c_value = NULL"));
     EXPECT_EQ(LeParametrosSessao(), QStringLiteral("SERVER NAME=\r\n"));
+}
+
+TEST_F(HandOff, ALineBreakIsRefusedNamingTheRowAndTheRowsAreConsumed) {
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"*BDE*LANGUAGE", "2\r\nSERVER NAME=/outra/pasta", "LANGUAGE"},
+        {"*BDE*USER NAME", "ANA\nPASSWORD=x", "USER NAME"},
+        {"*BDE*DEFAULT\nCOMPANY", "7", "DEFAULT COMPANY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        suite.addHandOff(QStringLiteral("*BDE*SERVER NAME"), QStringLiteral("/pasta"), 1);
+        suite.addHandOff(QString::fromUtf8(c.name), QString::fromUtf8(c.value), 2);
+        try {
+            LeParametrosSessao();
+            ADD_FAILURE() << "accepted";
+        } catch (const orvex::Error& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.named)))
+                << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("/outra")))
+                << e.message().toStdString();
+        }
+        EXPECT_TRUE(suite.rows(QStringLiteral("SELECT name FROM temp.orvex_session")).empty());
+    }
 }
 
 TEST(RoleStatement, RefusesWhatCannotBeAPlainIdentifierWithoutEchoingThePassword) {

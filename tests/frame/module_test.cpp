@@ -66,7 +66,7 @@ TEST_F(Module, DBSyncReplacesTheParametersAndSetsTheLanguage) {
     EXPECT_EQ(PrintFormTr::tr("&Visualiza"), QStringLiteral("&View"));
     // The host's session is the module's: same user, no own log-in.
     EXPECT_EQ(UsuarioBanco(), QStringLiteral("TESTE"));
-    EXPECT_TRUE(suite.rows(QStringLiteral("SELECT * FROM orvex.orvex_session")).empty());
+    EXPECT_TRUE(suite.rows(QStringLiteral("SELECT * FROM temp.orvex_session")).empty());
 
     // A second hand-off without rows empties the list; the language falls back to Portuguese.
     DBSync(suite.handle());
@@ -113,9 +113,17 @@ TEST_F(Module, FailingStepLeavesTheEarlierOnesInForce) {
     sqlite3_close(other);
 }
 
-TEST_F(Module, NullHandleIsRefused) {
+TEST_F(Module, NullHandleIsRefusedBeforeTheWorkingConnectionIsLetGo) {
     EXPECT_THROW(DBSync(nullptr), orvex::Error);
     EXPECT_FALSE(database1().adopted());
+    DBSync(suite.handle());
+    orvex::db::Query open;
+    open.setSql({QStringLiteral("select 1 UM from dual")});
+    open.open();
+    EXPECT_THROW(DBSync(nullptr), orvex::Error);
+    EXPECT_EQ(database1().nativeHandle(), suite.handle());
+    EXPECT_TRUE(open.isOpen());
+    EXPECT_EQ(UsuarioBanco(), QStringLiteral("TESTE"));
 }
 
 TEST_F(Module, LibExitLetsTheHostConnectionGo) {
@@ -127,7 +135,7 @@ TEST_F(Module, LibExitLetsTheHostConnectionGo) {
     EXPECT_FALSE(hasExceptionHook());
     // The host's handle is still open and usable.
     suite.addHandOff(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("1"), 1);
-    EXPECT_EQ(suite.rows(QStringLiteral("SELECT count(*) FROM orvex.orvex_session"))[0][0].toInt(),
+    EXPECT_EQ(suite.rows(QStringLiteral("SELECT count(*) FROM temp.orvex_session"))[0][0].toInt(),
               1);
     startUp();  // for TearDown
 }

@@ -40,7 +40,34 @@ TEST(PlainHost, PluginBringsItsOwnApplicationObject) {
     libExit();
     dlclose(library);
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
-    EXPECT_EQ(suite.rows(QStringLiteral("SELECT count(*) FROM orvex.orvex_session"))[0][0].toInt(),
+    EXPECT_EQ(suite.rows(QStringLiteral("SELECT count(*) FROM temp.orvex_session"))[0][0].toInt(),
               0);
+    qunsetenv("ORVEX_REPORTS_CONFIG");
+}
+
+// No display at all (no X, no Wayland, no platform asked for): Qt would abort the process while
+// creating the application object. The host gets the error on stderr and goes on.
+TEST(PlainHost, WithoutAnyDisplayDBSyncFailsWithoutEndingTheHost) {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) qunsetenv(name);
+    QTemporaryDir config;
+    qputenv("ORVEX_REPORTS_CONFIG", config.filePath(QStringLiteral("none.conf")).toUtf8());
+    SuiteDatabase suite;
+    void* library = dlopen(ORVEX_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    auto dbSync =
+        reinterpret_cast<void (*)(std::uint32_t, void*, std::uint32_t)>(dlsym(library, "DBSync"));
+    auto libExit = reinterpret_cast<void (*)()>(dlsym(library, "LibExit"));
+    ASSERT_TRUE(dbSync && libExit);
+
+    testing::internal::CaptureStderr();
+    dbSync(0, suite.handle(), 0);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
+    EXPECT_NE(stderrText.find("DISPLAY"), std::string::npos) << stderrText;
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+
+    libExit();
+    dlclose(library);
+    // Still here, and the host's connection works.
+    EXPECT_EQ(suite.rows(QStringLiteral("SELECT count(*) FROM orvex.dual"))[0][0].toInt(), 1);
     qunsetenv("ORVEX_REPORTS_CONFIG");
 }

@@ -90,7 +90,7 @@ protected:
     }
 
     int handOffRows() {
-        return suite.rows(QStringLiteral("SELECT count(*) FROM orvex.orvex_session"))[0][0].toInt();
+        return suite.rows(QStringLiteral("SELECT count(*) FROM temp.orvex_session"))[0][0].toInt();
     }
 
     QTemporaryDir config;
@@ -116,7 +116,7 @@ TEST_F(Plugin, HandOffIsReadDeletedAndItsLanguageApplied) {
     const auto boxes = answeringBoxes([&] { dbSync(0, suite.handle(), 0); });
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(visualizaCaption(), QStringLiteral("&View"));
-    const auto left = suite.rows(QStringLiteral("SELECT name FROM orvex.orvex_session"));
+    const auto left = suite.rows(QStringLiteral("SELECT name FROM temp.orvex_session"));
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0][0].toString(), QStringLiteral("*bde*LANGUAGE"));
 }
@@ -166,6 +166,58 @@ TEST_F(Plugin, SynchronisedStatementExportsOpenTheirWindowsWithoutABox) {
         balanco(0, false);
     });
     EXPECT_TRUE(none.empty());
+}
+
+// What the host's own statements give on its connection, one text per statement.
+// How many of the module's functions the host's connection has.
+int moduleFunctions(SuiteDatabase& suite) {
+    return suite
+        .rows(QStringLiteral("SELECT count(*) FROM pragma_function_list WHERE name GLOB "
+                             "'ora_[a-z]*' AND name NOT IN ('ora_user', 'ora_logon', "
+                             "'ora_set_role', 'ora_nls_number', 'ora_nls_date')"))[0][0]
+        .toInt();
+}
+
+QStringList hostResults(SuiteDatabase& suite) {
+    static const char* const probes[] = {
+        "SELECT 'ABC' LIKE 'abc'",   "SELECT 'ABC' LIKE 'ABC'",      "SELECT round(2.5)",
+        "SELECT round(2.675, 2)",    "SELECT upper('ação')",         "SELECT lower('ÀÉ')",
+        "SELECT typeof(round(2.0))", "SELECT \"texto entre aspas\"",
+    };
+    QStringList out;
+    for (const char* sql : probes) {
+        const auto rows = suite.rows(QString::fromUtf8(sql));  // an error fails the test
+        out << (rows.empty() ? QStringLiteral("no row") : rows[0][0].toString());
+    }
+    return out;
+}
+
+TEST_F(Plugin, HostStatementsGiveTheSameResultsBeforeWhileSyncedAndAfterUnload) {
+    const QStringList before = hostResults(suite);
+    EXPECT_EQ(before[0], QStringLiteral("1"));  // SQLite's LIKE ignores case
+    EXPECT_EQ(moduleFunctions(suite), 0);
+    dbSync(0, suite.handle(), 0);
+    EXPECT_EQ(hostResults(suite), before);
+    // A refused second DBSync keeps the working connection and changes nothing either.
+    answeringBoxes([&] { dbSync(0, nullptr, 0); });
+    EXPECT_EQ(hostResults(suite), before);
+    dbSync(0, suite.handle(), 0);
+    EXPECT_EQ(hostResults(suite), before);
+    exitAndUnload();
+    // After the unload the functions would point into unmapped code: none may be left.
+    EXPECT_EQ(moduleFunctions(suite), 0);
+    EXPECT_EQ(hostResults(suite), before);
+    suite.addHandOff(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("1"), 1);
+    EXPECT_EQ(handOffRows(), 1);
+}
+
+TEST_F(Plugin, UnloadWithoutLibExitLetsTheConnectionGoToo) {
+    const QStringList before = hostResults(suite);
+    dbSync(0, suite.handle(), 0);
+    dlclose(library);
+    library = nullptr;
+    EXPECT_EQ(moduleFunctions(suite), 0);
+    EXPECT_EQ(hostResults(suite), before);
 }
 
 TEST_F(Plugin, LibExitLeavesTheHostConnectionOpenAndUsable) {

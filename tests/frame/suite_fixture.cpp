@@ -105,9 +105,8 @@ void SuiteDatabase::addCompany(qint64 code, const QString& name, const QByteArra
 }
 
 void SuiteDatabase::addHandOff(const QString& name, const QString& value, double order) {
-    exec(
-        QStringLiteral("INSERT INTO orvex.orvex_session (name, c_value, n_value) VALUES (?, ?, ?)"),
-        {name, value, order});
+    exec(QStringLiteral("INSERT INTO temp.orvex_session (name, c_value, n_value) VALUES (?, ?, ?)"),
+         {name, value, order});
 }
 
 QByteArray bmpBytes(int width, int height) {

@@ -4,6 +4,7 @@
 
 #include "bands/generator.h"
 #include "db/result_set.h"
+#include "suite/accounts.h"
 #include "suite/suite_database.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace orvex::host {
 namespace {
@@ -83,13 +85,19 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         suite::createDatabase(dir_.filePath("db"));
+        // The tool's default user, who may see company 1.
+        sqlite3* db = suite::openDatabase(dir_.filePath("db"));
+        suite::setUserPassword(db, QStringLiteral("DEMO"), QStringLiteral("demo123"));
+        suite::grantCompany(db, QStringLiteral("DEMO"), 1);
+        sqlite3_close_v2(db);
     }
 
-    int run(const QStringList& args, QByteArray* out = nullptr) {
+    int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr) {
         QProcess p;
         p.start(QStringLiteral(ORVEX_REPORT), args);
         p.waitForFinished(120000);
         if (out) *out = p.readAllStandardOutput();
+        if (err) *err = p.readAllStandardError();
         return p.exitCode();
     }
 
@@ -129,6 +137,28 @@ TEST_F(BatchCommands, DreWithoutDataWritesNoReport) {
               3);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(QDir(dir_.filePath("dre")).exists());
+}
+
+// An unknown user and a company the user may not see are bad input with their own messages,
+// for both statements, and nothing is written.
+TEST_F(BatchCommands, UnknownUserAndCompaniesWithoutRightsAreRefused) {
+    const QStringList statements[] = {
+        {"dre", "--from", "01/01/2025", "--to", "31/12/2025"},
+        {"balanco", "--date", "31/12/2025"},
+    };
+    for (const QStringList& statement : statements) {
+        SCOPED_TRACE(statement.first().toStdString());
+        const QStringList base = statement + QStringList{"--db", dir_.filePath("db")};
+        QByteArray err;
+        EXPECT_EQ(run(base + QStringList{"--user", "ninguem", "--companies", "1"}, nullptr, &err),
+                  2);
+        EXPECT_TRUE(err.contains("'ninguem' is not a user")) << err.constData();
+        const QString pdf = dir_.filePath("recusado.pdf");
+        EXPECT_EQ(run(base + QStringList{"--companies", "1,7,3", "--pdf", pdf}, nullptr, &err), 2);
+        EXPECT_TRUE(QString::fromUtf8(err).contains("Sem permissão para a(s) empresa(s): 7, 3"))
+            << err.constData();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
 }
 
 }  // namespace

@@ -78,44 +78,44 @@ TEST_F(MessageRoutines, ErrorDialogStatementThroughTheDialect) {
 
 TEST_F(MessageRoutines, InconsistencyPackageFillsAndClearsItsTable) {
     exec(
-        "INSERT INTO orvex_fis.inconsistencia_pendente (codigo_empresa, data, chave, especie,"
+        "INSERT INTO temp.inconsistencia_pendente (codigo_empresa, data, chave, especie,"
         " documento, descricao_erro) VALUES (1, 45700, 10, 'NF ENTRADA', '123', 'Conta sem grupo'),"
         " (1, 45701, 11, 'NF SAIDA', '9', 'Histórico inválido')");
-    const char* listed = "SELECT count(*) FROM orvex_fis.inconsistencia_contabilizacao";
-    const char* pending = "SELECT count(*) FROM orvex_fis.inconsistencia_pendente";
+    const char* listed = "SELECT count(*) FROM temp.inconsistencia_contabilizacao";
+    const char* pending = "SELECT count(*) FROM temp.inconsistencia_pendente";
     EXPECT_TRUE(isNull("SELECT orvex_fis__pkg_inconsistencia_contabil__grava_inconsistencia()"));
     EXPECT_EQ(number(listed), 2);
     EXPECT_EQ(number(pending), 0);
     EXPECT_EQ(
-        text("SELECT descricao_erro FROM orvex_fis.inconsistencia_contabilizacao WHERE chave = 11"),
+        text("SELECT descricao_erro FROM temp.inconsistencia_contabilizacao WHERE chave = 11"),
         QStringLiteral("Histórico inválido"));
     // Again: nothing new pending, nothing doubled; a new finding is added.
     exec("SELECT orvex_fis__pkg_inconsistencia_contabil__grava_inconsistencia()");
     EXPECT_EQ(number(listed), 2);
-    exec("INSERT INTO orvex_fis.inconsistencia_pendente (codigo_empresa, chave) VALUES (2, 12)");
+    exec("INSERT INTO temp.inconsistencia_pendente (codigo_empresa, chave) VALUES (2, 12)");
     exec("SELECT orvex_fis__pkg_inconsistencia_contabil__grava_inconsistencia()");
     EXPECT_EQ(number(listed), 3);
 
-    exec("INSERT INTO orvex_fis.inconsistencia_pendente (codigo_empresa, chave) VALUES (2, 13)");
+    exec("INSERT INTO temp.inconsistencia_pendente (codigo_empresa, chave) VALUES (2, 13)");
     exec("SELECT orvex_fis__pkg_inconsistencia_contabil__zera_inconsistencia()");
     EXPECT_EQ(number(listed), 0);
     EXPECT_EQ(number(pending), 0);
 }
 
 TEST_F(MessageRoutines, InconsistencyBlocksOfTheErrorDialogRun) {
-    exec("INSERT INTO orvex_fis.inconsistencia_pendente (codigo_empresa, chave) VALUES (1, 10)");
+    exec("INSERT INTO temp.inconsistencia_pendente (codigo_empresa, chave) VALUES (1, 10)");
     db::Connection connection(QStringLiteral("Suite_Inconsistency"));
     connection.adopt(db_);
     db::Query query(QStringLiteral("Suite_Inconsistency"));
     query.setSql(
         {QStringLiteral("BEGIN  ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;")});
     query.exec();
-    EXPECT_EQ(number("SELECT count(*) FROM orvex_fis.inconsistencia_contabilizacao"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM temp.inconsistencia_contabilizacao"), 1);
     query.setSql(
         {QStringLiteral("BEGIN  ORVEX_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
                         "ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO;END;")});
     query.exec();
-    EXPECT_EQ(number("SELECT count(*) FROM orvex_fis.inconsistencia_contabilizacao"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM temp.inconsistencia_contabilizacao"), 0);
     connection.release();
 }
 

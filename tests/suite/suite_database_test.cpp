@@ -40,8 +40,7 @@ TEST_F(CreateDatabase, DatesAreDeclaredDateAndMoneyReal) {
          "DATE"},
         {"SELECT type FROM pragma_table_info('titulo_receber', 'orvex_fin') WHERE name = 'valor'",
          "REAL"},
-        {"SELECT type FROM pragma_table_info('clausula_in', 'orvex') WHERE name = 'numero'",
-         "REAL"},
+        {"SELECT type FROM pragma_table_info('clausula_in', 'temp') WHERE name = 'numero'", "REAL"},
         {"SELECT type FROM pragma_table_info('empresa', 'orvex_fis') WHERE name = 'logotipo'",
          "BLOB"},
         {"SELECT type FROM pragma_table_info('movimento_bancario', 'orvex_fin') WHERE name = "

@@ -1,41 +1,11 @@
--- Schema ORVEX: session hand-off, parameter lists, users and roles, company permissions, messages.
+-- Schema ORVEX: users and roles, company permissions, messages. The session hand-off and the
+-- parameter lists are each connection's own (session.sql).
 
 -- Oracle's one-row table; statements select constants "from orvex.dual".
 CREATE TABLE orvex.dual (
     dummy TEXT
 );
 INSERT INTO orvex.dual (dummy) VALUES ('X');
-
--- Hand-off rows the host writes before DBSync ("*BDE*" + parameter name).
-CREATE TABLE orvex.orvex_session (
-    name    TEXT,
-    c_value TEXT,
-    n_value REAL
-);
-CREATE INDEX orvex.ix_orvex_session_name ON orvex_session (name);
-
--- Parameter lists read back by IN conditions; one of numero, data, caracter per row.
-CREATE TABLE orvex.clausula_in (
-    chave    INTEGER NOT NULL,
-    numero   REAL,
-    data     DATE,
-    caracter TEXT
-);
-CREATE INDEX orvex.ix_clausula_in_chave ON clausula_in (chave, numero);
-
--- The module binds every value as text under the session's national-language settings
--- ("5,5", "31/12/2025 14:30:00"); store numbers and dates as such so IN conditions match codes.
-CREATE TRIGGER orvex.tr_clausula_in_numero AFTER INSERT ON clausula_in
-WHEN typeof(new.numero) = 'text'
-BEGIN
-    UPDATE clausula_in SET numero = ora_nls_number(new.numero) WHERE rowid = new.rowid;
-END;
-
-CREATE TRIGGER orvex.tr_clausula_in_data AFTER INSERT ON clausula_in
-WHEN typeof(new.data) = 'text'
-BEGIN
-    UPDATE clausula_in SET data = ora_nls_date(new.data) WHERE rowid = new.rowid;
-END;
 
 -- One row: the index code of the national currency.
 CREATE TABLE orvex.config_orvex (

@@ -1,0 +1,1 @@
+select orvex.permissao_empresa(:empresa) PERMITIDA from dual

@@ -1,0 +1,116 @@
+// orvex-report processes sharing one demo suite database: runs for different companies at the
+// same time never see each other's parameter lists, and a read-only copy of the folder serves
+// the statements as the original does.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace orvex::host {
+namespace {
+
+class SharedDatabase : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        QProcess p;
+        p.start(QStringLiteral(ORVEX_REPORT), {"demo-db", folder(), "--scale", "1"});
+        ASSERT_TRUE(p.waitForFinished(300000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    static QString folder() { return dir_->filePath("db"); }
+
+    static QStringList balanco(const QString& db, int company) {
+        return {
+            "balanco", "--db", db, "--date", "31/12/2025", "--companies", QString::number(company),
+            "--json",  "-"};
+    }
+    static QByteArray runAlone(const QStringList& args) {
+        QProcess p;
+        p.start(QStringLiteral(ORVEX_REPORT), args);
+        p.waitForFinished(120000);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+        return p.readAllStandardOutput();
+    }
+
+    static QTemporaryDir* dir_;
+};
+
+QTemporaryDir* SharedDatabase::dir_ = nullptr;
+
+TEST_F(SharedDatabase, TwoProcessesForDifferentCompaniesNeverMixOrFail) {
+    const QByteArray alone[] = {runAlone(balanco(folder(), 1)), runAlone(balanco(folder(), 2))};
+    ASSERT_NE(alone[0], alone[1]);
+
+    // Each process runs its company's statement twenty times in a row, both at once.
+    constexpr int kRuns = 20;
+    QProcess workers[2];
+    for (int w = 0; w < 2; ++w) {
+        const QString out = dir_->filePath(QStringLiteral("out%1").arg(w));
+        QDir().mkpath(out);
+        const QString command =
+            QStringLiteral("for i in $(seq %1); do \"$0\" \"$@\" > \"%2/$i.json\" || exit $?; done")
+                .arg(kRuns)
+                .arg(out);
+        workers[w].start(
+            QStringLiteral("/bin/sh"),
+            QStringList{"-c", command, QStringLiteral(ORVEX_REPORT)} + balanco(folder(), w + 1));
+    }
+    for (int w = 0; w < 2; ++w) {
+        ASSERT_TRUE(workers[w].waitForFinished(600000));
+        EXPECT_EQ(workers[w].exitCode(), 0) << workers[w].readAllStandardError().constData();
+        for (int i = 1; i <= kRuns; ++i) {
+            QFile f(dir_->filePath(QStringLiteral("out%1/%2.json").arg(w).arg(i)));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+            EXPECT_EQ(f.readAll(), alone[w]) << "company " << w + 1 << ", run " << i;
+        }
+    }
+}
+
+// Read-only media or a user without write rights: nothing of the folder may be written. As root
+// the permissions would not stop a write, so the tool runs as nobody then.
+TEST_F(SharedDatabase, StatementsRunOnAReadOnlyCopy) {
+    const QString copy = dir_->filePath("copia");
+    QDir().mkpath(copy);
+    for (const QString& name : QDir(folder()).entryList({"*.db"}, QDir::Files)) {
+        ASSERT_TRUE(QFile::copy(QDir(folder()).filePath(name), QDir(copy).filePath(name)));
+        QFile::setPermissions(QDir(copy).filePath(name),
+                              QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadOther | QFile::ExeOther);
+    const QByteArray expected = runAlone(balanco(folder(), 2));
+
+    QProcess p;
+    if (geteuid() == 0) {
+        if (!QFileInfo::exists(QStringLiteral("/usr/bin/setpriv")))
+            GTEST_SKIP() << "running as root without setpriv";
+        p.setWorkingDirectory(QStringLiteral("/"));
+        p.start(QStringLiteral("/usr/bin/setpriv"),
+                QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                            QStringLiteral(ORVEX_REPORT)} +
+                    balanco(copy, 2));
+    } else {
+        p.start(QStringLiteral(ORVEX_REPORT), balanco(copy, 2));
+    }
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    EXPECT_EQ(p.readAllStandardOutput(), expected);
+    // Nothing was created next to the files either.
+    EXPECT_EQ(QDir(copy).entryList(QDir::Files).size(), 7);
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+}  // namespace
+}  // namespace orvex::host

@@ -1,0 +1,94 @@
+// Both data runs refuse, before any query, a company list with a company the session's user may
+// not see; the fixtures' user TESTE was granted companies 1 and 2.
+#include "balance_sheet_fixture.h"
+#include "income_statement_fixture.h"
+
+#include "db/query.h"
+#include "statements/company_list.h"
+
+#include <functional>
+
+namespace orvex::statements::testing {
+namespace {
+
+struct Refusal {
+    QStringList lines;
+    const char* message;  // null: the run goes ahead
+};
+
+const Refusal kRefusals[] = {
+    {{"1", "2"}, nullptr},
+    {{"1", "7", " 3 ", "7", ""}, "Sem permissão para a(s) empresa(s): 7, 3"},
+    {{"0"}, "Sem permissão para a(s) empresa(s): 0"},
+    // A line that is not a number is left to the conversion error of the run.
+    {{"x", "7"}, nullptr},
+};
+
+int parameterRows(sqlite3* handle) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT count(*) FROM temp.clausula_in", -1, &stmt, nullptr);
+    sqlite3_step(stmt);
+    const int n = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    return n;
+}
+
+void expectRefusals(sqlite3* handle, const std::function<void(const QStringList&)>& run) {
+    for (const Refusal& r : kRefusals) {
+        SCOPED_TRACE(r.lines.join(QLatin1Char('|')).toStdString());
+        if (!r.message) {
+            try {
+                run(r.lines);
+            } catch (const CompanyRightsRefused& e) {
+                ADD_FAILURE() << e.message().toStdString();
+            } catch (const Error&) {
+                // the conversion error of a line that is not a number
+            }
+            continue;
+        }
+        // Rows of an earlier run stay as they were: nothing of this run was written.
+        const int before = parameterRows(handle);
+        try {
+            run(r.lines);
+            ADD_FAILURE() << "ran";
+        } catch (const CompanyRightsRefused& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(r.message));
+        }
+        EXPECT_EQ(parameterRows(handle), before);
+    }
+}
+
+using IncomeStatementRights = IncomeStatementTest;
+using BalanceSheetRights = BalanceSheetTest;
+
+TEST_F(IncomeStatementRights, CompaniesTheUserMayNotSeeAreRefusedBeforeAnyQuery) {
+    expectRefusals(handle_, [&](const QStringList& lines) {
+        data_->ExecutaConsultasDRE(lines, kInicio, kFim, false);
+    });
+    EXPECT_THROW(data_->ExecutaConsultasDRE({QStringLiteral("9")}, kInicio, kFim, false),
+                 CompanyRightsRefused);
+    EXPECT_FALSE(data_->Qr_LucroLiquido.isOpen());
+}
+
+TEST_F(BalanceSheetRights, CompaniesTheUserMayNotSeeAreRefusedBeforeAnyQuery) {
+    expectRefusals(handle_, [&](const QStringList& lines) {
+        data_->ExecutaConsultasBalanco(lines, kDezembro);
+    });
+}
+
+// A user name that is no user at all may see nothing.
+TEST_F(BalanceSheetRights, AnUnknownUserMaySeeNoCompany) {
+    connection_.release();
+    db::sqlite::closeHandle(handle_);
+    handle_ = suite::openDatabase(dir_.path(), QStringLiteral("NINGUEM"));
+    connection_.adopt(handle_);
+    try {
+        data_->ExecutaConsultasBalanco({QStringLiteral("1")}, kDezembro);
+        ADD_FAILURE() << "ran";
+    } catch (const CompanyRightsRefused& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Sem permissão para a(s) empresa(s): 1"));
+    }
+}
+
+}  // namespace
+}  // namespace orvex::statements::testing

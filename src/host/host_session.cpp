@@ -78,7 +78,7 @@ void HostSession::writeHandOff(int language) {
         db::sqlite::StatementPtr stmt = db::sqlite::prepare(
             db_,
             QByteArrayLiteral(
-                "INSERT INTO orvex.orvex_session (name, c_value, n_value) VALUES (?1, ?2, ?3)"));
+                "INSERT INTO temp.orvex_session (name, c_value, n_value) VALUES (?1, ?2, ?3)"));
         bindText(stmt.get(), 1, QStringLiteral("*BDE*") + row[0]);
         bindText(stmt.get(), 2, row[1]);
         sqlite3_bind_double(stmt.get(), 3, order++);

@@ -87,7 +87,7 @@ TEST_F(HostSessionTest, HandOffRowsInTheOrderDBSyncReadsThem) {
     session.writeHandOff(3);
     sqlite3_stmt* stmt = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(session.handle(),
-                                 "select name || '=' || c_value from orvex.orvex_session "
+                                 "select name || '=' || c_value from temp.orvex_session "
                                  "order by n_value",
                                  -1, &stmt, nullptr),
               SQLITE_OK);

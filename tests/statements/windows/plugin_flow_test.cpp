@@ -164,7 +164,7 @@ protected:
     // The hand-off a host writes, then DBSync.
     void sync(int language) {
         const QByteArray sql = QStringLiteral(
-                                   "INSERT INTO orvex.orvex_session (name, c_value, n_value) "
+                                   "INSERT INTO temp.orvex_session (name, c_value, n_value) "
                                    "VALUES ('*BDE*USER NAME', 'DEMO', 1), "
                                    "('*BDE*DEFAULT COMPANY', '1', 2), ('*BDE*LANGUAGE', '%1', 3)")
                                    .arg(language)
@@ -311,7 +311,7 @@ TEST_F(StatementFlows, BadCompanyLineReachesTheErrorRoutingAndTheWindowStaysUsab
 TEST_F(StatementFlows, CancelledRunEndsQuietlyAndLeavesTheParameterListAsItWas) {
     // Company keys of an earlier run of the host's session.
     ASSERT_EQ(sqlite3_exec(handle,
-                           "delete from orvex.clausula_in; insert into orvex.clausula_in "
+                           "delete from temp.clausula_in; insert into temp.clausula_in "
                            "(chave, numero) values (1, 3), (2, 77)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
@@ -340,7 +340,7 @@ TEST_F(StatementFlows, CancelledRunEndsQuietlyAndLeavesTheParameterListAsItWas) 
     sqlite3_stmt* stmt = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(handle,
                                  "select group_concat(chave || ':' || numero, ' ') from "
-                                 "(select chave, numero from orvex.clausula_in order by chave)",
+                                 "(select chave, numero from temp.clausula_in order by chave)",
                                  -1, &stmt, nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);

@@ -17,7 +17,7 @@ class Query;
 // The module's one database connection, reached by name (the alias "Data_Base"). It either adopts
 // a native handle that it never closes (sqlite3* for the SQLite backend) or logs in by itself
 // from its parameter list of NAME=value lines. SQLite parameters of an own log-in:
-//   SERVER NAME       folder of the suite database; each *.db file in it is attached under its name
+//   SERVER NAME       folder of the suite database; each schema file (orvex.db, ...) is attached
 //   USER NAME, PASSWORD   checked by the suite's log-on routine
 //   SQLITE EXTENSION  path of the loadable extension with the suite routines (optional)
 class Connection {

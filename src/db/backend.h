@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -39,6 +40,11 @@ public:
     virtual bool accepts(const CompiledText& compiled) const = 0;
     virtual ResultSet open(const CompiledText& compiled, const ParamMap& params) = 0;
     virtual void exec(const CompiledText& compiled, const ParamMap& params) = 0;
+
+    // Called every so often while a statement runs; returning false stops the statement, which
+    // then fails with a database error. An empty function removes it. A backend that cannot
+    // interrupt its statements ignores it.
+    virtual void setProgressHandler(std::function<bool()> handler) { (void)handler; }
 };
 
 }  // namespace orvex::db

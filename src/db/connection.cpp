@@ -85,6 +85,10 @@ void Connection::ensureConnected() {
     if (afterConnect_) afterConnect_(*this);
 }
 
+void Connection::setProgressHandler(std::function<bool()> handler) {
+    backend_->setProgressHandler(std::move(handler));
+}
+
 void Connection::closeDataSets() {
     // close() detaches the query, so work on a copy.
     const std::vector<Query*> open = queries_;

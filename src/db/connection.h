@@ -50,6 +50,11 @@ public:
     // Logs in by itself from the parameter list when neither logged in nor holding a handle.
     void ensureConnected();
 
+    // Calls `handler` every so often while a statement of this connection runs (on the thread
+    // that runs it); when it returns false the statement stops and fails with a database error.
+    // An empty function removes it. Kept across log-ins; a handle that is let go keeps none.
+    void setProgressHandler(std::function<bool()> handler);
+
     // Closes every open query bound to this connection.
     void closeDataSets();
 

@@ -81,6 +81,18 @@ sqlite::StatementPtr prepareBound(sqlite3* db, const QByteArray& sql, const Para
 
 enum class ColumnKind { Plain, Date, Real };
 
+// Virtual machine steps between two calls of a progress handler: often enough to answer a cancel
+// within a few milliseconds, rare enough to cost nothing measurable.
+constexpr int kProgressSteps = 10000;
+
+int progressTrampoline(void* handler) noexcept {
+    try {
+        return (*static_cast<std::function<bool()>*>(handler))() ? 0 : 1;
+    } catch (...) {
+        return 1;  // nothing may unwind through SQLite
+    }
+}
+
 ColumnKind columnKind(const char* declaredType) {
     if (!declaredType) return ColumnKind::Plain;
     const QByteArray decl = QByteArray(declaredType).toUpper();
@@ -132,6 +144,7 @@ void SqliteBackend::adopt(void* nativeHandle) {
     if (!Connection::heldByAnother(db, this)) dialect::install(db);
     db_ = db;
     adopted_ = true;
+    installProgressHandler();
 }
 
 void SqliteBackend::logIn(const Connection& connection) {
@@ -183,10 +196,13 @@ void SqliteBackend::logIn(const Connection& connection) {
     }
     db_ = db;
     adopted_ = false;
+    installProgressHandler();
 }
 
 void SqliteBackend::release() {
     if (db_) {
+        // A handle that goes back to the host keeps no handler of ours.
+        if (progress_) sqlite3_progress_handler(db_, 0, nullptr, nullptr);
         if (!Connection::heldByAnother(db_, this)) dialect::uninstall(db_);
         if (!adopted_) sqlite::closeHandle(db_);
     }
@@ -204,6 +220,19 @@ std::shared_ptr<const CompiledText> SqliteBackend::compile(const QString& text) 
             compiled->quotedNames.insert(token.name());
     }
     return compiled;
+}
+
+void SqliteBackend::setProgressHandler(std::function<bool()> handler) {
+    progress_ = std::move(handler);
+    installProgressHandler();
+}
+
+void SqliteBackend::installProgressHandler() {
+    if (!db_) return;
+    if (progress_)
+        sqlite3_progress_handler(db_, kProgressSteps, progressTrampoline, &progress_);
+    else
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
 }
 
 bool SqliteBackend::accepts(const CompiledText& compiled) const {

@@ -26,10 +26,14 @@ public:
     bool accepts(const CompiledText& compiled) const override;
     ResultSet open(const CompiledText& compiled, const ParamMap& params) override;
     void exec(const CompiledText& compiled, const ParamMap& params) override;
+    void setProgressHandler(std::function<bool()> handler) override;
 
 private:
+    void installProgressHandler();
+
     sqlite3* db_ = nullptr;
     bool adopted_ = false;
+    std::function<bool()> progress_;
 };
 
 }  // namespace orvex::db

@@ -12,8 +12,10 @@ BalanceSheetData::BalanceSheetData() {
 
 void BalanceSheetData::ExecutaConsultasBalanco(const QStringList& companyLines, double dataBase) {
     checkCompanyRights(companyLines);
+    if (stepStarted) stepStarted(QStringLiteral("Q_ParamEmpresa"));
     fillCompanyKeys(companyLines, Q_ParamEmpresa);
 
+    if (stepStarted) stepStarted(QStringLiteral("Qr_Relatorio"));
     Qr_Relatorio.close();
     Qr_Relatorio.setParam(QStringLiteral("DATA_BASE"), db::Value::dateTime(dataBase));
     Qr_Relatorio.open();

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace orvex::statements {
 
 // The financial balance sheet's queries and its data run, free of widgets: the statement window
@@ -18,6 +20,9 @@ public:
     // always exist still come back. A company line that is not a number and database errors rise
     // to the caller.
     void ExecutaConsultasBalanco(const QStringList& companyLines, double dataBase);
+
+    // Told the name of each query as the run starts it (Q_ParamEmpresa for the company keys).
+    std::function<void(const QString& query)> stepStarted;
 
     db::Query Q_Empresa;
     db::Query Q_ParamEmpresa;

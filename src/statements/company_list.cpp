@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "db/value.h"
 #include "frame/clausula_in.h"
 
 #include <QFile>
@@ -85,6 +86,15 @@ void fillCompanyKeys(const QStringList& companyLines, db::Query& Q_ParamEmpresa)
         for (int code : warehouseCodes(list))
             frame::InsereClausulaIn(kWarehouseKey, frame::Variant(static_cast<std::int32_t>(code)));
     }
+}
+
+QString withCompanyAppended(const QString& companyListText, const db::Value& code) {
+    if (code.isNull()) return companyListText;
+    // Like adding a line to a list of lines: a text that already ends its last line gets no
+    // blank line in between.
+    if (companyListText.isEmpty() || companyListText.endsWith(QLatin1Char('\n')))
+        return companyListText + code.toString();
+    return companyListText + QLatin1Char('\n') + code.toString();
 }
 
 }  // namespace orvex::statements

@@ -9,7 +9,8 @@
 
 namespace orvex::db {
 class Query;
-}
+class Value;
+}  // namespace orvex::db
 
 namespace orvex::statements {
 
@@ -41,5 +42,9 @@ void checkCompanyRights(const QStringList& companyLines);
 // Q_ParamEmpresa (closed and reopened). A line that is not a number stops with the conversion
 // error, leaving the codes inserted before it.
 void fillCompanyKeys(const QStringList& companyLines, db::Query& Q_ParamEmpresa);
+
+// A company list's text with the text form of a search result added as a new last line; a null
+// result leaves it unchanged. Codes already listed are not looked for.
+QString withCompanyAppended(const QString& companyListText, const db::Value& code);
 
 }  // namespace orvex::statements

@@ -34,18 +34,24 @@ IncomeStatementData::IncomeStatementData() {
 
 bool IncomeStatementData::ExecutaConsultasDRE(const QStringList& companyLines, double dataInicial,
                                               double dataFinal, bool listarObjetoCusto) {
+    const auto step = [this](const char* query) {
+        if (stepStarted) stepStarted(QString::fromLatin1(query));
+    };
     checkCompanyRights(companyLines);
+    step("Q_ParamEmpresa");
     fillCompanyKeys(companyLines, Q_ParamEmpresa);
 
     const db::Value inicio = db::Value::dateTime(dataInicial);
     const db::Value fim = db::Value::dateTime(dataFinal);
 
+    step("Qr_Relatorio");
     Qr_Relatorio.close();
     Qr_Relatorio.setParam(QStringLiteral("DATA_INICIAL"), inicio);
     Qr_Relatorio.setParam(QStringLiteral("DATA_FINAL"), fim);
     Qr_Relatorio.open();
     if (Qr_Relatorio.isEmpty()) return false;
 
+    step("Qr_DespesaContabil");
     Qr_DespesaContabil.close();
     Qr_DespesaContabil.setParam(QStringLiteral("DATA_INICIAL"), inicio);
     Qr_DespesaContabil.setParam(QStringLiteral("DATA_FINAL"), fim);
@@ -53,6 +59,7 @@ bool IncomeStatementData::ExecutaConsultasDRE(const QStringList& companyLines, d
     Qr_DespesaContabil.open();
 
     // Qr_Relatorio's period totals are repeated on every row; the first one carries them.
+    step("Qr_LucroBrutoAtualizado");
     Qr_LucroBrutoAtualizado.close();
     Qr_LucroBrutoAtualizado.setParam(QStringLiteral("DATA_INICIAL"), inicio);
     Qr_LucroBrutoAtualizado.setParam(QStringLiteral("DATA_FINAL"), fim);
@@ -62,6 +69,7 @@ bool IncomeStatementData::ExecutaConsultasDRE(const QStringList& companyLines, d
     }
     Qr_LucroBrutoAtualizado.open();
 
+    step("Qr_LucroLiquido");
     Qr_LucroLiquido.close();
     Qr_LucroLiquido.setParam(
         QStringLiteral("LUCRO_BRUTO"),

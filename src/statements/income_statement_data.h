@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace orvex::statements {
 
 // The income statement's queries and its data run, free of widgets: the statement window and the
@@ -21,6 +23,9 @@ public:
     // that is not a number and database errors rise to the caller.
     bool ExecutaConsultasDRE(const QStringList& companyLines, double dataInicial, double dataFinal,
                              bool listarObjetoCusto);
+
+    // Told the name of each query as the run starts it (Q_ParamEmpresa for the company keys).
+    std::function<void(const QString& query)> stepStarted;
 
     db::Query Q_Empresa;
     db::Query Q_ParamEmpresa;

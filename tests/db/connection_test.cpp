@@ -221,5 +221,41 @@ TEST(Connection, QueryMayOutliveItsConnection) {
     c.closeDataSets();
 }
 
+TEST(Connection, ProgressHandlerCanStopARunningStatementAndIsGoneWithTheHandle) {
+    test::AdoptedDb db;
+    const QString endless = QStringLiteral(
+        "with recursive n(i) as (select 1 from dual union all select i + 1 from n "
+        "where i < 100000000) select count(*) from n");
+    db.db.exec("CREATE TABLE dual (dummy TEXT); INSERT INTO dual VALUES ('X')");
+    int calls = 0;
+    db.connection.setProgressHandler([&calls] { return ++calls < 3; });
+    try {
+        db.scalar(endless);
+        FAIL() << "the statement was not stopped";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.code(), SQLITE_INTERRUPT);
+    }
+    EXPECT_EQ(calls, 3);
+
+    // Let go, the host's handle runs its statements uninterrupted.
+    db.connection.release();
+    calls = 0;
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.db.handle(),
+                                 "with recursive n(i) as (select 1 union all select i + 1 from n "
+                                 "where i < 100000) select count(*) from n",
+                                 -1, &stmt, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 100000);
+    sqlite3_finalize(stmt);
+    EXPECT_EQ(calls, 0);
+
+    // Removed, statements run to their end again.
+    db.connection.adopt(db.db.handle());
+    db.connection.setProgressHandler({});
+    EXPECT_EQ(db.scalar(QStringLiteral("select 7 from dual")).toInt(), 7);
+}
+
 }  // namespace
 }  // namespace orvex::db

@@ -165,6 +165,15 @@ TEST_F(Plugin, AfterDBSyncErrorsShowTheSuitesMessageInTheErrorDialog) {
     }
 }
 
+TEST_F(Plugin, SynchronisedStatementExportsOpenTheirWindowsWithoutABox) {
+    dbSync(0, suite.handle(), 0);
+    const auto none = answeringBoxes([&] {
+        demonstrativo(0, false);
+        balanco(0, false);
+    });
+    EXPECT_TRUE(none.empty());
+}
+
 // What the host's own statements give on its connection, one text per statement.
 // How many of the module's functions the host's connection has.
 int moduleFunctions(SuiteDatabase& suite) {

@@ -1,0 +1,37 @@
+#include "balance_sheet_controller.h"
+
+#include "cancellable_run.h"
+#include "report_header.h"
+#include "run_steps.h"
+
+#include <QScopeGuard>
+
+namespace orvex::statements {
+
+BalanceSheetController::BalanceSheetController(ReportHeaderSources sources)
+    : report(data, std::move(sources)) {}
+
+void BalanceSheetController::FormShow(const QDate& today) {
+    dataBase = today;
+    data.Q_Empresa.open();
+}
+
+void BalanceSheetController::B_VisualizaClick(RunObserver* observer) {
+    data.stepStarted = [observer](const QString& query) {
+        startStep(observer, stepText(query, kBalanceSheet));
+    };
+    auto forget = qScopeGuard([this] { data.stepStarted = nullptr; });
+    runCancellable(observer,
+                   [&] { data.ExecutaConsultasBalanco(companyLines, fieldDays(dataBase)); });
+
+    data.Q_Empresa.open();
+    report.empresa = companiesDisplayText(companyLines, data.Q_Empresa.rows());
+    report.dataBase = fieldText(dataBase);
+}
+
+bands::Document BalanceSheetController::generate(RunObserver* observer) {
+    startStep(observer, stepText(kGenerationStep));
+    return report.generate();
+}
+
+}  // namespace orvex::statements

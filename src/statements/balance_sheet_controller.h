@@ -1,0 +1,40 @@
+#pragma once
+
+#include "balance_sheet_data.h"
+#include "balance_sheet_report.h"
+#include "field_date.h"
+
+#include "bands/document.h"
+
+#include <QStringList>
+
+namespace orvex::statements {
+
+class RunObserver;
+
+// The balance sheet window without its widgets: the parameters as the fields hold them when a
+// run starts, the statement's query and report (owned for the window's life), and the run.
+class BalanceSheetController {
+public:
+    explicit BalanceSheetController(ReportHeaderSources sources = ReportHeaderSources::session());
+    BalanceSheetController(const BalanceSheetController&) = delete;
+    BalanceSheetController& operator=(const BalanceSheetController&) = delete;
+
+    FieldDate dataBase;
+    QStringList companyLines;
+
+    // The window was shown: the base date becomes `today`; the company list query opens and
+    // stays open.
+    void FormShow(const QDate& today);
+
+    // The data run and the report's header; there is no no-data stop, as the statement's fixed
+    // lines always print. A cancel through the observer ends in SilentAbort; errors rise.
+    void B_VisualizaClick(RunObserver* observer = nullptr);
+    // The report of the last run, paginated.
+    bands::Document generate(RunObserver* observer = nullptr);
+
+    BalanceSheetData data;
+    BalanceSheetReport report;
+};
+
+}  // namespace orvex::statements

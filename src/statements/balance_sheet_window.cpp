@@ -1,0 +1,102 @@
+#include "balance_sheet_window.h"
+
+#include "date_edit.h"
+#include "run_progress_dialog.h"
+#include "statement_window_parts.h"
+#include "tr.h"
+
+#include "db/error.h"
+#include "frame/exception_handling.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace orvex::statements {
+
+TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* parent)
+    : TF_Print_Form5(parent),
+      Label7(new QLabel(clientArea())),
+      Edt_DataBase(new DateEdit(clientArea())),
+      Label1(new QLabel(clientArea())),
+      MemoEmpresa(makeCompanyMemo(clientArea())),
+      b_filial(makeCompanySearchButton(clientArea())) {
+    setObjectName(QStringLiteral("F_RBalancoPatrimonialFinanceiro"));
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Edt_DataBase->setObjectName(QStringLiteral("Edt_DataBase"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    for (QLabel* label : {Label7, Label1}) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label7->setBuddy(Edt_DataBase);
+    Label1->setBuddy(MemoEmpresa);
+
+    auto* grid = new QGridLayout(clientArea());
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(Label7, 0, 0);
+    grid->addWidget(Edt_DataBase, 0, 1);
+    grid->addWidget(Label1, 1, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(MemoEmpresa, 1, 1, 1, 2);
+    grid->addWidget(b_filial, 1, 3, Qt::AlignTop);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(1, 1);
+
+    // The toolbar's buttons take no focus (they act by click and Alt key), so Tab goes from the
+    // base date to the company list.
+    setTabOrder(Edt_DataBase, MemoEmpresa);
+
+    connect(b_filial, &QToolButton::clicked, this,
+            frame::guarded([this](bool) { b_filialClick(); }));
+
+    resize(622, 224);
+    retranslateUi();
+}
+
+TF_RBalancoPatrimonialFinanceiro::~TF_RBalancoPatrimonialFinanceiro() = default;
+
+void TF_RBalancoPatrimonialFinanceiro::retranslateUi() {
+    TF_Print_Form5::retranslateUi();
+    setWindowTitle(StatementsTr::tr("Balanço Patrimonial (Financeiro)"));
+    Label7->setText(StatementsTr::tr("Data Base"));
+    Label1->setText(StatementsTr::tr("Empresa"));
+    b_filial->setToolTip(StatementsTr::tr("Pesquisar empresa"));
+}
+
+void TF_RBalancoPatrimonialFinanceiro::FormShow() {
+    TF_Print_Form5::FormShow();
+    const QDate today = QDate::currentDate();
+    Edt_DataBase->setDate(today);
+    controller_.FormShow(today);
+    Edt_DataBase->setFocus();
+}
+
+void TF_RBalancoPatrimonialFinanceiro::b_filialClick() {
+    searchCompany(MemoEmpresa, controller_.data.Q_Empresa);
+}
+
+void TF_RBalancoPatrimonialFinanceiro::B_VisualizaClick(QAbstractButton* sender) {
+    TF_Print_Form5::B_VisualizaClick(sender);
+    if (!Edt_DataBase->commit()) throw SilentAbort();
+    controller_.dataBase = Edt_DataBase->date();
+    controller_.companyLines = companyLines(MemoEmpresa);
+
+    const bool toPrinter = sender == B_Imprime;
+    bands::Document document;
+    {
+        RunProgressDialog progress(windowTitle(), this);
+        controller_.B_VisualizaClick(&progress);
+        // The preview generates the pages itself as it opens; the printer takes them from here.
+        if (toPrinter) {
+            controller_.report.ppReport.device = bands::Device::Printer;
+            document = controller_.generate(&progress);
+        }
+    }
+    if (toPrinter)
+        printDocument(this, document);
+    else
+        previewReport(this, controller_.report.ppReport);
+}
+
+}  // namespace orvex::statements

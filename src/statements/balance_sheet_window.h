@@ -1,0 +1,41 @@
+#pragma once
+
+#include "balance_sheet_controller.h"
+
+#include "reporting/print_form.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace orvex::statements {
+
+class DateEdit;
+
+// The financial balance sheet window: base date (today at every show) and company list.
+class TF_RBalancoPatrimonialFinanceiro : public reporting::TF_Print_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_RBalancoPatrimonialFinanceiro(QWidget* parent = nullptr);
+    ~TF_RBalancoPatrimonialFinanceiro() override;
+
+    QLabel* const Label7;
+    DateEdit* const Edt_DataBase;
+    QLabel* const Label1;
+    QPlainTextEdit* const MemoEmpresa;
+    QToolButton* const b_filial;
+
+    BalanceSheetController& controller() { return controller_; }
+
+protected:
+    void FormShow() override;
+    void B_VisualizaClick(QAbstractButton* sender) override;
+    void retranslateUi() override;
+
+private:
+    void b_filialClick();
+
+    BalanceSheetController controller_;
+};
+
+}  // namespace orvex::statements

@@ -1,0 +1,42 @@
+#include "income_statement_controller.h"
+
+#include "cancellable_run.h"
+#include "report_header.h"
+#include "run_steps.h"
+
+#include <QScopeGuard>
+
+namespace orvex::statements {
+
+IncomeStatementController::IncomeStatementController(ReportHeaderSources sources)
+    : report(data, std::move(sources)) {}
+
+void IncomeStatementController::FormShow() {
+    data.Q_Empresa.open();
+}
+
+IncomeStatementController::Outcome IncomeStatementController::B_VisualizaClick(
+    RunObserver* observer) {
+    bool hasData = false;
+    data.stepStarted = [observer](const QString& query) { startStep(observer, stepText(query)); };
+    auto forget = qScopeGuard([this] { data.stepStarted = nullptr; });
+    runCancellable(observer, [&] {
+        hasData = data.ExecutaConsultasDRE(companyLines, fieldDays(dataInicial),
+                                           fieldDays(dataFinal), quebrarObjetoCusto);
+    });
+    if (!hasData) return Outcome::NoData;
+
+    data.Q_Empresa.open();
+    report.empresa = companiesDisplayText(companyLines, data.Q_Empresa.rows());
+    report.dataInicial = fieldText(dataInicial);
+    report.dataFinal = fieldText(dataFinal);
+    report.applyLayoutSwitches(quebrarObjetoCusto);
+    return Outcome::Ready;
+}
+
+bands::Document IncomeStatementController::generate(RunObserver* observer) {
+    startStep(observer, stepText(kGenerationStep));
+    return report.generate();
+}
+
+}  // namespace orvex::statements

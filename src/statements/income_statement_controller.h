@@ -1,0 +1,44 @@
+#pragma once
+
+#include "field_date.h"
+#include "income_statement_data.h"
+#include "income_statement_report.h"
+
+#include "bands/document.h"
+
+#include <QStringList>
+
+namespace orvex::statements {
+
+class RunObserver;
+
+// The income statement window without its widgets: the parameters as the fields hold them when a
+// run starts, the statement's queries and report (owned for the window's life), and the run.
+class IncomeStatementController {
+public:
+    explicit IncomeStatementController(
+        ReportHeaderSources sources = ReportHeaderSources::session());
+    IncomeStatementController(const IncomeStatementController&) = delete;
+    IncomeStatementController& operator=(const IncomeStatementController&) = delete;
+
+    FieldDate dataInicial;
+    FieldDate dataFinal;
+    QStringList companyLines;
+    bool quebrarObjetoCusto = false;
+
+    // The window was shown: the company list query opens and stays open.
+    void FormShow();
+
+    enum class Outcome { Ready, NoData };
+    // The data run, then the header and the cost-object switches of the report. NoData when the
+    // family and group movement is empty (the window tells the user and stops). A cancel through
+    // the observer ends in SilentAbort; errors rise.
+    Outcome B_VisualizaClick(RunObserver* observer = nullptr);
+    // The report of the last Ready run, paginated.
+    bands::Document generate(RunObserver* observer = nullptr);
+
+    IncomeStatementData data;
+    IncomeStatementReport report;
+};
+
+}  // namespace orvex::statements

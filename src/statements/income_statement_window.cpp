@@ -1,0 +1,115 @@
+#include "income_statement_window.h"
+
+#include "date_edit.h"
+#include "run_progress_dialog.h"
+#include "statement_window_parts.h"
+#include "tr.h"
+
+#include "db/error.h"
+#include "frame/exception_handling.h"
+#include "frame/message_box.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace orvex::statements {
+
+TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget* parent)
+    : TF_Print_Form5(parent),
+      Label7(new QLabel(clientArea())),
+      Edt_DataInicial(new DateEdit(clientArea())),
+      Edt_DataFinal(new DateEdit(clientArea())),
+      Label1(new QLabel(clientArea())),
+      MemoEmpresa(makeCompanyMemo(clientArea())),
+      b_filial(makeCompanySearchButton(clientArea())),
+      ChkBxQuebrarObjetoCusto(new QCheckBox(clientArea())) {
+    setObjectName(QStringLiteral("F_RDemonstrativoResultadoExercicio"));
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Edt_DataInicial->setObjectName(QStringLiteral("Edt_DataInicial"));
+    Edt_DataFinal->setObjectName(QStringLiteral("Edt_DataFinal"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ChkBxQuebrarObjetoCusto->setObjectName(QStringLiteral("ChkBxQuebrarObjetoCusto"));
+    for (QLabel* label : {Label7, Label1}) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label7->setBuddy(Edt_DataInicial);
+    Label1->setBuddy(MemoEmpresa);
+
+    auto* grid = new QGridLayout(clientArea());
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(Label7, 0, 0);
+    grid->addWidget(Edt_DataInicial, 0, 1);
+    grid->addWidget(Edt_DataFinal, 0, 2);
+    grid->addWidget(Label1, 1, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(MemoEmpresa, 1, 1, 1, 3);
+    grid->addWidget(b_filial, 1, 4, Qt::AlignTop);
+    grid->addWidget(ChkBxQuebrarObjetoCusto, 2, 1, 1, 3);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(1, 1);
+
+    setTabOrder(Edt_DataInicial, Edt_DataFinal);
+    setTabOrder(Edt_DataFinal, MemoEmpresa);
+    setTabOrder(MemoEmpresa, ChkBxQuebrarObjetoCusto);
+
+    connect(b_filial, &QToolButton::clicked, this,
+            frame::guarded([this](bool) { b_filialClick(); }));
+
+    resize(622, 224);
+    retranslateUi();
+}
+
+TF_RDemonstrativoResultadoExercicio::~TF_RDemonstrativoResultadoExercicio() = default;
+
+void TF_RDemonstrativoResultadoExercicio::retranslateUi() {
+    TF_Print_Form5::retranslateUi();
+    setWindowTitle(StatementsTr::tr("Demonstrativo do Resultado do Exercício"));
+    Label7->setText(StatementsTr::tr("Período"));
+    Label1->setText(StatementsTr::tr("Empresa"));
+    ChkBxQuebrarObjetoCusto->setText(StatementsTr::tr("Quebrar por Objeto de Custo"));
+    b_filial->setToolTip(StatementsTr::tr("Pesquisar empresa"));
+}
+
+void TF_RDemonstrativoResultadoExercicio::FormShow() {
+    TF_Print_Form5::FormShow();
+    controller_.FormShow();
+}
+
+void TF_RDemonstrativoResultadoExercicio::b_filialClick() {
+    searchCompany(MemoEmpresa, controller_.data.Q_Empresa);
+}
+
+void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QAbstractButton* sender) {
+    TF_Print_Form5::B_VisualizaClick(sender);
+    // A date that cannot be read is told to the user, never run as another date.
+    if (!Edt_DataInicial->commit() || !Edt_DataFinal->commit()) throw SilentAbort();
+    controller_.dataInicial = Edt_DataInicial->date();
+    controller_.dataFinal = Edt_DataFinal->date();
+    controller_.companyLines = companyLines(MemoEmpresa);
+    controller_.quebrarObjetoCusto = ChkBxQuebrarObjetoCusto->isChecked();
+
+    const bool toPrinter = sender == B_Imprime;
+    bands::Document document;
+    {
+        RunProgressDialog progress(windowTitle(), this);
+        if (controller_.B_VisualizaClick(&progress) == IncomeStatementController::Outcome::NoData) {
+            progress.hide();
+            frame::messageDlg(IncomeStatementData::noDataMessage(), frame::MsgType::Information,
+                              frame::MsgButton::OK, this);
+            throw SilentAbort();
+        }
+        // The preview generates the pages itself as it opens; the printer takes them from here.
+        if (toPrinter) {
+            controller_.report.ppReport.device = bands::Device::Printer;
+            document = controller_.generate(&progress);
+        }
+    }
+    if (toPrinter)
+        printDocument(this, document);
+    else
+        previewReport(this, controller_.report.ppReport);
+}
+
+}  // namespace orvex::statements

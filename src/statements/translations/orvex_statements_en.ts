@@ -1,0 +1,83 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pt_BR">
+<context>
+    <name>Statements</name>
+    <message>
+        <source>Montando as páginas do relatório</source>
+        <translation>Laying out the report pages</translation>
+    </message>
+    <message>
+        <source>Empresas e almoxarifados selecionados</source>
+        <translation>Selected companies and warehouses</translation>
+    </message>
+    <message>
+        <source>Saldos do balanço</source>
+        <translation>Balance sheet balances</translation>
+    </message>
+    <message>
+        <source>Movimento de estoque por família e grupo</source>
+        <translation>Stock movement by family and group</translation>
+    </message>
+    <message>
+        <source>Despesas por conta contábil</source>
+        <translation>Expenses by ledger account</translation>
+    </message>
+    <message>
+        <source>Lucro bruto atualizado</source>
+        <translation>Adjusted gross profit</translation>
+    </message>
+    <message>
+        <source>Lucro líquido</source>
+        <translation>Net profit</translation>
+    </message>
+    <message>
+        <source>Demonstrativo do Resultado do Exercício</source>
+        <translation>Income Statement</translation>
+    </message>
+    <message>
+        <source>Balanço Patrimonial (Financeiro)</source>
+        <translation>Balance Sheet (Financial)</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Base Date</translation>
+    </message>
+    <message>
+        <source>Quebrar por Objeto de Custo</source>
+        <translation>Break by Cost Object</translation>
+    </message>
+    <message>
+        <source>Pesquisar empresa</source>
+        <translation>Search company</translation>
+    </message>
+    <message>
+        <source>"%1" não é uma data válida. Informe a data no formato dd/mm/aaaa ou deixe o campo vazio.</source>
+        <translation>"%1" is not a valid date. Enter the date as dd/mm/yyyy or leave the field empty.</translation>
+    </message>
+    <message>
+        <source>Processando</source>
+        <translation>Working</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>Cancelling...</translation>
+    </message>
+    <message>
+        <source>Tempo decorrido: %1:%2</source>
+        <translation>Elapsed time: %1:%2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,83 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<context>
+    <name>Statements</name>
+    <message>
+        <source>Montando as páginas do relatório</source>
+        <translation>Armando las páginas del informe</translation>
+    </message>
+    <message>
+        <source>Empresas e almoxarifados selecionados</source>
+        <translation>Empresas y almacenes seleccionados</translation>
+    </message>
+    <message>
+        <source>Saldos do balanço</source>
+        <translation>Saldos del balance</translation>
+    </message>
+    <message>
+        <source>Movimento de estoque por família e grupo</source>
+        <translation>Movimiento de stock por familia y grupo</translation>
+    </message>
+    <message>
+        <source>Despesas por conta contábil</source>
+        <translation>Gastos por cuenta contable</translation>
+    </message>
+    <message>
+        <source>Lucro bruto atualizado</source>
+        <translation>Utilidad bruta actualizada</translation>
+    </message>
+    <message>
+        <source>Lucro líquido</source>
+        <translation>Utilidad neta</translation>
+    </message>
+    <message>
+        <source>Demonstrativo do Resultado do Exercício</source>
+        <translation>Estado de Resultados del Ejercicio</translation>
+    </message>
+    <message>
+        <source>Balanço Patrimonial (Financeiro)</source>
+        <translation>Balance General (Financiero)</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Fecha Base</translation>
+    </message>
+    <message>
+        <source>Quebrar por Objeto de Custo</source>
+        <translation>Separar por Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Pesquisar empresa</source>
+        <translation>Buscar empresa</translation>
+    </message>
+    <message>
+        <source>"%1" não é uma data válida. Informe a data no formato dd/mm/aaaa ou deixe o campo vazio.</source>
+        <translation>"%1" no es una fecha válida. Informe la fecha en el formato dd/mm/aaaa o deje el campo vacío.</translation>
+    </message>
+    <message>
+        <source>Processando</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelando...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Tempo decorrido: %1:%2</source>
+        <translation>Tiempo transcurrido: %1:%2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,31 @@
+// The balance sheet window's run without widgets.
+#include "balance_sheet_fixture.h"
+#include "report_test_support.h"
+
+#include "statements/balance_sheet_controller.h"
+
+namespace orvex::statements::testing {
+namespace {
+
+using reporttest::textsOf;
+using BalanceSheetControllerTest = BalanceSheetTest;
+
+TEST_F(BalanceSheetControllerTest, ShowSetsTheBaseDateAndAnEmptyListStillGivesTheStatement) {
+    reporttest::ensureApp();
+    BalanceSheetController controller(
+        {[] { return std::optional<QImage>(); }, [] { return QStringLiteral("TESTE"); }});
+    controller.dataBase = QDate(2020, 1, 1);
+    controller.FormShow(QDate(2025, 6, 30));
+    EXPECT_EQ(controller.dataBase, QDate(2025, 6, 30));
+    EXPECT_TRUE(controller.data.Q_Empresa.isOpen());
+
+    controller.B_VisualizaClick();
+    const bands::Document doc = controller.generate();
+    EXPECT_EQ(textsOf(doc, 0, QStringLiteral("ppDataBase")),
+              QStringList{QStringLiteral("30/06/2025")});
+    EXPECT_TRUE(textsOf(doc, 0, QStringLiteral("ppEmpresa")).isEmpty());
+    EXPECT_GT(controller.data.Qr_Relatorio.rows().rowCount(), 0);
+}
+
+}  // namespace
+}  // namespace orvex::statements::testing

@@ -1,0 +1,480 @@
+// The statement windows end to end through the plug-in's exports, loaded with dlopen as a host
+// does, on a demo suite database: preview, print to a PDF printer, the no-data message, a bad
+// company line, a cancelled run, the company search, the base date at a second show, and the
+// languages.
+#include "db/sqlite_folder.h"
+#include "suite/demo_data.h"
+#include "suite/suite_database.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using DBSyncFn = void (*)(std::uint32_t, void*, std::uint32_t);
+using StatementFn = void (*)(std::uint32_t, bool);
+using LibExitFn = void (*)();
+
+// Every visible text of a widget and its children (labels, buttons, editors).
+QString allTexts(QWidget* w) {
+    QStringList texts{w->windowTitle()};
+    for (QLabel* l : w->findChildren<QLabel*>()) texts << l->text();
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) texts << b->text();
+    for (QTextEdit* t : w->findChildren<QTextEdit*>()) texts << t->toPlainText();
+    for (QPlainTextEdit* t : w->findChildren<QPlainTextEdit*>()) texts << t->toPlainText();
+    return texts.join(QLatin1Char('\n'));
+}
+
+// Runs `action` and hands every modal window that opens meanwhile to `onModal`, once each, in
+// the order they open; `onModal` must close it. A run's progress dialog is left alone unless
+// asked for. Returns the class names of the windows handed over.
+QStringList answeringModals(const std::function<void()>& action,
+                            const std::function<void(QWidget*)>& onModal,
+                            bool progressToo = false) {
+    QStringList seen;
+    QWidget* last = nullptr;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == last || !modal->isVisible()) return;
+        if (!progressToo && modal->objectName() == QLatin1String("RunProgressDialog")) return;
+        last = modal;
+        seen << QString::fromLatin1(modal->metaObject()->className());
+        onModal(modal);
+    });
+    timer.start();
+    action();
+    timer.stop();
+    return seen;
+}
+
+// The preview's status line once its pages are generated (it generates as it opens).
+QString previewStatus(QWidget* preview) {
+    auto* status = preview->findChild<QLabel*>(QStringLiteral("L_Status"));
+    if (!status) return {};
+    QTest::qWaitFor([&] { return status->text().startsWith(QStringLiteral("Página")); }, 10000);
+    return status->text();
+}
+
+// The control of a modal window that has the focus.
+QWidget* focusIn(QWidget* modal) {
+    QWidget* f = modal->focusWidget();
+    return f ? f : modal;
+}
+
+void closeModal(QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+template <typename T>
+T* child(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// The demo suite database: the one CTest's set-up built (ORVEX_FLOWS_DB), else one built here,
+// once for the whole program.
+class DemoDatabase {
+public:
+    static DemoDatabase& get() {
+        static DemoDatabase demo;
+        return demo;
+    }
+    QString folder() const { return folder_; }
+
+private:
+    DemoDatabase() : folder_(qEnvironmentVariable("ORVEX_FLOWS_DB")) {
+        if (!folder_.isEmpty()) return;
+        folder_ = dir_.path() + QStringLiteral("/db");
+        orvex::suite::DemoOptions options;
+        orvex::suite::createDemoDatabase(folder_, options);
+    }
+    QTemporaryDir dir_;
+    QString folder_;
+};
+
+// The average cost routine made slow on the host's connection, so a year's income statement
+// runs long enough to be cancelled from its progress dialog.
+void slowAverageCost(sqlite3_context* ctx, int, sqlite3_value**) {
+    QThread::msleep(5);
+    sqlite3_result_double(ctx, 0);
+}
+
+class StatementFlows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("ORVEX_REPORTS_CONFIG", config.filePath(QStringLiteral("none.conf")).toUtf8());
+        handle = orvex::suite::openDatabase(DemoDatabase::get().folder(), QStringLiteral("DEMO"));
+        library = dlopen(ORVEX_PLUGIN, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << dlerror();
+        dbSync = reinterpret_cast<DBSyncFn>(dlsym(library, "DBSync"));
+        demonstrativo =
+            reinterpret_cast<StatementFn>(dlsym(library, "Ex_F_RDemonstrativoResultadoExercicio"));
+        balanco =
+            reinterpret_cast<StatementFn>(dlsym(library, "Ex_F_RBalancoPatrimonialFinanceiro"));
+        libExit = reinterpret_cast<LibExitFn>(dlsym(library, "LibExit"));
+        ASSERT_TRUE(dbSync && demonstrativo && balanco && libExit);
+        sync(1);
+    }
+
+    void TearDown() override {
+        if (library) {
+            libExit();
+            dlclose(library);
+        }
+        orvex::db::sqlite::closeHandle(handle);
+        qunsetenv("ORVEX_REPORTS_CONFIG");
+    }
+
+    // The hand-off a host writes, then DBSync.
+    void sync(int language) {
+        const QByteArray sql = QStringLiteral(
+                                   "INSERT INTO temp.orvex_session (name, c_value, n_value) "
+                                   "VALUES ('*BDE*USER NAME', 'DEMO', 1), "
+                                   "('*BDE*DEFAULT COMPANY', '1', 2), ('*BDE*LANGUAGE', '%1', 3)")
+                                   .arg(language)
+                                   .toUtf8();
+        ASSERT_EQ(sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        dbSync(0, handle, 0);
+        QApplication::processEvents();  // the windows retranslate on the posted language change
+    }
+
+    // Opens a statement modelessly and returns its window.
+    QDialog* open(StatementFn statement, const char* formName) {
+        statement(0, false);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String(formName) && w->isVisible()) {
+                w->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+                return qobject_cast<QDialog*>(w);
+            }
+        }
+        ADD_FAILURE() << formName << " is not open";
+        return nullptr;
+    }
+
+    // Types the keys into the field from its start; a line break is the Return key.
+    static void type(QWidget* field, const QString& keys) {
+        field->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(field)) line->setCursorPosition(0);
+        const QStringList lines = keys.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClicks(field, lines[i]);
+        }
+    }
+
+    QTemporaryDir config;
+    sqlite3* handle = nullptr;
+    void* library = nullptr;
+    DBSyncFn dbSync = nullptr;
+    StatementFn demonstrativo = nullptr;
+    StatementFn balanco = nullptr;
+    LibExitFn libExit = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StatementFlows, EachStatementPreviewsItsPages) {
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(dre);
+    type(child<QLineEdit>(dre, "Edt_DataInicial"), QStringLiteral("01012025"));
+    type(child<QLineEdit>(dre, "Edt_DataFinal"), QStringLiteral("31122025"));
+    type(child<QPlainTextEdit>(dre, "MemoEmpresa"), QStringLiteral("1"));
+    QString status;
+    const QStringList seen =
+        answeringModals([&] { child<QAbstractButton>(dre, "B_Visualiza")->click(); },
+                        [&](QWidget* modal) {
+                            QTest::qWait(50);
+                            if (auto* label = modal->findChild<QLabel*>(QStringLiteral("L_Status")))
+                                status = label->text();
+                            closeModal(modal);
+                        });
+    EXPECT_EQ(seen, QStringList{QStringLiteral("orvex::reporting::TF_Preview")});
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Página 1 de "))) << status.toStdString();
+    EXPECT_TRUE(dre->isVisible());
+
+    QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
+    ASSERT_TRUE(balance);
+    type(child<QPlainTextEdit>(balance, "MemoEmpresa"), QStringLiteral("1\n2"));
+    QString status2;
+    const QStringList seen2 =
+        answeringModals([&] { child<QAbstractButton>(balance, "B_Visualiza")->click(); },
+                        [&](QWidget* modal) {
+                            status2 = previewStatus(modal);
+                            closeModal(modal);
+                        });
+    EXPECT_EQ(seen2, QStringList{QStringLiteral("orvex::reporting::TF_Preview")});
+    EXPECT_TRUE(status2.startsWith(QStringLiteral("Página 1 de "))) << status2.toStdString();
+}
+
+TEST_F(StatementFlows, PrintGoesThroughThePrintDialogToAPdfFileAndNeverPreviews) {
+    QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
+    ASSERT_TRUE(balance);
+    type(child<QPlainTextEdit>(balance, "MemoEmpresa"), QStringLiteral("1"));
+    const QString pdf = config.filePath(QStringLiteral("balanco.pdf"));
+    bool printToFile = false;
+    const QStringList seen =
+        answeringModals([&] { child<QAbstractButton>(balance, "B_Imprime")->click(); },
+                        [&](QWidget* modal) {
+                            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                            if (!dialog) return closeModal(modal);
+                            printToFile = dialog->testOption(QAbstractPrintDialog::PrintToFile);
+                            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                            dialog->printer()->setOutputFileName(pdf);
+                            dialog->done(QDialog::Accepted);
+                        });
+    EXPECT_EQ(seen, QStringList{QStringLiteral("QPrintDialog")});
+    EXPECT_TRUE(printToFile);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+TEST_F(StatementFlows, NoMovementShowsTheNoDataMessageAndEndsQuietly) {
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(dre);
+    // Dates left empty: the null dates select nothing.
+    type(child<QPlainTextEdit>(dre, "MemoEmpresa"), QStringLiteral("1"));
+    QString text;
+    const QStringList seen =
+        answeringModals([&] { child<QAbstractButton>(dre, "B_Visualiza")->click(); },
+                        [&](QWidget* modal) {
+                            text = allTexts(modal);
+                            closeModal(modal);
+                        });
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Atenção! Não há dados para a Impressão do Relatório para os parâmetros informados!.")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Information"))) << text.toStdString();
+}
+
+TEST_F(StatementFlows, BadCompanyLineReachesTheErrorRoutingAndTheWindowStaysUsable) {
+    QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
+    ASSERT_TRUE(balance);
+    auto* memo = child<QPlainTextEdit>(balance, "MemoEmpresa");
+    type(memo, QStringLiteral("1\nabc"));
+    QString text;
+    const QStringList seen =
+        answeringModals([&] { child<QAbstractButton>(balance, "B_Visualiza")->click(); },
+                        [&](QWidget* modal) {
+                            text = allTexts(modal);
+                            closeModal(modal);
+                        });
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("'abc'"))) << text.toStdString();
+    EXPECT_TRUE(balance->isVisible());
+
+    memo->setPlainText(QStringLiteral("1"));
+    const QStringList again =
+        answeringModals([&] { child<QAbstractButton>(balance, "B_Visualiza")->click(); },
+                        [&](QWidget* modal) { closeModal(modal); });
+    EXPECT_EQ(again, QStringList{QStringLiteral("orvex::reporting::TF_Preview")});
+}
+
+TEST_F(StatementFlows, CancelledRunEndsQuietlyAndLeavesTheParameterListAsItWas) {
+    // Company keys of an earlier run of the host's session.
+    ASSERT_EQ(sqlite3_exec(handle,
+                           "delete from temp.clausula_in; insert into temp.clausula_in "
+                           "(chave, numero) values (1, 3), (2, 77)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_create_function(handle, "orvex_mat__custo_medio", 3, SQLITE_UTF8, nullptr,
+                                      slowAverageCost, nullptr, nullptr),
+              SQLITE_OK);
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(dre);
+    type(child<QLineEdit>(dre, "Edt_DataInicial"), QStringLiteral("01012025"));
+    type(child<QLineEdit>(dre, "Edt_DataFinal"), QStringLiteral("31122025"));
+    type(child<QPlainTextEdit>(dre, "MemoEmpresa"), QStringLiteral("1\n2\n3\n4"));
+    QString progressTexts;
+    const QStringList seen = answeringModals(
+        [&] { child<QAbstractButton>(dre, "B_Visualiza")->click(); },
+        [&](QWidget* modal) {
+            if (modal->objectName() != QLatin1String("RunProgressDialog")) return closeModal(modal);
+            progressTexts = allTexts(modal);
+            QTest::mouseClick(child<QAbstractButton>(modal, "B_Cancelar"), Qt::LeftButton);
+        },
+        true);
+    EXPECT_EQ(seen, QStringList{QStringLiteral("orvex::statements::RunProgressDialog")});
+    EXPECT_TRUE(progressTexts.contains(QStringLiteral("Demonstrativo do Resultado do Exercício")))
+        << progressTexts.toStdString();
+    EXPECT_TRUE(progressTexts.contains(QStringLiteral("Cancelar")));
+
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle,
+                                 "select group_concat(chave || ':' || numero, ' ') from "
+                                 "(select chave, numero from temp.clausula_in order by chave)",
+                                 -1, &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))),
+              QStringLiteral("1:3.0 2:77.0"));
+    sqlite3_finalize(stmt);
+
+    // The window is usable at once: the next run goes to the preview.
+    EXPECT_TRUE(dre->isVisible());
+    EXPECT_TRUE(dre->isEnabled());
+}
+
+TEST_F(StatementFlows, CompanySearchAppendsTheConfirmedCodeAndCancelChangesNothing) {
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(dre);
+    auto* memo = child<QPlainTextEdit>(dre, "MemoEmpresa");
+    type(memo, QStringLiteral("5"));
+    auto* button = child<QAbstractButton>(dre, "b_filial");
+
+    // Confirm the first company of the list.
+    QString caption;
+    answeringModals([&] { button->click(); },
+                    [&](QWidget* modal) {
+                        caption = modal->windowTitle();
+                        QTest::keyClick(focusIn(modal), Qt::Key_Return);  // search
+                        QTest::keyClick(focusIn(modal), Qt::Key_Return);  // confirm
+                    });
+    EXPECT_EQ(caption, QStringLiteral("Pesquisa "));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("5\n1"));
+    EXPECT_EQ(dre->focusWidget(), memo);
+
+    answeringModals([&] { button->click(); },
+                    [&](QWidget* modal) { QTest::keyClick(focusIn(modal), Qt::Key_Escape); });
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("5\n1"));
+}
+
+TEST_F(StatementFlows, BalanceDateIsTodayAtEveryShow) {
+    QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
+    ASSERT_TRUE(balance);
+    auto* date = child<QLineEdit>(balance, "Edt_DataBase");
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(date->displayText(), today);
+    EXPECT_EQ(balance->focusWidget(), date);
+    type(date, QStringLiteral("01012020"));
+    EXPECT_EQ(date->displayText(), QStringLiteral("01/01/2020"));
+    balance->hide();
+    balance->show();
+    EXPECT_EQ(date->displayText(), today);
+}
+
+TEST_F(StatementFlows, WindowsFollowTheLanguageOfTheHandOff) {
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
+    ASSERT_TRUE(dre && balance);
+    const struct {
+        int language;
+        const char* dreTitle;
+        const char* balanceTitle;
+        const char* visualiza;
+        const char* periodo;
+        const char* dataBase;
+        const char* quebrar;
+    } cases[] = {
+        {2, "Estado de Resultados del Ejercicio", "Balance General (Financiero)", "&Ver", "Período",
+         "Fecha Base", "Separar por Objeto de Costo"},
+        {3, "Income Statement", "Balance Sheet (Financial)", "&View", "Period", "Base Date",
+         "Break by Cost Object"},
+        {1, "Demonstrativo do Resultado do Exercício", "Balanço Patrimonial (Financeiro)",
+         "&Visualiza", "Período", "Data Base", "Quebrar por Objeto de Custo"},
+    };
+    for (const auto& c : cases) {
+        sync(c.language);
+        EXPECT_EQ(dre->windowTitle(), QString::fromUtf8(c.dreTitle));
+        EXPECT_EQ(balance->windowTitle(), QString::fromUtf8(c.balanceTitle));
+        EXPECT_EQ(child<QAbstractButton>(dre, "B_Visualiza")->text(),
+                  QString::fromUtf8(c.visualiza));
+        EXPECT_EQ(child<QLabel>(dre, "Label7")->text(), QString::fromUtf8(c.periodo));
+        EXPECT_EQ(child<QLabel>(balance, "Label7")->text(), QString::fromUtf8(c.dataBase));
+        EXPECT_EQ(child<QCheckBox>(dre, "ChkBxQuebrarObjetoCusto")->text(),
+                  QString::fromUtf8(c.quebrar));
+    }
+}
+
+TEST_F(StatementFlows, TabOrderOfTheIncomeStatement) {
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(dre);
+    auto* inicial = child<QWidget>(dre, "Edt_DataInicial");
+    inicial->setFocus();
+    QStringList order;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(dre->focusWidget(), Qt::Key_Tab);
+        order << dre->focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Edt_DataFinal"), QStringLiteral("MemoEmpresa"),
+                                  QStringLiteral("ChkBxQuebrarObjetoCusto")}));
+}
+
+TEST_F(StatementFlows, SecondWindowsBesideAModelessOneAndUnloadWithThemOpen) {
+    QDialog* first = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(first);
+    type(child<QPlainTextEdit>(first, "MemoEmpresa"), QStringLiteral("1"));
+    demonstrativo(0, false);
+    int open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("F_RDemonstrativoResultadoExercicio") &&
+            w->isVisible())
+            ++open;
+    EXPECT_EQ(open, 2);
+    // A modal balance sheet on top of them runs and closes on its own.
+    const QStringList seen =
+        answeringModals([&] { balanco(0, true); }, [&](QWidget* modal) { closeModal(modal); });
+    EXPECT_EQ(seen,
+              QStringList{QStringLiteral("orvex::statements::TF_RBalancoPatrimonialFinanceiro")});
+    EXPECT_EQ(child<QPlainTextEdit>(first, "MemoEmpresa")->toPlainText(), QStringLiteral("1"));
+    // TearDown calls LibExit and unloads the plug-in with both modeless windows open.
+}
+
+TEST_F(StatementFlows, UnreadableDateStopsTheRunWithOneMessageAndKeepsTheFocus) {
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(dre);
+    auto* inicial = child<QLineEdit>(dre, "Edt_DataInicial");
+    type(inicial, QStringLiteral("3102"));
+    type(child<QPlainTextEdit>(dre, "MemoEmpresa"), QStringLiteral("1"));
+    inicial->setFocus();
+    QStringList texts;
+    const QStringList seen =
+        answeringModals([&] { child<QAbstractButton>(dre, "B_Visualiza")->click(); },
+                        [&](QWidget* modal) {
+                            texts << allTexts(modal);
+                            closeModal(modal);
+                        });
+    ASSERT_EQ(seen.size(), 1) << "one message, no run: " << seen.join(u',').toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("\"31/02/____\""))) << texts[0].toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(dre->focusWidget(), inicial);
+    EXPECT_EQ(inicial->displayText(), QStringLiteral("31/02/____"));
+}

@@ -1,5 +1,6 @@
 #include "balance_sheet_controller.h"
 
+#include "balance_sheet_workbook.h"
 #include "cancellable_run.h"
 #include "report_header.h"
 #include "run_steps.h"
@@ -32,6 +33,12 @@ void BalanceSheetController::B_VisualizaClick(RunObserver* observer) {
 bands::Document BalanceSheetController::generate(RunObserver* observer) {
     startStep(observer, stepText(kGenerationStep));
     return report.generate();
+}
+
+std::function<void(const QString& path)> BalanceSheetController::workbookWriter() {
+    return [this, lines = companyLines, date = fieldText(dataBase)](const QString& path) {
+        writeBalanceSheetWorkbook(data, workbookHeader(data.Q_Empresa, lines, date), path);
+    };
 }
 
 }  // namespace orvex::statements

@@ -6,7 +6,10 @@
 
 #include "bands/document.h"
 
+#include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace orvex::statements {
 
@@ -32,6 +35,9 @@ public:
     void B_VisualizaClick(RunObserver* observer = nullptr);
     // The report of the last run, paginated.
     bands::Document generate(RunObserver* observer = nullptr);
+    // Writes the last run as a workbook to the path it is given: what the preview offers as
+    // "Excel" under "Salvar como...". The run's parameters are taken now.
+    std::function<void(const QString& path)> workbookWriter();
 
     BalanceSheetData data;
     BalanceSheetReport report;

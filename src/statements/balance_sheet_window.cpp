@@ -96,7 +96,7 @@ void TF_RBalancoPatrimonialFinanceiro::B_VisualizaClick(QAbstractButton* sender)
     if (toPrinter)
         printDocument(this, document);
     else
-        previewReport(this, controller_.report.ppReport);
+        previewReport(this, controller_.report.ppReport, controller_.workbookWriter());
 }
 
 }  // namespace orvex::statements

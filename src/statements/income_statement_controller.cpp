@@ -1,6 +1,7 @@
 #include "income_statement_controller.h"
 
 #include "cancellable_run.h"
+#include "income_statement_workbook.h"
 #include "report_header.h"
 #include "run_steps.h"
 
@@ -37,6 +38,15 @@ IncomeStatementController::Outcome IncomeStatementController::B_VisualizaClick(
 bands::Document IncomeStatementController::generate(RunObserver* observer) {
     startStep(observer, stepText(kGenerationStep));
     return report.generate();
+}
+
+std::function<void(const QString& path)> IncomeStatementController::workbookWriter() {
+    const QString period = fieldText(dataInicial) + QStringLiteral(" a ") + fieldText(dataFinal);
+    return [this, lines = companyLines, costObjects = quebrarObjetoCusto,
+            period](const QString& path) {
+        writeIncomeStatementWorkbook(data, costObjects,
+                                     workbookHeader(data.Q_Empresa, lines, period), path);
+    };
 }
 
 }  // namespace orvex::statements

@@ -109,7 +109,7 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QAbstractButton* send
     if (toPrinter)
         printDocument(this, document);
     else
-        previewReport(this, controller_.report.ppReport);
+        previewReport(this, controller_.report.ppReport, controller_.workbookWriter());
 }
 
 }  // namespace orvex::statements

@@ -75,9 +75,11 @@ void searchCompany(QPlainTextEdit* memo, const db::Query& Q_Empresa) {
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
 
-void previewReport(QWidget* owner, bands::Report& report) {
+void previewReport(QWidget* owner, bands::Report& report,
+                   std::function<void(const QString& path)> workbookWriter) {
     report.device = bands::Device::Screen;
     const std::unique_ptr<reporting::TF_Preview> preview(new reporting::TF_Preview(owner));
+    preview->setWorkbookWriter(std::move(workbookWriter));
     preview->Execute(report);
 }
 

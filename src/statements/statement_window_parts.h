@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QAbstractButton;
 class QPlainTextEdit;
 class QToolButton;
@@ -32,8 +34,10 @@ QStringList companyLines(const QPlainTextEdit* memo);
 void searchCompany(QPlainTextEdit* memo, const db::Query& Q_Empresa);
 
 // The report on screen: a new preview window owned by `owner` (the module-wide preview while it
-// shows) generates and shows it, and is released when it closes or fails.
-void previewReport(QWidget* owner, bands::Report& report);
+// shows) generates and shows it, and is released when it closes or fails. The workbook writer is
+// what its "Salvar como..." offers as Excel.
+void previewReport(QWidget* owner, bands::Report& report,
+                   std::function<void(const QString& path)> workbookWriter);
 
 // The pages to the printer through the print dialog, which also offers printing to a file. A
 // cancelled dialog ends the run quietly.

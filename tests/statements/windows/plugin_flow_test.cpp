@@ -83,7 +83,8 @@ QStringList answeringModals(const std::function<void()>& action,
 QString previewStatus(QWidget* preview) {
     auto* status = preview->findChild<QLabel*>(QStringLiteral("L_Status"));
     if (!status) return {};
-    QTest::qWaitFor([&] { return status->text().startsWith(QStringLiteral("Página")); }, 10000);
+    // A timeout shows as the status text the caller then checks.
+    (void)QTest::qWaitFor([&] { return status->text().startsWith(QStringLiteral("Página")); }, 10000);
     return status->text();
 }
 

@@ -328,6 +328,43 @@ QString braced(const QString& value) {
            QLatin1Char('}');
 }
 
+// The value of one attribute of a connection string (KEY=value or KEY={value with ; and }}}),
+// the key matched ignoring case; empty when absent.
+QString attribute(const QString& text, const QString& key) {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype eq = text.indexOf(QLatin1Char('='), i);
+        if (eq < 0) break;
+        const QString name = text.mid(i, eq - i).trimmed();
+        QString value;
+        qsizetype j = eq + 1;
+        if (j < text.size() && text[j] == QLatin1Char('{')) {
+            for (++j; j < text.size(); ++j) {
+                if (text[j] == QLatin1Char('}')) {
+                    if (j + 1 < text.size() && text[j + 1] == QLatin1Char('}')) {
+                        value += QLatin1Char('}');
+                        ++j;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                value += text[j];
+            }
+            const qsizetype semi = text.indexOf(QLatin1Char(';'), j);
+            j = semi < 0 ? text.size() : semi;
+        } else {
+            const qsizetype semi = text.indexOf(QLatin1Char(';'), j);
+            const qsizetype end = semi < 0 ? text.size() : semi;
+            value = text.mid(j, end - j).trimmed();
+            j = end;
+        }
+        if (name.compare(key, Qt::CaseInsensitive) == 0) return value;
+        i = j + 1;
+    }
+    return {};
+}
+
 void runDirect(SQLHDBC dbc, const QString& sql, const ParamMap& params) {
     const Statement stmt(dbc);
     execute(stmt, odbc::toQuestionMarks(sql), params, OdbcBackend::Dbms::Sqlite);
@@ -429,12 +466,20 @@ void OdbcBackend::logIn(const Connection& connection) {
         const Dbms dbms = identify(dbc);
         if (dbms == Dbms::Sqlite) {
             attachSchemaFiles(dbc);
-            const QString user = connection.param(QStringLiteral("USER NAME"));
+            // The suite's log-on stands in for the server's: the user of the parameters, else the
+            // one the connection string names.
+            QString user = connection.param(QStringLiteral("USER NAME"));
+            QString password = connection.param(QStringLiteral("PASSWORD"));
+            if (user.isEmpty()) {
+                const QString given = connection.param(QStringLiteral("ODBC CONNECTION STRING"));
+                user = attribute(given, QStringLiteral("UID"));
+                password = attribute(given, QStringLiteral("PWD"));
+            }
             if (!user.isEmpty()) {
                 runDirect(dbc, QStringLiteral("SELECT ora_logon(:u, :p)"),
-                          {{QStringLiteral("U"), user},
-                           {QStringLiteral("P"), connection.param(QStringLiteral("PASSWORD"))}});
+                          {{QStringLiteral("U"), user}, {QStringLiteral("P"), password}});
             }
+            password.fill(QLatin1Char(' '));
         }
         dbms_ = dbms;
     } catch (...) {

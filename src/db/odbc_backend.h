@@ -9,7 +9,8 @@ namespace orvex::db {
 // SQLDriverConnect from these parameters:
 //   ODBC CONNECTION STRING  DSN=... or DRIVER=...;... without user or password
 //   SERVER NAME             appended as the value of ODBC SERVER KEY (default DBQ) when set
-//   USER NAME, PASSWORD     appended as UID and PWD
+//   USER NAME, PASSWORD     appended as UID and PWD (on SQLite: logged on through the suite's
+//                           routine, from UID and PWD of the connection string when not set)
 // Each appended value is braced, so a ';' in it cannot add attributes of its own.
 // The database is told apart by SQL_DBMS_NAME: Oracle gets the statements as written, SQLite their
 // dialect translation (its suite schema files attached from the main file's folder and the user

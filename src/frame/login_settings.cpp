@@ -47,6 +47,8 @@ LoginSettings LoginSettings::load(const QString& path, const QString& defaultExt
     s.rolePassword = ini.value(QStringLiteral("RolePassword")).toString();
     s.extension = ini.value(QStringLiteral("Extension"), defaultExtension).toString();
     s.defaultCompany = ini.value(QStringLiteral("DefaultCompany"), s.defaultCompany).toString();
+    s.driverType = ini.value(QStringLiteral("DriverType")).toString();
+    s.odbcConnection = ini.value(QStringLiteral("OdbcConnection")).toString();
     return s;
 }
 
@@ -76,6 +78,12 @@ QStringList LoginSettings::parameterList() const {
     };
     if (!extension.isEmpty()) {
         lines << QStringLiteral("SQLITE EXTENSION=") + extension;
+    }
+    if (!driverType.isEmpty()) {
+        lines << QStringLiteral("DRIVER TYPE=") + driverType;
+    }
+    if (!odbcConnection.isEmpty()) {
+        lines << QStringLiteral("ODBC CONNECTION STRING=") + odbcConnection;
     }
     return lines;
 }

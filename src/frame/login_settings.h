@@ -12,6 +12,10 @@ namespace orvex::frame {
 //   Extension       the suite routines as a SQLite extension; default: liborvex_suite.so in the
 //                   plug-in's own folder
 //   DefaultCompany  the company made current after the log-in; default 1
+//   DriverType      SQLITE (default) or ODBC: the backend of the own log-in and of the handle
+//                   DBSync hands over (the connection's DRIVER TYPE)
+//   OdbcConnection  for ODBC: DSN=... or DRIVER=...;... without user or password (which come
+//                   from UserName and Password)
 // The module only reads this file and never logs, shows or writes a password.
 struct LoginSettings {
     QString serverName;
@@ -21,6 +25,8 @@ struct LoginSettings {
     QString rolePassword;
     QString extension;
     QString defaultCompany;
+    QString driverType;
+    QString odbcConnection;
 
     // ORVEX_REPORTS_CONFIG when set; else orvex_reports.conf in the host executable's folder when
     // it exists; else $XDG_CONFIG_HOME/orvex/orvex_reports.conf (XDG_CONFIG_HOME defaulting to

@@ -273,6 +273,7 @@ ResultSet fetchAll(const Statement& stmt, const OdbcText& text) {
     stmt.check(SQLNumResultCols(stmt.get(), &columns));
     QStringList names;
     std::vector<Fetch> kinds;
+    std::vector<bool> guessed;  // a number column the driver may have called text
     for (SQLUSMALLINT c = 1; c <= columns; ++c) {
         SQLWCHAR name[256] = {};
         SQLSMALLINT nameLength = 0, type = 0, scale = 0, nullable = 0;
@@ -287,7 +288,19 @@ ResultSet fetchAll(const Statement& stmt, const OdbcText& text) {
         }
         names << fieldName;
         kinds.push_back(fetchKind(type, size, scale, text.dbms));
+        // The SQLite driver types a computed column from its first row: after a NULL there it
+        // says text whatever the column holds.
+        SQLWCHAR table[128] = {};
+        SQLSMALLINT tableLength = 0;
+        const bool computed =
+            SQL_SUCCEEDED(SQLColAttributeW(stmt.get(), c, SQL_DESC_TABLE_NAME, table, sizeof table,
+                                           &tableLength, nullptr)) &&
+            tableLength == 0;
+        guessed.push_back(text.dbms == OdbcBackend::Dbms::Sqlite && computed &&
+                          kinds.back() == Fetch::Text);
     }
+    static const QRegularExpression number(
+        QStringLiteral("^-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?$"));
     std::vector<std::vector<Value>> rows;
     for (;;) {
         const SQLRETURN rc = SQLFetch(stmt.get());
@@ -296,7 +309,17 @@ ResultSet fetchAll(const Statement& stmt, const OdbcText& text) {
         std::vector<Value> row;
         row.reserve(size_t(columns));
         for (SQLUSMALLINT c = 1; c <= columns; ++c) {
-            row.push_back(fetchValue(stmt, c, kinds[c - 1u]));
+            Value value = fetchValue(stmt, c, kinds[c - 1u]);
+            if (rows.empty() && guessed[c - 1u] && !value.isNull()) guessed[c - 1u] = false;
+            if (guessed[c - 1u] && value.type() == Value::Type::Text &&
+                number.match(value.toString()).hasMatch()) {
+                const QString digits = value.toString();
+                value = digits.contains(QLatin1Char('.')) || digits.contains(QLatin1Char('e')) ||
+                                digits.contains(QLatin1Char('E'))
+                            ? Value(digits.toDouble())
+                            : Value(static_cast<std::int64_t>(digits.toLongLong()));
+            }
+            row.push_back(std::move(value));
         }
         rows.push_back(std::move(row));
     }

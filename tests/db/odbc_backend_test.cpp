@@ -124,6 +124,13 @@ TEST_F(OdbcBackendTest, ANumberColumnWhoseFirstRowIsNullStaysANumber) {
     EXPECT_TRUE(q.field(QStringLiteral("X")).isNull());
     q.next();
     EXPECT_EQ(q.field(QStringLiteral("x")), Value(2.5));
+    // A computed column is typed by the driver from its first row, text after a NULL.
+    Query computed;
+    computed.setSql(
+        {QStringLiteral("select case when k = 1 then null else x * 2 end as y from v order by k")});
+    computed.open();
+    computed.next();
+    EXPECT_EQ(computed.field(QStringLiteral("Y")), Value(5.0));
 }
 
 TEST_F(OdbcBackendTest, ErrorsCarryTheDatabaseTextWithoutDriverPrefixes) {

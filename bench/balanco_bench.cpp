@@ -1,12 +1,13 @@
 // Balance sheet data run on the demo database: all companies at the demo year-end (31/12/2025).
 //
-//   balanco_bench [--work DIR] [--scales 1,10] [--repeat N] [--plans]
+//   balanco_bench [--work DIR] [--scales 1,10,100] [--repeat N] [--plans]
 //
-// Builds (or reuses) a demo database per scale under DIR (default: a temporary folder), runs
-// ExecutaConsultasBalanco --repeat times and prints the best and median wall time of the run and
-// of each of the statement's blocks run on its own, so the growth with the scale and the slowest
-// block can be read off. --plans prints SQLite's query plan of the slowest block as the dialect
-// sends it.
+// Builds (or reuses) a demo database per scale under DIR, runs ExecutaConsultasBalanco --repeat
+// times and prints its best and median wall time; then each of the statement's blocks on its
+// own, in its reference form with the routines' memo off (before) and as the data run sends it
+// (after), the suite routines' calls in one run and, with --plans, the plans of the three slowest
+// blocks before and after. Ends with the run's time per scale and its ratio to the previous
+// scale.
 #include "bench_support.h"
 
 #include "db/connection.h"
@@ -14,8 +15,6 @@
 #include "db/sqlite_folder.h"
 #include "statements/balance_sheet_data.h"
 #include "suite/suite_database.h"
-
-#include <QElapsedTimer>
 
 #include <cstdio>
 #include <memory>
@@ -27,7 +26,8 @@ using orvex::bench::allCompanies;
 using orvex::bench::day;
 using orvex::bench::ensureDemoDatabase;
 using orvex::bench::Options;
-using orvex::bench::printPlan;
+using orvex::bench::QueryComparison;
+using orvex::bench::ScaleResult;
 using orvex::bench::Timing;
 using orvex::statements::BalanceSheetData;
 
@@ -59,59 +59,51 @@ std::vector<Block> blocksOf(const QStringList& sql) {
     return blocks;
 }
 
-int benchScale(const QString& folder, double scale, const Options& options) {
+ScaleResult benchScale(const QString& folder, double scale, const Options& options) {
     ensureDemoDatabase(folder, scale);
     const double dataBase = day(2025, 12, 31);
     sqlite3* handle = orvex::suite::openDatabase(folder, QStringLiteral("DEMO"));
+    ScaleResult result;
     {
         orvex::db::Connection connection(QStringLiteral("Data_Base"));
         connection.adopt(handle);
         BalanceSheetData data;
         const QStringList companies = allCompanies(data.Q_Empresa);
+        const auto run = [&] { data.ExecutaConsultasBalanco(companies, dataBase); };
 
-        // The blocks read the parameter-list keys the run leaves behind.
-        const std::vector<Block> blocks = blocksOf(data.Qr_Relatorio.sql());
-        std::vector<std::unique_ptr<orvex::db::Query>> queries;
-        for (const Block& b : blocks) {
-            auto q = std::make_unique<orvex::db::Query>();
-            q->setSql(b.sql);
-            q->setParam(QStringLiteral("DATA_BASE"), orvex::db::Value::dateTime(dataBase));
-            queries.push_back(std::move(q));
-        }
-
-        Timing run;
-        std::vector<Timing> each(blocks.size());
-        for (int i = 0; i < options.repeat; ++i) {
-            QElapsedTimer t;
-            t.start();
-            data.ExecutaConsultasBalanco(companies, dataBase);
-            run.ms.push_back(t.nsecsElapsed() / 1e6);
-            for (size_t b = 0; b < queries.size(); ++b) {
-                t.restart();
-                queries[b]->close();
-                queries[b]->open();
-                each[b].ms.push_back(t.nsecsElapsed() / 1e6);
-            }
-        }
+        Timing runs;
+        for (int i = 0; i < options.repeat; ++i) orvex::bench::timeRun(runs, run);
         std::printf("scale %g, %lld companies, %d statement lines:\n", scale,
                     static_cast<long long>(companies.size()), data.Qr_Relatorio.rows().rowCount());
-        std::printf("  %-44s best %9.1f ms   median %9.1f ms\n", "ExecutaConsultasBalanco",
-                    run.best(), run.median());
-        size_t slowest = 0;
+        std::printf("  %-40s best %9.1f ms   median %9.1f ms   CPU %9.1f ms\n",
+                    "ExecutaConsultasBalanco", runs.best(), runs.median(), runs.bestCpu());
+
+        // The blocks read the parameter-list keys the run leaves behind. A block is reshaped
+        // when its text differs from the reference form's block of the same name.
+        const std::vector<Block> blocks = blocksOf(data.Qr_Relatorio.sql());
+        const std::vector<Block> referenceBlocks = blocksOf(
+            orvex::bench::referenceSql(QStringLiteral("balanco"), QStringLiteral("Qr_Relatorio")));
+        std::vector<std::unique_ptr<QueryComparison>> comparisons;
         for (size_t b = 0; b < blocks.size(); ++b) {
-            std::printf("  %2zu %-41s best %9.1f ms   median %9.1f ms   %d lines\n", b + 1,
-                        blocks[b].name.toUtf8().constData(), each[b].best(), each[b].median(),
-                        queries[b]->rows().rowCount());
-            if (each[b].median() > each[slowest].median()) slowest = b;
+            orvex::db::Query block;
+            block.setSql(blocks[b].sql);
+            block.setParam(QStringLiteral("DATA_BASE"), orvex::db::Value::dateTime(dataBase));
+            QStringList reference;
+            for (const Block& r : referenceBlocks)
+                if (r.name == blocks[b].name && r.sql != blocks[b].sql) reference = r.sql;
+            comparisons.push_back(std::make_unique<QueryComparison>(
+                QStringLiteral("%1 %2").arg(b + 1, 2).arg(blocks[b].name), block, reference));
         }
-        if (options.plans && !blocks.empty())
-            printPlan(handle, blocks[slowest].name, queries[slowest]->text());
-        queries.clear();
+        orvex::bench::compareQueries(handle, comparisons, options);
+        comparisons.clear();
+        orvex::bench::printRoutineCalls(run);
+        result.bestMs = runs.best();
+        result.bestCpuMs = runs.bestCpu();
         connection.closeDataSets();
         connection.release();
     }
     orvex::db::sqlite::closeHandle(handle);
-    return 0;
+    return result;
 }
 
 }  // namespace

@@ -210,6 +210,9 @@ QString shortDate(const QDate& d) {
 }  // namespace
 
 QString formatDateTime(double days, const QString& format) {
+    // No calendar date lies this far out (past year 9999 either way); nothing to show, and the
+    // conversions below would overflow.
+    if (!(std::fabs(days) < 3.0e6)) return {};
     double whole = 0;
     const double fraction = std::modf(days, &whole);
     long long ms = std::llround(std::fabs(fraction) * 86400000.0);

@@ -32,42 +32,61 @@ QPageLayout pageLayout(const Document& document) {
 
 }  // namespace
 
-void renderPdf(const Document& document, const QString& fileName, const QString& title) {
-    QPdfWriter writer(fileName);
+namespace {
+
+// False when the painter could not start or finish the PDF.
+bool paintPdf(const Document& document, QPdfWriter& writer, const QString& title) {
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Orvex"));
     writer.setResolution(1200);
     writer.setPageLayout(pageLayout(document));
     QPainter painter;
-    if (!painter.begin(&writer))
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(fileName));
+    if (!painter.begin(&writer)) return false;
     const double scale = writer.resolution() / 25.4;
     for (int i = 0; i < document.pageCount(); ++i) {
         if (i > 0) writer.newPage();
         paintPage(document, i, painter, scale);
     }
-    if (!painter.end())
+    return painter.end();
+}
+
+}  // namespace
+
+void renderPdf(const Document& document, const QString& fileName, const QString& title) {
+    QPdfWriter writer(fileName);
+    if (!paintPdf(document, writer, title))
         throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(fileName));
+}
+
+void renderPdf(const Document& document, QIODevice& out, const QString& title) {
+    QPdfWriter writer(&out);
+    if (!paintPdf(document, writer, title))
+        throw Error(QStringLiteral("Não foi possível gerar o PDF \"%1\".").arg(title));
+}
+
+QImage renderPage(const Document& document, int page, int dpi) {
+    const double scale = dpi / 25.4;
+    const QSize size(qRound(document.pageWidth * scale), qRound(document.pageHeight * scale));
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(document, page, painter, scale);
+    return image;
+}
+
+QString pngPageName(int page) {
+    return QStringLiteral("page-%1.png").arg(page + 1, 3, 10, QLatin1Char('0'));
 }
 
 QStringList renderPng(const Document& document, const QString& dir, int dpi) {
     if (!QDir().mkpath(dir))
         throw Error(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(dir));
-    const double scale = dpi / 25.4;
-    const QSize size(qRound(document.pageWidth * scale), qRound(document.pageHeight * scale));
     QStringList files;
     for (int i = 0; i < document.pageCount(); ++i) {
-        QImage image(size, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(dpi / 0.0254));
-        image.setDotsPerMeterY(qRound(dpi / 0.0254));
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            paintPage(document, i, painter, scale);
-        }
-        const QString file =
-            QDir(dir).filePath(QStringLiteral("page-%1.png").arg(i + 1, 3, 10, QLatin1Char('0')));
-        if (!image.save(file, "PNG"))
+        const QString file = QDir(dir).filePath(pngPageName(i));
+        if (!renderPage(document, i, dpi).save(file, "PNG"))
             throw Error(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(file));
         files << file;
     }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
+class QIODevice;
 class QPrinter;
 class QWidget;
 
@@ -12,6 +14,15 @@ namespace orvex::bands {
 
 // Writes the document as a PDF file with the given title; orvex::Error when it cannot be written.
 void renderPdf(const Document& document, const QString& fileName, const QString& title);
+
+// Writes the document as a PDF into an open device; whether all of it was written is the
+// device's to tell (a checked writer such as frame::writeOutput).
+void renderPdf(const Document& document, QIODevice& out, const QString& title);
+
+// One page (from 0) drawn on a white image at the resolution given.
+QImage renderPage(const Document& document, int page, int dpi);
+// The file name of a page (from 0) among PNG pages: page-001.png, page-002.png, ...
+QString pngPageName(int page);
 
 // Writes one PNG per page into `dir` (created when missing): page-001.png, page-002.png, ...
 // Returns the file paths; orvex::Error when a file cannot be written.

@@ -206,22 +206,25 @@ bool Viewer::findNext(const QString& text) {
     return false;
 }
 
-double Viewer::pixelsPerMm() const {
-    const double pageWidth = document_ ? document_->pageWidth : 210;
-    const double pageHeight = document_ ? document_->pageHeight : 297;
-    const QSize area = maximumViewportSize();
-    switch (zoomSetting_) {
-        case ZoomSetting::PageWidth: {
-            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-            return std::max(area.width() - bar - 2 * kSpace, 10) / pageWidth;
-        }
-        case ZoomSetting::WholePage:
-            return std::min(std::max(area.width() - 2 * kSpace, 10) / pageWidth,
-                            std::max(area.height() - 2 * kSpace, 10) / pageHeight);
-        case ZoomSetting::Percentage:
+double zoomScale(Viewer::ZoomSetting setting, int percent, QSize viewport, QSizeF pageMm,
+                 double dpi, int scrollBarExtent) {
+    switch (setting) {
+        case Viewer::ZoomSetting::PageWidth:
+            return std::max(viewport.width() - scrollBarExtent - 2 * kSpace, 10) / pageMm.width();
+        case Viewer::ZoomSetting::WholePage:
+            return std::min(std::max(viewport.width() - 2 * kSpace, 10) / pageMm.width(),
+                            std::max(viewport.height() - 2 * kSpace, 10) / pageMm.height());
+        case Viewer::ZoomSetting::Percentage:
             break;
     }
-    return logicalDpiX() / 25.4 * zoomPercentage_ / 100.0;
+    return dpi / 25.4 * percent / 100.0;
+}
+
+double Viewer::pixelsPerMm() const {
+    const QSizeF page =
+        document_ ? QSizeF(document_->pageWidth, document_->pageHeight) : QSizeF(210, 297);
+    return zoomScale(zoomSetting_, zoomPercentage_, maximumViewportSize(), page, logicalDpiX(),
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
 }
 
 void Viewer::fitPage() {

@@ -97,4 +97,10 @@ private:
     QRectF matchRect_;
 };
 
+// Pixels per millimetre that a zoom setting gives: page width fills the viewport's width less the
+// space around the page and a vertical scroll bar; whole page fits the page, with its space, both
+// ways; a percentage is of the paper's real size at `dpi`. Never below 10 pixels across.
+double zoomScale(Viewer::ZoomSetting setting, int percent, QSize viewport, QSizeF pageMm,
+                 double dpi, int scrollBarExtent);
+
 }  // namespace orvex::bands

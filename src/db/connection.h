@@ -19,7 +19,7 @@ class Query;
 // from its parameter list of NAME=value lines. DRIVER TYPE chooses the backend, for an adopted
 // handle and an own log-in alike: SQLITE (the default, sqlite3*) or ODBC (SQLHDBC; its own log-in
 // parameters are in odbc_backend.h). SQLite parameters of an own log-in:
-//   SERVER NAME       folder of the suite database; each *.db file in it is attached under its name
+//   SERVER NAME       folder of the suite database; each schema file (orvex.db, ...) is attached
 //   USER NAME, PASSWORD   checked by the suite's log-on routine
 //   SQLITE EXTENSION  path of the loadable extension with the suite routines (optional)
 class Connection {

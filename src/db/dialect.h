@@ -23,6 +23,10 @@ struct sqlite3;
 //   a LIKE p [ESCAPE e]         a GLOB ora_like_glob(p [, e]): case-sensitive as in Oracle
 //                               without touching the connection's LIKE
 //   orvex.clausula_in, ...      temp.clausula_in: the session's own tables (sessionTables)
+//   q'[...]', nq'{...}', N'...' the plain literal '...' of the same text
+// A statement that is not well formed (an unterminated literal, quoted name or comment, [x] or
+// `x` quoting, parentheses or CASE ... END that do not pair up, nesting past 1000 levels) is
+// refused with DatabaseError and Oracle's message where one fits; it is never repaired.
 // ora_user, ora_set_role and ora_logon are the suite's; install() registers the rest.
 //
 // Traps the dialect does not handle; statements must avoid them:

@@ -47,7 +47,7 @@ QString text(sqlite3_value* v) {
 }
 
 double number(sqlite3_value* v) {
-    if (isNumeric(v)) return sqlite3_value_double(v);
+    if (isNumeric(v)) return oracle::checkedNumber(sqlite3_value_double(v));
     const auto parsed = oracle::parseNumber(text(v));
     if (!parsed) invalidNumber();
     return *parsed;
@@ -159,9 +159,7 @@ void toChar(sqlite3_context* ctx, int argc, Args v) {
             if (sqlite3_value_type(v[0]) == SQLITE_INTEGER) {
                 return resultText(ctx, QString::number(sqlite3_value_int64(v[0])));
             }
-            if (isNumeric(v[0])) {
-                return resultText(ctx, oracle::numberText(sqlite3_value_double(v[0])));
-            }
+            if (isNumeric(v[0])) return resultText(ctx, oracle::numberText(number(v[0])));
             return sqlite3_result_value(ctx, v[0]);
         }
         const QString format = text(v[1]);
@@ -198,7 +196,7 @@ void truncOrRound(sqlite3_context* ctx, int argc, Args v) {
         if (isDate(v[0]) || textFormat) {
             return resultDate(ctx, OnDate(dateDays(v[0]), argc > 1 ? text(v[1]) : QString()));
         }
-        const int places = argc > 1 ? static_cast<int>(number(v[1])) : 0;
+        const int places = argc > 1 ? oracle::decimalPlaces(number(v[1])) : 0;
         if (sqlite3_value_type(v[0]) == SQLITE_INTEGER && places >= 0) {
             return sqlite3_result_value(ctx, v[0]);
         }
@@ -221,8 +219,7 @@ void lower(sqlite3_context* ctx, int, Args v) {
 void addMonths(sqlite3_context* ctx, int, Args v) {
     guarded(ctx, [&] {
         if (isNull(v[0]) || isNull(v[1])) return sqlite3_result_null(ctx);
-        const double months = std::trunc(number(v[1]));
-        resultDate(ctx, oracle::addMonths(dateDays(v[0]), static_cast<int>(months)));
+        resultDate(ctx, oracle::addMonths(dateDays(v[0]), number(v[1])));
     });
 }
 
@@ -272,31 +269,26 @@ void sysdate(sqlite3_context* ctx, int, Args) {
 
 // Oracle's ||: a NULL operand adds nothing, and nothing at all is NULL.
 void concat(sqlite3_context* ctx, int argc, Args v) {
-    QByteArray out;
-    for (int i = 0; i < argc; ++i) {
-        switch (sqlite3_value_type(v[i])) {
-            case SQLITE_NULL:
-                break;
-            case SQLITE_INTEGER:
-                out += isDate(v[i]) ? oracle::formatDate(sqlite3_value_double(v[i]),
-                                                         QStringLiteral("DD/MM/YYYY"))
-                                          .toUtf8()
-                                    : QByteArray::number(sqlite3_value_int64(v[i]));
-                break;
-            case SQLITE_FLOAT:
-                out += (isDate(v[i]) ? oracle::formatDate(sqlite3_value_double(v[i]),
-                                                          QStringLiteral("DD/MM/YYYY"))
-                                     : oracle::numberText(sqlite3_value_double(v[i])))
+    guarded(ctx, [&] {
+        QByteArray out;
+        for (int i = 0; i < argc; ++i) {
+            const int type = sqlite3_value_type(v[i]);
+            if (type == SQLITE_NULL) continue;
+            if (isDate(v[i])) {
+                out += oracle::formatDate(sqlite3_value_double(v[i]), QStringLiteral("DD/MM/YYYY"))
                            .toUtf8();
-                break;
-            default:
+            } else if (type == SQLITE_INTEGER) {
+                out += QByteArray::number(sqlite3_value_int64(v[i]));
+            } else if (type == SQLITE_FLOAT) {
+                out += oracle::numberText(number(v[i])).toUtf8();
+            } else {
                 out.append(reinterpret_cast<const char*>(sqlite3_value_text(v[i])),
                            sqlite3_value_bytes(v[i]));
-                break;
+            }
         }
-    }
-    if (out.isEmpty()) return sqlite3_result_null(ctx);
-    sqlite3_result_text(ctx, out.constData(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+        if (out.isEmpty()) return sqlite3_result_null(ctx);
+        sqlite3_result_text(ctx, out.constData(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+    });
 }
 
 template <bool Left>
@@ -310,6 +302,8 @@ void pad(sqlite3_context* ctx, int argc, Args v) {
         if (width < 1) return sqlite3_result_null(ctx);
         const int n = static_cast<int>(std::min(width, 32767.0));
         const QString filler = argc > 2 ? text(v[2]) : QStringLiteral(" ");
+        // An empty blob passes as a filler that is not NULL, yet adds nothing.
+        if (filler.isEmpty()) return sqlite3_result_null(ctx);
         if (s.size() >= n) return resultText(ctx, s.left(n));
         QString padding;
         while (padding.size() < n - s.size()) padding += filler;

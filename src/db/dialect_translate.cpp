@@ -1,5 +1,6 @@
 #include "dialect.h"
 
+#include "error.h"
 #include "sql_tokenizer.h"
 
 #include <QSet>
@@ -21,6 +22,12 @@ Token symbol(const QString& text) {
 }
 Token space() {
     return {Kind::Space, QStringLiteral(" ")};
+}
+
+QString sqlString(const QString& text) {
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
 bool isSchema(const Token& t) {
@@ -115,6 +122,12 @@ Tokens rewriteNames(const Tokens& in) {
             ++i;
             continue;
         }
+        if (t.kind == Kind::String && !t.text.startsWith(QLatin1Char('\''))) {
+            // N'...' and q'[...]' are Oracle's; SQLite reads the same text as a plain literal.
+            put({Kind::String, sqlString(t.stringValue())});
+            ++i;
+            continue;
+        }
         if (!t.isName()) {
             put(t);
             ++i;
@@ -176,6 +189,9 @@ Tokens rewriteNames(const Tokens& in) {
         }
         i = end;
     }
+    // table(f(...) without its closing parenthesis must not come out balanced.
+    if (!dropClosing.empty())
+        throw DatabaseError(QStringLiteral("ORA-00907: missing right parenthesis"));
     return out;
 }
 
@@ -189,16 +205,32 @@ struct Node {
     bool isTrivia() const { return type == Type::Leaf && token.isTrivia(); }
 };
 
-std::vector<Node> parseNodes(const Tokens& tokens, size_t& i, bool inParen, bool inCase,
+// Parentheses and CASE ... END may nest this deep; past it a statement is refused rather than
+// parsed by recursion that could run out of stack.
+constexpr int kMaxNesting = 1000;
+
+// The nodes up to the ')' or END that closes the enclosing parenthesis or CASE. A statement whose
+// parentheses or CASEs do not pair up is refused: it is never repaired into another one.
+std::vector<Node> parseNodes(const Tokens& tokens, size_t& i, Node::Type enclosing, int depth,
                              Token* closing) {
+    if (depth > kMaxNesting) {
+        throw DatabaseError(QStringLiteral("Comando SQL aninhado demais: mais de %1 níveis de "
+                                           "parênteses ou CASE")
+                                .arg(kMaxNesting));
+    }
     std::vector<Node> nodes;
     while (i < tokens.size()) {
         const Token& t = tokens[i];
-        if (t.isSymbol(")") && inParen) {
-            ++i;
-            return nodes;
+        if (t.isSymbol(")")) {
+            if (enclosing == Node::Type::Paren) {
+                ++i;
+                return nodes;
+            }
+            throw DatabaseError(enclosing == Node::Type::Case
+                                    ? QStringLiteral("ORA-00905: missing keyword")
+                                    : QStringLiteral("ORA-00933: SQL command not properly ended"));
         }
-        if (t.isWord("END") && inCase) {
+        if (t.isWord("END") && enclosing == Node::Type::Case) {
             *closing = t;
             ++i;
             return nodes;
@@ -207,19 +239,23 @@ std::vector<Node> parseNodes(const Tokens& tokens, size_t& i, bool inParen, bool
         if (t.isSymbol("(")) {
             Node paren;
             paren.type = Node::Type::Paren;
-            paren.children = parseNodes(tokens, i, true, false, nullptr);
+            paren.children = parseNodes(tokens, i, Node::Type::Paren, depth + 1, nullptr);
             nodes.push_back(std::move(paren));
         } else if (t.isWord("CASE")) {
             Node node;
             node.type = Node::Type::Case;
             node.token = t;
-            node.closing = word(QStringLiteral("END"));
-            node.children = parseNodes(tokens, i, false, true, &node.closing);
+            node.children = parseNodes(tokens, i, Node::Type::Case, depth + 1, &node.closing);
             nodes.push_back(std::move(node));
         } else {
             nodes.push_back({Node::Type::Leaf, t, {}, {}});
         }
     }
+    if (enclosing == Node::Type::Paren) {
+        throw DatabaseError(QStringLiteral("ORA-00907: missing right parenthesis"));
+    }
+    if (enclosing == Node::Type::Case)
+        throw DatabaseError(QStringLiteral("ORA-00905: missing keyword"));
     return nodes;
 }
 
@@ -413,18 +449,12 @@ void rewriteLike(std::vector<Node>& nodes) {
 QString rewriteExpressions(const Tokens& tokens) {
     const Tokens named = rewriteNames(tokens);
     size_t i = 0;
-    std::vector<Node> nodes = parseNodes(named, i, false, false, nullptr);
+    std::vector<Node> nodes = parseNodes(named, i, Node::Type::Leaf, 0, nullptr);
     rewriteConcat(nodes);
     rewriteLike(nodes);
     QString out;
     renderNodes(nodes, out);
     return out;
-}
-
-QString sqlString(const QString& text) {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
 // SET ROLE x IDENTIFIED BY y: the suite checks the role's password in ora_set_role.

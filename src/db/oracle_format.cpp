@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -88,6 +89,28 @@ void split(const Decimal& d, int places, std::string& integer, std::string& frac
 
 }  // namespace
 
+namespace {
+
+[[noreturn]] void yearOutOfRange() {
+    throw Error(
+        QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"));
+}
+
+}  // namespace
+
+double checkedDays(double days) {
+    // Oracle's dates run from 4712 BC to AD 9999; past them (or at infinity) there is no date.
+    static const double first = daysFromDate(QDate(-4712, 1, 1));
+    static const double end = daysFromDate(QDate(10000, 1, 1));
+    if (!(days >= first && days < end)) yearOutOfRange();
+    return days;
+}
+
+double checkedNumber(double value) {
+    if (!std::isfinite(value)) throw Error(QStringLiteral("ORA-01426: numeric overflow"));
+    return value;
+}
+
 QString shortestDecimal(double value) {
     if (!std::isfinite(value)) return QString::number(value);
     if (value == 0) return QStringLiteral("0");
@@ -97,6 +120,13 @@ QString shortestDecimal(double value) {
                                                                 : std::chars_format::general;
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
     return QString::fromLatin1(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+int decimalPlaces(double places) {
+    // Past 400 places either way a double is left whole or becomes zero, so larger counts
+    // (round(x, 1e10)) need no int of their own.
+    constexpr double kMaxPlaces = 400;
+    return static_cast<int>(std::clamp(std::trunc(checkedNumber(places)), -kMaxPlaces, kMaxPlaces));
 }
 
 double roundDecimal(double value, int places) {
@@ -132,6 +162,7 @@ QString numberText(double value) {
 }
 
 QString formatNumber(double value, const QString& maskIn) {
+    checkedNumber(value);
     QString mask = maskIn;
     const bool fillMode = mask.startsWith(QLatin1String("FM"), Qt::CaseInsensitive);
     if (fillMode) mask.remove(0, 2);
@@ -277,7 +308,7 @@ bool isDateFormat(const QString& format) {
 }
 
 QString formatDate(double days, const QString& format) {
-    const QDateTime dt = dateTimeFromDays(days);
+    const QDateTime dt = dateTimeFromDays(checkedDays(days));
     const QDate date = dt.date();
     const QTime time = dt.time();
     QString out;
@@ -404,7 +435,7 @@ double parseDate(const QString& text, const QString& format) {
 
 double truncDate(double days, const QString& format) {
     const QString f = format.trimmed().toUpper();
-    const QDate date = dateTimeFromDays(days).date();
+    const QDate date = dateTimeFromDays(checkedDays(days)).date();
     if (f.isEmpty() || f == QLatin1String("DD") || f == QLatin1String("DDD") ||
         f == QLatin1String("J")) {
         return daysFromDate(date);
@@ -421,24 +452,30 @@ double truncDate(double days, const QString& format) {
 double roundDate(double days, const QString& format) {
     const QString f = format.trimmed().toUpper();
     if (f.isEmpty() || f == QLatin1String("DD")) {
-        const QDateTime dt = dateTimeFromDays(days);
+        const QDateTime dt = dateTimeFromDays(checkedDays(days));
         const double day = daysFromDate(dt.date());
         return dt.time().hour() >= 12 ? day + 1 : day;
     }
     throw Error(QStringLiteral("ORA-01898: too many precision specifiers"));
 }
 
-double addMonths(double days, int months) {
-    const QDateTime dt = dateTimeFromDays(days);
+double addMonths(double days, double months) {
+    const QDateTime dt = dateTimeFromDays(checkedDays(days));
     const QDate date = dt.date();
-    const QDate first = QDate(date.year(), date.month(), 1).addMonths(months);
+    // Beyond this many months every date leaves Oracle's range; checking first keeps the count
+    // inside an int.
+    const double wholeMonths = std::trunc(checkedNumber(months));
+    if (std::fabs(wholeMonths) > 12.0 * 15000) yearOutOfRange();
+    const QDate first =
+        QDate(date.year(), date.month(), 1).addMonths(static_cast<int>(wholeMonths));
     const bool lastOfMonth = date.day() == date.daysInMonth();
     const int day = lastOfMonth ? first.daysInMonth() : std::min(date.day(), first.daysInMonth());
-    return daysFromDateTime(QDateTime(QDate(first.year(), first.month(), day), dt.time()));
+    return checkedDays(
+        daysFromDateTime(QDateTime(QDate(first.year(), first.month(), day), dt.time())));
 }
 
 double lastDay(double days) {
-    const QDateTime dt = dateTimeFromDays(days);
+    const QDateTime dt = dateTimeFromDays(checkedDays(days));
     const QDate date = dt.date();
     return daysFromDateTime(
         QDateTime(QDate(date.year(), date.month(), date.daysInMonth()), dt.time()));

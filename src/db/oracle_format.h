@@ -11,6 +11,15 @@ namespace orvex::db::oracle {
 // formatting start from this text rather than from the binary value.
 QString shortestDecimal(double value);
 
+// The argument itself, or orvex::Error ORA-01426 (numeric overflow) for infinity or NaN: an Oracle
+// number has neither.
+double checkedNumber(double value);
+// A day number inside Oracle's dates (4712 BC to AD 9999), or orvex::Error ORA-01841.
+double checkedDays(double days);
+// ROUND's and TRUNC's places argument as an int: truncated, and limited to where a double still
+// changes (round(1.5, 1e10) is 1.5).
+int decimalPlaces(double places);
+
 // Half away from zero on the decimal value: roundDecimal(1.005, 2) == 1.01, roundDecimal(-2.5, 0)
 // == -3. Negative places round to tens, hundreds...
 double roundDecimal(double value, int places);
@@ -42,13 +51,15 @@ QString formatDate(double days, const QString& format);
 // the time optional. Throws orvex::Error with Oracle's message when the text does not fit.
 double parseDate(const QString& text, const QString& format = {});
 
-// TRUNC(date, 'DD' | 'MM' | 'YYYY') and ROUND(date, 'DD'); throws for other formats.
+// TRUNC(date, 'DD' | 'MM' | 'YYYY') and ROUND(date, 'DD'); throws for other formats. The date
+// functions raise ORA-01841 for a day number outside Oracle's dates.
 double truncDate(double days, const QString& format);
 double roundDate(double days, const QString& format);
 
 // ADD_MONTHS and LAST_DAY as Oracle: the last day of a month stays the last day, a day past the
-// end of the target month becomes its last day; the time of day is kept.
-double addMonths(double days, int months);
+// end of the target month becomes its last day; the time of day is kept. Months are truncated; a
+// result outside Oracle's dates raises ORA-01841.
+double addMonths(double days, double months);
 double lastDay(double days);
 
 }  // namespace orvex::db::oracle

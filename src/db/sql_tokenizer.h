@@ -11,9 +11,9 @@ namespace orvex::db::dialect {
 struct Token {
     enum class Kind {
         Space,
-        LineComment,   // -- up to the end of the line (the line break is a Space token)
+        LineComment,   // -- up to a line feed (the line feed is a Space token)
         BlockComment,  // /* ... */
-        String,        // '...' with '' inside
+        String,        // '...' with '' inside, N'...', q'[...]' (any delimiter), nq'...'
         QuotedName,    // "..." with "" inside
         Parameter,     // :name or :1
         Number,
@@ -36,8 +36,13 @@ struct Token {
     bool isName() const { return kind == Kind::Word || kind == Kind::QuotedName; }
     // A word as written, or a quoted name without its quotes.
     QString name() const;
+    // The text a String stands for.
+    QString stringValue() const;
 };
 
+// The tokens of a statement as Oracle and SQLite read it. An unterminated literal, quoted name or
+// block comment, and SQLite's own name quoting ([x], `x`), raise DatabaseError with Oracle's
+// message rather than being read to the end.
 std::vector<Token> tokenize(const QString& sql);
 QString render(const std::vector<Token>& tokens);
 

@@ -54,10 +54,20 @@ double textToDays(const QString& text) {
     return daysFromDateTime(QDateTime(date, time));
 }
 
+// The nearest integer, or an error where there is none (NaN, or beyond 64 bits).
+std::int64_t roundedInteger(double value) {
+    const double rounded = std::round(value);
+    if (!(rounded >= -9.2233720368547758e18 && rounded < 9.2233720368547758e18)) {
+        throw Error(QStringLiteral("%1 não cabe em um número inteiro").arg(value));
+    }
+    return static_cast<std::int64_t>(rounded);
+}
+
 }  // namespace
 
 QDateTime dateTimeFromDays(double days) {
-    if (!std::isfinite(days)) return {};
+    // Past any calendar date (year 9999 is day 2958465) the day count would not fit an integer.
+    if (!(std::fabs(days) < 1.0e9)) return {};
     const double whole = std::trunc(days);
     qint64 msecs = std::llround(std::fabs(days - whole) * kMsecsPerDay);
     QDate date = kEpoch.addDays(static_cast<qint64>(whole));
@@ -86,11 +96,11 @@ std::int64_t Value::toInt() const {
         case Type::Integer:
             return std::get<std::int64_t>(data_);
         case Type::Double:
-            return std::llround(std::get<double>(data_));
+            return roundedInteger(std::get<double>(data_));
         case Type::Text:
-            return std::llround(textToNumber(std::get<QString>(data_)));
+            return roundedInteger(textToNumber(std::get<QString>(data_)));
         case Type::DateTime:
-            return static_cast<std::int64_t>(std::get<DateTime>(data_).days);
+            return roundedInteger(std::trunc(std::get<DateTime>(data_).days));
         case Type::Blob:
             break;
     }

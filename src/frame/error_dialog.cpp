@@ -3,6 +3,7 @@
 #include "db/query.h"
 #include "frame/error_dialog_pictures.h"
 #include "frame/exception_handling.h"
+#include "frame/global_form.h"
 #include "frame/inconsistency_window.h"
 #include "frame/module.h"
 #include "frame/sql_text.h"
@@ -48,7 +49,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     QFont f = font();
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    f.setFamily(windowFontFamily());
     f.setPointSize(8);
     setFont(f);
 

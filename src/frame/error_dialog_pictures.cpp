@@ -1,5 +1,7 @@
 #include "frame/error_dialog_pictures.h"
 
+#include "frame/global_form.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -32,14 +34,14 @@ QPixmap errorDialogBackground() {
     p.save();
     p.translate(kBandWidth / 2.0 + 14, pixmap.height() - 16);
     p.rotate(-90);
-    QFont name(QStringLiteral("Liberation Sans"));
+    QFont name(windowFontFamily());
     name.setPixelSize(46);
     name.setBold(true);
     name.setLetterSpacing(QFont::AbsoluteSpacing, 3);
     p.setFont(name);
     p.setPen(Qt::white);
     p.drawText(QPointF(0, 0), QStringLiteral("ORVEX"));
-    QFont tag(QStringLiteral("Liberation Sans"));
+    QFont tag(windowFontFamily());
     tag.setPixelSize(11);
     p.setFont(tag);
     p.setPen(QColor(0xD8, 0xE4, 0xF6));

@@ -1,5 +1,8 @@
 #include "frame/global_form.h"
 
+#include "bands/font_style.h"
+#include "frame/toolbar_button.h"
+
 #include "frame/exception_handling.h"
 #include "frame/tr.h"
 
@@ -16,7 +19,6 @@ namespace orvex::frame {
 namespace {
 
 const QColor kButtonFace(0xF0, 0xF0, 0xF0);
-const QColor kNavy(0x00, 0x00, 0x80);
 
 QFrame* whitePanel(QWidget* parent, const char* name) {
     auto* panel = new QFrame(parent);
@@ -31,6 +33,10 @@ QFrame* whitePanel(QWidget* parent, const char* name) {
 
 }  // namespace
 
+QString windowFontFamily() {
+    return bands::resolvedFamily(QString::fromLatin1("MS Sans Serif"));
+}
+
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Global_Form5"));
     QPalette p = palette();
@@ -38,7 +44,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     QFont f = font();
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    f.setFamily(windowFontFamily());
     f.setPointSize(8);
     setFont(f);
 
@@ -56,7 +62,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     ToolBar1->setAutoFillBackground(true);
     ToolBar1->setPalette(Panel_ToolBar->palette());
-    ToolBar1->setStyleSheet(QStringLiteral(
+    ToolBar1->setStyleSheet(QString::fromLatin1(
         "QToolBar { background: white; border: none; spacing: 0px; padding: 0px; }"));
 
     Bevel_Panel = new QFrame(Panel_ToolBar);
@@ -98,19 +104,7 @@ void TF_Global_Form5::retranslateUi() {
 }
 
 QToolButton* TF_Global_Form5::addToolButton(const QString& objectName) {
-    auto* button = new QToolButton(ToolBar1);
-    button->setObjectName(objectName);
-    button->setAutoRaise(true);
-    button->setFixedSize(70, 26);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFocusPolicy(Qt::NoFocus);
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
-    QPalette p = button->palette();
-    p.setColor(QPalette::ButtonText, kNavy);
-    p.setColor(QPalette::WindowText, kNavy);
-    button->setPalette(p);
+    QToolButton* button = makeToolbarButton(ToolBar1, objectName, QSize(70, 26));
     ToolBar1->addWidget(button);
     return button;
 }

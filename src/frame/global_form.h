@@ -13,6 +13,10 @@ class QWidget;
 
 namespace orvex::frame {
 
+// The family of the windows' 8 pt text, as installed here. Built at run time, never a literal:
+// Qt's font cache outlives the plug-in, and a literal would point into its unloaded image.
+QString windowFontFamily();
+
 // The root of the suite's ordinary windows: a white toolbar strip over the client area.
 //
 // Creation, show and destruction run as overridable steps, so that a descendant's step runs on the

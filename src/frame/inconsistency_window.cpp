@@ -127,7 +127,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     showRows();
 }
 
-TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
+    // The grid is destroyed after this part of the window; its header must not call back.
+    disconnect(cxGrid1->horizontalHeader(), nullptr, this, nullptr);
+}
 
 void TF_ProcessarContabilizacaoInconsistencia::retranslateUi() {
     TF_Single_Form5::retranslateUi();

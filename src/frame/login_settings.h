@@ -27,12 +27,17 @@ struct LoginSettings {
     QString defaultCompany;
     QString driverType;
     QString odbcConnection;
+    // Set by load when the file holds a password and others may read it (also said once on
+    // stderr); the settings are still used.
+    QString warning;
 
     // ORVEX_REPORTS_CONFIG when set; else orvex_reports.conf in the host executable's folder when
     // it exists; else $XDG_CONFIG_HOME/orvex/orvex_reports.conf (XDG_CONFIG_HOME defaulting to
     // ~/.config).
     static QString configPath(const QString& hostExecutableDir);
-    // A missing file gives empty settings (with the defaults above); an unreadable one raises.
+    // A missing file gives empty settings (with the defaults above). Only a regular text file of
+    // at most 64 KiB is read: anything else (a FIFO, a device, a larger or binary file) raises,
+    // as does an unreadable or malformed one.
     static LoginSettings load(const QString& path, const QString& defaultExtension);
 
     // The default parameter list of the connection (NAME=value lines) for an own log-in.

@@ -7,15 +7,16 @@
 #include "statement_command.h"
 
 #include "db/error.h"
+#include "frame/date_time.h"
 #include "statements/balance_sheet_data.h"
+#include "statements/balance_sheet_workbook.h"
 
 #include <QJsonArray>
 
 namespace orvex::host {
 
-// orvex-report balanco --db DIR|--odbc CONNECTION --date DD/MM/YYYY [--companies 1,2,...] [--user
-// NAME]
-//                      [--json FILE|-] [--pdf FILE] [--png DIR]
+// orvex-report balanco --db DIR|--odbc CONNECTION --date DD/MM/YYYY [--companies 1,2,...]
+//                      [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR] [--xlsx FILE]
 // Exit codes: 0 done, 2 bad arguments or input, 1 other failures. The statement always has its
 // fixed lines, so there is no no-data outcome.
 int runBalanco(const QStringList& args) {
@@ -23,7 +24,7 @@ int runBalanco(const QStringList& args) {
         args,
         {QStringLiteral("db"), QStringLiteral("odbc"), QStringLiteral("date"),
          QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json"),
-         QStringLiteral("pdf"), QStringLiteral("png")},
+         QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("xlsx")},
         {});
     const QString folder = databaseFolder(options);
     const double dataBase = options.date(QStringLiteral("date"));
@@ -49,6 +50,12 @@ int runBalanco(const QStringList& args) {
     }
     if (outputs.report.wanted())
         outputs.report.write(balanceSheetDocument(data, companies.lines, dataBase));
+    if (!outputs.xlsxPath.isEmpty())
+        statements::writeBalanceSheetWorkbook(
+            data,
+            statements::workbookHeader(data.Q_Empresa, companies.lines,
+                                       frame::dateToText(dataBase)),
+            outputs.xlsxPath);
     return 0;
 }
 

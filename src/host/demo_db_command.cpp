@@ -1,6 +1,7 @@
 #include "batch_options.h"
 #include "commands.h"
 
+#include "db/error.h"
 #include "suite/demo_data.h"
 
 #include <QDir>
@@ -71,6 +72,11 @@ int runDemoDb(const QStringList& args) {
                              .toStdString());
     }
     const long long seed = options.integer(QStringLiteral("seed"), 2025);
+    try {
+        suite::checkDemoPasswords();
+    } catch (const Error& e) {
+        throw UsageError(e.message().toStdString());
+    }
 
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir()) {

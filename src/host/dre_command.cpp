@@ -7,7 +7,9 @@
 #include "statement_command.h"
 
 #include "db/error.h"
+#include "frame/date_time.h"
 #include "statements/income_statement_data.h"
+#include "statements/income_statement_workbook.h"
 
 #include <QJsonArray>
 
@@ -18,17 +20,23 @@ namespace orvex::host {
 // orvex-report dre --db DIR|--odbc CONNECTION --from DD/MM/YYYY --to DD/MM/YYYY [--companies
 // 1,2,...]
 //                  [--cost-objects] [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR]
+//                  [--xlsx FILE]
 // Exit codes: 0 done, 2 bad arguments or input, 3 no data for the parameters, 1 other failures.
 int runDre(const QStringList& args) {
     const BatchOptions options(
         args,
         {QStringLiteral("db"), QStringLiteral("odbc"), QStringLiteral("from"), QStringLiteral("to"),
          QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json"),
-         QStringLiteral("pdf"), QStringLiteral("png")},
+         QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("xlsx")},
         {QStringLiteral("cost-objects")});
     const QString folder = databaseFolder(options);
     const double dataInicial = options.date(QStringLiteral("from"));
     const double dataFinal = options.date(QStringLiteral("to"));
+    if (dataInicial > dataFinal)
+        throw UsageError(
+            QStringLiteral("--from %1 is after --to %2")
+                .arg(options.value(QStringLiteral("from")), options.value(QStringLiteral("to")))
+                .toStdString());
     const bool costObjects = options.flag(QStringLiteral("cost-objects"));
     const StatementOutputs outputs = StatementOutputs::fromOptions(options);
 
@@ -64,6 +72,13 @@ int runDre(const QStringList& args) {
     if (outputs.report.wanted())
         outputs.report.write(
             incomeStatementDocument(data, companies.lines, dataInicial, dataFinal, costObjects));
+    if (!outputs.xlsxPath.isEmpty())
+        statements::writeIncomeStatementWorkbook(
+            data, costObjects,
+            statements::workbookHeader(data.Q_Empresa, companies.lines,
+                                       frame::dateToText(dataInicial) + QStringLiteral(" a ") +
+                                           frame::dateToText(dataFinal)),
+            outputs.xlsxPath);
     return 0;
 }
 

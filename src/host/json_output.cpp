@@ -2,9 +2,10 @@
 
 #include "db/error.h"
 #include "db/result_set.h"
+#include "frame/output_file.h"
 
 #include <QDate>
-#include <QFile>
+#include <QIODevice>
 #include <QJsonDocument>
 
 #include <cmath>
@@ -57,15 +58,7 @@ QJsonArray rowsToJson(const db::ResultSet& rows) {
 
 void writeJson(const QJsonObject& document, const QString& path) {
     const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
-    if (path == QLatin1String("-")) {
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        std::fflush(stdout);
-        return;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                        .arg(path, file.errorString()));
+    frame::writeOutput(path, [&](QIODevice& out) { out.write(bytes); });
 }
 
 }  // namespace orvex::host

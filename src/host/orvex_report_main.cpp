@@ -1,15 +1,14 @@
 #include "batch_options.h"
 #include "commands.h"
 #include "db/error.h"
+#include "runtime_folder.h"
 #include "statements/company_list.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -23,32 +22,19 @@ const char* const kUsage =
     "  orvex-report balanco --db DIR|--odbc CONNECTION --date DD/MM/YYYY [--companies 1,2,...]\n"
     "               [--json FILE|-] [--pdf FILE] [--png DIR]\n";
 
-// Qt wants a private runtime folder and warns on stderr without one (batch runs under cron or CI
-// have none); make the one it would fall back to, quietly.
-void ensureRuntimeDir() {
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-    const QString dir = QDir::tempPath() + QStringLiteral("/runtime-orvex-%1").arg(::getuid());
-    if (!QDir().mkpath(dir)) return;
-    QFile::setPermissions(dir,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir));
-}
-
 void printError(const QString& message) {
     std::fprintf(stderr, "orvex-report: %s\n", message.toLocal8Bit().constData());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Report rendering needs fonts and paint devices, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ensureRuntimeDir();
-    QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.first() == QLatin1String("--help")) {
-        std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
-        return args.isEmpty() ? 2 : 0;
+// Runs the command line; the exit code.
+int run(QStringList args) {
+    if (args.isEmpty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (args.first() == QLatin1String("--help")) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
     const QString command = args.takeFirst();
     try {
@@ -71,4 +57,24 @@ int main(int argc, char** argv) {
         printError(QString::fromLocal8Bit(e.what()));
         return 1;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Report rendering needs fonts and paint devices, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime folder and warns on stderr without one (batch runs under cron
+    // or CI have none).
+    orvex::host::ensureRuntimeFolder();
+    QGuiApplication app(argc, argv);
+    const int code = run(app.arguments().mid(1));
+    // What was printed must have reached standard output too: a full disk is no success.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        printError(QStringLiteral("Não foi possível gravar a saída padrão: %1")
+                       .arg(QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO))));
+        return 1;
+    }
+    return code;
 }

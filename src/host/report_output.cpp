@@ -5,6 +5,7 @@
 #include "bands/renderers.h"
 #include "db/error.h"
 #include "frame/date_time.h"
+#include "frame/output_file.h"
 #include "frame/query_routines.h"
 #include "statements/balance_sheet_data.h"
 #include "statements/balance_sheet_report.h"
@@ -13,12 +14,16 @@
 #include "statements/income_statement_report.h"
 #include "statements/report_header.h"
 
+#include <QDir>
+#include <QFileDevice>
+#include <QImage>
+
 namespace orvex::host {
 
 namespace {
 
 // A host sets the session's current company at log-in; the batch session has none, so the first
-// company of the run stands for it and the header carries that company's logo. The logo is the
+// company of the run stands for it: a run of several companies carries its logo. The logo is the
 // only thing that depends on it: a company that cannot be made current just prints none.
 void chooseCurrentCompany(const QStringList& companyLines) {
     try {
@@ -45,10 +50,27 @@ ReportOutput ReportOutput::fromOptions(const BatchOptions& options) {
 QStringList ReportOutput::write(const bands::Document& document) const {
     QStringList files;
     if (!pdf.isEmpty()) {
-        bands::renderPdf(document, pdf, document.title);
+        frame::writeOutput(
+            pdf, [&](QIODevice& out) { bands::renderPdf(document, out, document.title); });
         files << pdf;
     }
-    if (!pngDir.isEmpty()) files << bands::renderPng(document, pngDir, 96);
+    if (!pngDir.isEmpty()) {
+        if (!QDir().mkpath(pngDir))
+            throw Error(QStringLiteral("Não foi possível criar a pasta %1").arg(pngDir));
+        for (int i = 0; i < document.pageCount(); ++i) {
+            const QString file = QDir(pngDir).filePath(bands::pngPageName(i));
+            frame::writeOutput(file, [&](QIODevice& out) {
+                if (bands::renderPage(document, i, 96).save(&out, "PNG")) return;
+                // A device that failed has its own reason, which writeOutput reports.
+                const auto* device = qobject_cast<QFileDevice*>(&out);
+                if (!device || device->error() == QFileDevice::NoError)
+                    throw Error(QStringLiteral("Não foi possível gravar %1: a imagem PNG não "
+                                               "pôde ser codificada")
+                                    .arg(file));
+            });
+            files << file;
+        }
+    }
     return files;
 }
 
@@ -57,7 +79,8 @@ bands::Document incomeStatementDocument(statements::IncomeStatementData& data,
                                         double dataFinal, bool quebrarObjetoCusto) {
     data.Q_Empresa.open();
     chooseCurrentCompany(companyLines);
-    statements::IncomeStatementReport report(data);
+    statements::IncomeStatementReport report(data,
+                                             statements::ReportHeaderSources::forRun(companyLines));
     report.empresa = statements::companiesDisplayText(companyLines, data.Q_Empresa.rows());
     report.dataInicial = frame::dateToText(dataInicial);
     report.dataFinal = frame::dateToText(dataFinal);
@@ -69,7 +92,8 @@ bands::Document balanceSheetDocument(statements::BalanceSheetData& data,
                                      const QStringList& companyLines, double dataBase) {
     data.Q_Empresa.open();
     chooseCurrentCompany(companyLines);
-    statements::BalanceSheetReport report(data);
+    statements::BalanceSheetReport report(data,
+                                          statements::ReportHeaderSources::forRun(companyLines));
     report.empresa = statements::companiesDisplayText(companyLines, data.Q_Empresa.rows());
     report.dataBase = frame::dateToText(dataBase);
     return report.generate();

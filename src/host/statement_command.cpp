@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace orvex::host {
 
 QStringList companyLinesFromOption(const QString& text) {
@@ -23,11 +25,17 @@ CompanySelection CompanySelection::fromOptions(const BatchOptions& options) {
     selection.lines = companyLinesFromOption(options.value(QStringLiteral("companies")));
     for (const QString& line : selection.lines) {
         if (line.trimmed().isEmpty()) continue;
+        double code = 0;
         try {
-            selection.codes.append(statements::companyLineValue(line));
+            code = statements::companyLineValue(line);
         } catch (const Error& e) {
             throw UsageError(QStringLiteral("--companies: %1").arg(e.message()).toStdString());
         }
+        // The number format reads "NaN" and "inf" too; no company has such a code.
+        if (!std::isfinite(code))
+            throw UsageError(
+                QStringLiteral("--companies: '%1' is not a company code").arg(line).toStdString());
+        selection.codes.append(code);
     }
     return selection;
 }
@@ -48,11 +56,19 @@ StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
         throw UsageError(QStringLiteral("unexpected argument '%1'")
                              .arg(options.positionals().first())
                              .toStdString());
+    // An empty file name would silently write nothing.
+    for (const char* name : {"json", "pdf", "png"}) {
+        const QString option = QString::fromLatin1(name);
+        if (options.has(option) && options.value(option).isEmpty())
+            throw UsageError(QStringLiteral("--%1: give a file name").arg(option).toStdString());
+    }
     StatementOutputs outputs;
     outputs.user = options.value(QStringLiteral("user"), QStringLiteral("DEMO"));
     outputs.report = ReportOutput::fromOptions(options);
-    outputs.jsonPath = options.value(QStringLiteral("json"),
-                                     outputs.report.wanted() ? QString() : QStringLiteral("-"));
+    outputs.xlsxPath = options.value(QStringLiteral("xlsx"));
+    const bool fileOutputs = outputs.report.wanted() || !outputs.xlsxPath.isEmpty();
+    outputs.jsonPath =
+        options.value(QStringLiteral("json"), fileOutputs ? QString() : QStringLiteral("-"));
     return outputs;
 }
 

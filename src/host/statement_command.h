@@ -37,10 +37,12 @@ struct CompanySelection {
 };
 
 // What both statement commands read alike: no positional arguments, --user (default DEMO), the
-// rendered outputs, and where the JSON goes (stdout unless only a rendered report was asked for).
+// rendered outputs, the workbook, and where the JSON goes (stdout unless only a rendered report
+// or a workbook was asked for).
 struct StatementOutputs {
     QString user;
     ReportOutput report;
+    QString xlsxPath;  // --xlsx: the statement as a workbook
     QString jsonPath;
 
     static StatementOutputs fromOptions(const BatchOptions& options);

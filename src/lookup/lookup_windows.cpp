@@ -6,6 +6,7 @@
 #include "lookup/pesquisa_global.h"
 #include "lookup/pesquisa_global2.h"
 #include "lookup/pesquisa_global5.h"
+#include "lookup/pesquisa_global5_report.h"
 
 #include <QApplication>
 
@@ -21,7 +22,9 @@ const bool registered = frame::registerStartupWindow(StartupWindow::PesquisaGlob
                         frame::registerStartupWindow(StartupWindow::PesquisaGlobal2,
                                                      [] { return new TF_PesquisaGlobal2; }) &&
                         frame::registerStartupWindow(StartupWindow::PesquisaGlobal5,
-                                                     [] { return new TF_PesquisaGlobal5; });
+                                                     [] { return new TF_PesquisaGlobal5; }) &&
+                        frame::registerStartupWindow(StartupWindow::PesquisaGlobal5Report,
+                                                     [] { return new TF_PesquisaGlobal5Report; });
 
 template <class Window>
 Window& reach(StartupWindow which) {
@@ -45,6 +48,10 @@ TF_PesquisaGlobal2& F_PesquisaGlobal2() {
 
 TF_PesquisaGlobal5& F_PesquisaGlobal5() {
     return reach<TF_PesquisaGlobal5>(StartupWindow::PesquisaGlobal5);
+}
+
+TF_PesquisaGlobal5Report& F_PesquisaGlobal5Report() {
+    return reach<TF_PesquisaGlobal5Report>(StartupWindow::PesquisaGlobal5Report);
 }
 
 }  // namespace orvex::lookup

@@ -121,6 +121,7 @@ void TF_PesquisaGlobal::FormShow() {
     Panel1->setVisible(WordSearch);
     if (WordSearch) Query.setParam(QStringLiteral("WordSearch"), searchValue());
     reopen();
+    DBGrid1->resizeColumnsToContents();
 }
 
 void TF_PesquisaGlobal::showEvent(QShowEvent* event) {

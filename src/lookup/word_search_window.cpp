@@ -115,6 +115,8 @@ db::Value WordSearchWindow::openList(const QString& sql, int resultField, int de
     // The query is closed again however the call ends.
     const auto closeAtEnd = qScopeGuard([this] { closeQuery(); });
     reopen();
+    // Sized once per call: a search or a reordering keeps the widths the user sees.
+    DBGrid1->resizeColumnsToContents();
     if (resultField < 1 || resultField > model().fieldCount()) {
         throw Error(
             Tr::tr("O campo de resultado %1 não é uma coluna da pesquisa.").arg(resultField));
@@ -171,7 +173,6 @@ void WordSearchWindow::QueryAfterOpen() {
     for (int c = 0; c < model().columnCount(); ++c) {
         DBGrid1->setColumnHidden(c, traits_.hidesRowId && isRowId(model().fieldName(c)));
     }
-    DBGrid1->resizeColumnsToContents();
 }
 
 void WordSearchWindow::showEvent(QShowEvent* event) {

@@ -42,10 +42,8 @@ FindBar::FindBar(bands::Viewer* viewer, QWidget* parent)
     layout->addWidget(L_Resultado, 1);
     layout->addWidget(B_Fechar);
 
-    connect(E_Texto, &QLineEdit::returnPressed, this,
-            [this] { frame::runGuarded([&] { findNext(); }); });
-    connect(B_Proxima, &QAbstractButton::clicked, this,
-            [this](bool) { frame::runGuarded([&] { findNext(); }); });
+    connect(E_Texto, &QLineEdit::returnPressed, this, frame::guarded([this] { findNext(); }));
+    connect(B_Proxima, &QAbstractButton::clicked, this, frame::guarded([this] { findNext(); }));
     connect(B_Fechar, &QAbstractButton::clicked, this, [this](bool) {
         hide();
         viewer_->clearHighlight();

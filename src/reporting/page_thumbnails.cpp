@@ -67,8 +67,9 @@ void PageThumbnails::reload() {
 }
 
 void PageThumbnails::followViewer() {
-    if (viewer_->document() != document_) reload();
+    // Rebuilding and selecting here must not send the viewer to another page.
     const QSignalBlocker blocker(this);
+    if (viewer_->document() != document_) reload();
     setCurrentRow(viewer_->absolutePageNo() - 1);
     if (QListWidgetItem* current = currentItem()) scrollToItem(current);
     if (isVisible()) timer_.start();

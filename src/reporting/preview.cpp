@@ -4,13 +4,16 @@
 #include "reporting/num_edit.h"
 #include "reporting/page_thumbnails.h"
 #include "reporting/preview_tr.h"
-#include "reporting/toolbar_button.h"
+#include "reporting/save_as.h"
 
 #include "bands/display_format.h"
+#include "bands/renderers.h"
 #include "bands/report.h"
 #include "bands/viewer.h"
 #include "db/error.h"
 #include "frame/exception_handling.h"
+#include "frame/toolbar_button.h"
+#include "frame/output_file.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -133,8 +136,8 @@ TF_Preview* F_Preview() {
 TF_Preview::TF_Preview(QWidget* parent)
     : QDialog(parent),
       ToolBar1(new QWidget(this)),
-      B_Sair(makeToolbarButton(ToolBar1, QStringLiteral("B_Sair"), QSize(65, 50))),
-      B_Imprime(makeToolbarButton(ToolBar1, QStringLiteral("B_Imprime"), QSize(65, 50))),
+      B_Sair(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Sair"), QSize(65, 50))),
+      B_Imprime(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Imprime"), QSize(65, 50))),
       ToolButton7(divider(ToolBar1, QStringLiteral("ToolButton7"))),
       Panel4(new QWidget(ToolBar1)),
       Panel2(sunkenGroup(Panel4, QStringLiteral("Panel2"))),
@@ -151,7 +154,8 @@ TF_Preview::TF_Preview(QWidget* parent)
       Panel3(sunkenGroup(Panel4, QStringLiteral("Panel3"))),
       Label3(groupHeading(Panel3, QStringLiteral("Label3"))),
       AdrockComboBox1(new QComboBox(Panel3)),
-      B_Miniaturas(makeToolbarButton(ToolBar1, QStringLiteral("B_Miniaturas"), QSize(75, 50))),
+      B_Miniaturas(
+          frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Miniaturas"), QSize(75, 50))),
       ppViewer1(new bands::Viewer(this)),
       Panel1(new QWidget(this)),
       L_Status(new QLabel(Panel1)),
@@ -251,6 +255,12 @@ void TF_Preview::setup() {
     tools->setSpacing(0);
     tools->addWidget(B_Sair);
     tools->addWidget(B_Imprime);
+    B_SalvarComo = makeSaveAsButton(ToolBar1, [this] {
+        return SaveAs{[this](const QString& path) { savePdf(path); }, workbookWriter_};
+    });
+    B_SalvarComo->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    B_SalvarComo->setIconSize(QSize(24, 24));
+    tools->addWidget(B_SalvarComo);
     tools->addWidget(ToolButton7);
     tools->addWidget(Panel4);
     tools->addWidget(divider(ToolBar1, QStringLiteral("ToolButton8")));
@@ -305,31 +315,34 @@ void TF_Preview::setup() {
     find->setShortcut(QKeySequence::Find);
     addAction(find);
 
-    auto slot = [](auto handler) { return [handler](auto&&...) { frame::runGuarded(handler); }; };
-    connect(B_Sair, &QAbstractButton::clicked, this, slot([this] { B_SairClick(); }));
-    connect(B_Imprime, &QAbstractButton::clicked, this, slot([this] { B_ImprimeClick(); }));
+    using frame::guarded;
+    connect(B_Sair, &QAbstractButton::clicked, this, guarded([this] { B_SairClick(); }));
+    connect(B_Imprime, &QAbstractButton::clicked, this, guarded([this] { B_ImprimeClick(); }));
     connect(SpeedButton3, &QAbstractButton::clicked, this,
-            slot([this] { ppViewer1->firstPage(); }));
+            guarded([this] { ppViewer1->firstPage(); }));
     connect(SpeedButton4, &QAbstractButton::clicked, this,
-            slot([this] { ppViewer1->priorPage(); }));
-    connect(SpeedButton5, &QAbstractButton::clicked, this, slot([this] { ppViewer1->nextPage(); }));
-    connect(SpeedButton6, &QAbstractButton::clicked, this, slot([this] { ppViewer1->lastPage(); }));
-    connect(NumEdit1, &TNumEdit::entered, this, slot([this] { NumEdit1Enter(); }));
-    connect(NumEdit1, &TNumEdit::exited, this, slot([this] { NumEdit1Exit(); }));
+            guarded([this] { ppViewer1->priorPage(); }));
+    connect(SpeedButton5, &QAbstractButton::clicked, this,
+            guarded([this] { ppViewer1->nextPage(); }));
+    connect(SpeedButton6, &QAbstractButton::clicked, this,
+            guarded([this] { ppViewer1->lastPage(); }));
+    connect(NumEdit1, &TNumEdit::entered, this, guarded([this] { NumEdit1Enter(); }));
+    connect(NumEdit1, &TNumEdit::exited, this, guarded([this] { NumEdit1Exit(); }));
     NumEdit1->installEventFilter(this);
-    connect(ppViewer1, &bands::Viewer::pageChanged, this, slot([this] { ppViewer1PageChange(); }));
+    connect(ppViewer1, &bands::Viewer::pageChanged, this,
+            guarded([this] { ppViewer1PageChange(); }));
     connect(ppViewer1, &bands::Viewer::statusChanged, this,
-            slot([this] { ppViewer1StatusChange(); }));
-    connect(ppViewer1, &bands::Viewer::zoomChanged, this, slot([this] { syncZoomList(); }));
+            guarded([this] { ppViewer1StatusChange(); }));
+    connect(ppViewer1, &bands::Viewer::zoomChanged, this, guarded([this] { syncZoomList(); }));
     connect(AdrockComboBox1, &QComboBox::activated, this,
-            slot([this] { AdrockComboBox1Change(); }));
-    connect(Imprime1, &QAction::triggered, this, slot([this] { B_Imprime->click(); }));
+            guarded([this] { AdrockComboBox1Change(); }));
+    connect(Imprime1, &QAction::triggered, this, guarded([this] { B_Imprime->click(); }));
     connect(Irparapgina1, &QAction::triggered, this,
-            slot([this] { NumEdit1->setFocus(Qt::ShortcutFocusReason); }));
+            guarded([this] { NumEdit1->setFocus(Qt::ShortcutFocusReason); }));
     connect(Zoom1, &QAction::triggered, this,
-            slot([this] { AdrockComboBox1->setFocus(Qt::ShortcutFocusReason); }));
-    connect(Sair1, &QAction::triggered, this, slot([this] { B_Sair->click(); }));
-    connect(find, &QAction::triggered, this, slot([this] { findBar->open(); }));
+            guarded([this] { AdrockComboBox1->setFocus(Qt::ShortcutFocusReason); }));
+    connect(Sair1, &QAction::triggered, this, guarded([this] { B_Sair->click(); }));
+    connect(find, &QAction::triggered, this, guarded([this] { findBar->open(); }));
     connect(B_Miniaturas, &QAbstractButton::toggled, thumbnails, &QWidget::setVisible);
 }
 
@@ -337,6 +350,15 @@ void TF_Preview::Execute(bands::Report& report) {
     ppViewer1->setReport(&report);
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
+}
+
+void TF_Preview::savePdf(const QString& path) {
+    if (!executed_) NumEdit1Enter();
+    const bands::Document* document = ppViewer1->document();
+    if (!document) throw Error(PreviewTr::tr("Nenhum relatório para salvar."));
+    frame::writeOutputVia(path, [&](const QString& temporaryPath) {
+        bands::renderPdf(*document, temporaryPath, document->title);
+    });
 }
 
 void TF_Preview::showEvent(QShowEvent* event) {

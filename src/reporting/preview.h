@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -57,6 +59,8 @@ public:
     QLabel* const Label3;
     QComboBox* const AdrockComboBox1;
     QToolButton* const B_Miniaturas;
+    // "Salvar como...": the shown report as a PDF file, or as the workbook the owner offers.
+    QToolButton* B_SalvarComo = nullptr;
     bands::Viewer* const ppViewer1;
     QWidget* const Panel1;
     QLabel* const L_Status;
@@ -83,8 +87,18 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+public:
+    // The report's own workbook, offered as "Excel" under "Salvar como..." (the statements as
+    // spreadsheets); an empty function offers none. The writer writes the path it is given.
+    void setWorkbookWriter(std::function<void(const QString& path)> writer) {
+        workbookWriter_ = std::move(writer);
+    }
+
 private:
     void setup();
+    void savePdf(const QString& path);
+
+    std::function<void(const QString& path)> workbookWriter_;
     void syncZoomList();
 
     bool executed_ = false;

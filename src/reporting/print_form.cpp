@@ -1,10 +1,13 @@
 #include "reporting/print_form.h"
 
-#include "reporting/toolbar_button.h"
+#include "reporting/preview.h"
 
+#include "bands/output_device.h"
+#include "bands/report.h"
 #include "db/error.h"
 #include "frame/enter_navigation.h"
 #include "frame/exception_handling.h"
+#include "frame/toolbar_button.h"
 #include "frame/tr.h"
 
 #include <QEvent>
@@ -49,11 +52,11 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent)
       Panel_ToolBar(whitePanel(this, QStringLiteral("Panel_ToolBar"))),
       Panel_TopToolBar(whitePanel(Panel_ToolBar, QStringLiteral("Panel_TopToolBar"))),
       ToolBar1(whitePanel(Panel_ToolBar, QStringLiteral("ToolBar1"))),
-      B_Visualiza(makeToolbarButton(ToolBar1, QStringLiteral("B_Visualiza"), kButtonSize)),
-      B_Imprime(makeToolbarButton(ToolBar1, QStringLiteral("B_Imprime"), kButtonSize)),
-      B_Exportar(makeToolbarButton(ToolBar1, QStringLiteral("B_Exportar"), kButtonSize)),
-      B_Envia(makeToolbarButton(ToolBar1, QStringLiteral("B_Envia"), kButtonSize)),
-      B_Sair(makeToolbarButton(ToolBar1, QStringLiteral("B_Sair"), kButtonSize)),
+      B_Visualiza(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Visualiza"), kButtonSize)),
+      B_Imprime(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Imprime"), kButtonSize)),
+      B_Exportar(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Exportar"), kButtonSize)),
+      B_Envia(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Envia"), kButtonSize)),
+      B_Sair(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Sair"), kButtonSize)),
       ToolButton1(line(ToolBar1, QStringLiteral("ToolButton1"), QFrame::VLine)),
       Bevel_Panel(line(Panel_ToolBar, QStringLiteral("Bevel_Panel"), QFrame::HLine)),
       clientArea_(new QWidget(this)) {
@@ -98,14 +101,12 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent)
     window->addWidget(clientArea_, 1);
 
     // The guard wraps the virtual handlers, so it covers whatever a derived window supplies.
-    connect(B_Visualiza, &QAbstractButton::clicked, this, [this](bool) {
-        frame::runGuarded([&] { guardedClick(B_Visualiza, &TF_Print_Form5::B_VisualizaClick); });
-    });
-    connect(B_Imprime, &QAbstractButton::clicked, this, [this](bool) {
-        frame::runGuarded([&] { guardedClick(B_Imprime, &TF_Print_Form5::B_ImprimeClick); });
-    });
-    connect(B_Sair, &QAbstractButton::clicked, this,
-            [this](bool) { frame::runGuarded([&] { B_SairClick(); }); });
+    using frame::guarded;
+    connect(B_Visualiza, &QAbstractButton::clicked, this,
+            guarded([this] { guardedClick(B_Visualiza, &TF_Print_Form5::B_VisualizaClick); }));
+    connect(B_Imprime, &QAbstractButton::clicked, this,
+            guarded([this] { guardedClick(B_Imprime, &TF_Print_Form5::B_ImprimeClick); }));
+    connect(B_Sair, &QAbstractButton::clicked, this, guarded([this] { B_SairClick(); }));
 
     frame::EnterNavigation::install(this);
     retranslateUi();
@@ -148,6 +149,17 @@ void TF_Print_Form5::B_ImprimeClick(QAbstractButton* sender) {
 
 void TF_Print_Form5::B_SairClick() {
     close();
+}
+
+void TF_Print_Form5::outputReport(QAbstractButton* sender, bands::Report& report) {
+    if (sender == B_Imprime) {
+        report.device = bands::Device::Printer;
+        bands::print(report, this);
+        return;
+    }
+    report.device = bands::Device::Screen;
+    TF_Preview preview(this);
+    preview.Execute(report);
 }
 
 void TF_Print_Form5::retranslateUi() {

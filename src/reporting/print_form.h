@@ -8,6 +8,13 @@ class QFrame;
 class QLabel;
 class QToolButton;
 
+namespace orvex::bands {
+class Report;
+}
+namespace orvex::db {
+class Query;
+}
+
 namespace orvex::reporting {
 
 // The base of the module's report windows: a fixed-size parameter window with the toolbar
@@ -36,6 +43,17 @@ public:
     // the label, whose buddy is the field.
     QLabel* addField(const QString& label, QWidget* field);
 
+    // Export operations (print_form_export.cpp). exportar_relatorio runs the export window
+    // modally over the query and the report; exportar_excel2 writes the query's workbook and
+    // offers to open it, a failure told in a message; exportar_excel writes the workbook typed from
+    // each field's text; exportar_pdf renders the report to a PDF file, leaving it on the PDF
+    // device. The last two ask before replacing a file, and their failures rise.
+    void exportar_relatorio(db::Query* Q_Registro, bands::Report* ppRelatorio,
+                            int NumeroTotalColunas);
+    void exportar_excel2(db::Query& Q_Registro, const QString& caminho);
+    void exportar_excel(db::Query& Q_Registro, const QString& caminho, int NumeroTotalColunas);
+    void exportar_pdf(bands::Report& ppRelatorio, const QString& caminho);
+
     QWidget* const Panel_ToolBar;
     QWidget* const Panel_TopToolBar;
     QWidget* const ToolBar1;
@@ -55,6 +73,11 @@ protected:
     // The print handler; by default the preview handler with B_Imprime as sender.
     virtual void B_ImprimeClick(QAbstractButton* sender);
     void B_SairClick();
+
+    // The output step of a run: for B_Imprime the report goes to the printer (the print dialog
+    // first); otherwise to a preview window owned by this window, released when it closes or
+    // fails.
+    void outputReport(QAbstractButton* sender, bands::Report& report);
 
     // Sets the translated texts; a derived window with texts of its own extends it.
     virtual void retranslateUi();

@@ -3,7 +3,9 @@
 #include "company_list.h"
 
 #include "bands/text_metrics.h"
+#include "db/error.h"
 #include "db/oracle_format.h"
+#include "db/query.h"
 #include "db/result_set.h"
 #include "frame/query_routines.h"
 
@@ -14,6 +16,48 @@ namespace orvex::statements {
 
 ReportHeaderSources ReportHeaderSources::session() {
     return {[] { return frame::LogotipoEmpresa(); }, [] { return frame::UsuarioBanco(); }};
+}
+
+ReportHeaderSources ReportHeaderSources::forRun(const QStringList& companyLines) {
+    ReportHeaderSources sources = session();
+    if (const std::optional<double> code = singleCompany(companyLines)) {
+        const double company = *code;
+        sources.logotipo = [company] { return companyLogo(company); };
+    }
+    return sources;
+}
+
+std::optional<double> singleCompany(const QStringList& companyLines) {
+    std::optional<double> single;
+    for (const QString& line : companyLines) {
+        if (line.trimmed().isEmpty()) continue;
+        double code = 0;
+        try {
+            code = companyLineValue(line);
+        } catch (const Error&) {
+            return std::nullopt;
+        }
+        if (single && *single != code) return std::nullopt;
+        single = code;
+    }
+    return single;
+}
+
+std::optional<QImage> companyLogo(double codigoEmpresa) {
+    try {
+        db::Query q;
+        q.setSql(statementSql(QStringLiteral("common"), QStringLiteral("Q_LogotipoEmpresa")));
+        q.setParam(QStringLiteral("empresa"), db::Value(codigoEmpresa));
+        q.open();
+        if (q.eof() || q.field(QStringLiteral("LOGOTIPO")).isNull()) return std::nullopt;
+        QImage image;
+        if (!image.loadFromData(q.field(QStringLiteral("LOGOTIPO")).toBlob(), "BMP"))
+            return std::nullopt;
+        return image;
+    } catch (...) {
+        // A report prints without a logo rather than fail.
+        return std::nullopt;
+    }
 }
 
 void loadLogoOnce(bands::Element& image, bool& loaded, const ReportHeaderSources& sources) {

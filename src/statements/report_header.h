@@ -22,7 +22,18 @@ struct ReportHeaderSources {
     std::function<QString()> usuario;
 
     static ReportHeaderSources session();
+    // As session(), but a run whose lines name exactly one company shows that company's logo;
+    // a run of several keeps the session company's.
+    static ReportHeaderSources forRun(const QStringList& companyLines);
 };
+
+// The company of a run whose non-blank lines all name the same company; nothing for none,
+// several, or a line that is not a number.
+std::optional<double> singleCompany(const QStringList& companyLines);
+
+// The logo of a company (a bitmap in ORVEX_FIS.EMPRESA.LOGOTIPO); nothing when it has none, or
+// on any error.
+std::optional<QImage> companyLogo(double codigoEmpresa);
 
 // Step 1 of the report's before-print: when the image is visible and not yet marked, marks it and
 // sets its picture to the logo. Any error is swallowed and, the mark being set first, not retried.

@@ -9,8 +9,9 @@ namespace orvex::suite {
 
 namespace {
 
-void storeHash(sqlite3* db, const char* sql, const QString& name, const QString& password) {
-    const detail::PasswordHash hashed = detail::hashPassword(password);
+void storeHash(sqlite3* db, const char* sql, const QString& name, const QString& password,
+               int iterations) {
+    const detail::PasswordHash hashed = detail::hashPassword(password, iterations);
     detail::Statement stmt = detail::prepare(db, sql);
     detail::bindText(stmt.get(), 1, name.trimmed().toUpper());
     detail::bindText(stmt.get(), 2, hashed.salt);
@@ -20,20 +21,21 @@ void storeHash(sqlite3* db, const char* sql, const QString& name, const QString&
 
 }  // namespace
 
-void setUserPassword(sqlite3* db, const QString& userName, const QString& password) {
+void setUserPassword(sqlite3* db, const QString& userName, const QString& password,
+                     int iterations) {
     storeHash(db,
               "INSERT INTO orvex.usuario (nome, senha_sal, senha_hash) VALUES (?1, ?2, ?3)"
               " ON CONFLICT (nome) DO UPDATE SET senha_sal = excluded.senha_sal,"
               " senha_hash = excluded.senha_hash",
-              userName, password);
+              userName, password, iterations);
 }
 
-void setRolePassword(sqlite3* db, const QString& role, const QString& password) {
+void setRolePassword(sqlite3* db, const QString& role, const QString& password, int iterations) {
     storeHash(db,
               "INSERT INTO orvex.papel (nome, senha_sal, senha_hash) VALUES (?1, ?2, ?3)"
               " ON CONFLICT (nome) DO UPDATE SET senha_sal = excluded.senha_sal,"
               " senha_hash = excluded.senha_hash",
-              role, password);
+              role, password, iterations);
 }
 
 void grantCompany(sqlite3* db, const QString& userName, qint64 codigoEmpresa) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -35,6 +36,13 @@ QString secret(const char* variable, int length, const QString& alphabet) {
             QRandomGenerator::system()->bounded(static_cast<quint32>(alphabet.size()))));
     }
     return text;
+}
+
+// The role password goes into SET ROLE ... IDENTIFIED BY, which takes no bound parameter: the
+// module's log-in accepts only these characters there.
+const QRegularExpression& rolePasswordRule() {
+    static const QRegularExpression rule(QStringLiteral("^[A-Za-z0-9_$#]+$"));
+    return rule;
 }
 
 QStringList demoFiles() {
@@ -142,8 +150,18 @@ DemoSummary generateDemoData(sqlite3* db, const DemoOptions& options) {
     }
 }
 
+void checkDemoPasswords() {
+    const QString role = qEnvironmentVariable("ORVEX_ROLE_PASSWORD");
+    if (!role.isEmpty() && !rolePasswordRule().match(role).hasMatch()) {
+        throw Error(
+            QStringLiteral("ORVEX_ROLE_PASSWORD: a senha do papel só pode ter letras, "
+                           "dígitos, _, $ e # (o log-in do módulo recusa outras)"));
+    }
+}
+
 DemoSummary createDemoDatabase(const QString& folderIn, const DemoOptions& options) {
     checkScale(options);
+    checkDemoPasswords();
     const QFileInfo info(folderIn);
     const QString folder = info.absoluteFilePath();
     if (info.exists() && !info.isDir()) {
@@ -180,8 +198,9 @@ DemoSummary createDemoDatabase(const QString& folderIn, const DemoOptions& optio
             }
             summary = generateDemoData(db.get(), options);
 
-            const QString password = secret("ORVEX_DEMO_PASSWORD", 7,
-                                            QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"));
+            const QString password = secret(
+                "ORVEX_DEMO_PASSWORD", 20,
+                QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
             const QString rolePassword = secret(
                 "ORVEX_ROLE_PASSWORD", 29, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"));
             exec(db.get(), QStringLiteral("BEGIN"));

@@ -39,11 +39,16 @@ DemoSummary generateDemoData(sqlite3* db, const DemoOptions& options);
 // "DEMO" allowed to see every company, the passwords of that user and of the role ORVEX_USER,
 // and the module's settings file orvex_reports.conf (mode 0600) that logs in with them.
 // The passwords come from ORVEX_DEMO_PASSWORD and ORVEX_ROLE_PASSWORD when set, otherwise they
-// are drawn at random; only their salted hashes go into the database.
+// are drawn from the system's random source (20 letters and digits for the user, 29 upper-case
+// letters and digits for the role); only keys derived from them go into the database.
 // Refuses a folder that exists and is not empty unless options.force is set; with force only
 // the files of a suite database and the settings file are replaced, nothing else is touched.
 // On failure the files created are removed again. Errors: orvex::Error.
 DemoSummary createDemoDatabase(const QString& folder, const DemoOptions& options);
+
+// Refuses (orvex::Error, with the rule) an ORVEX_ROLE_PASSWORD the module's log-in would refuse:
+// only letters, digits, _, $ and #. createDemoDatabase checks it before anything is written.
+void checkDemoPasswords();
 
 // The settings file of the module inside a demo folder.
 QString demoSettingsPath(const QString& folder);

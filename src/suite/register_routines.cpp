@@ -54,8 +54,8 @@ constexpr Routine kRoutines[] = {
     {"orvex_fin__pkg_adiantamento_fornecedor__valor_ressarcimento", 2, detail::valorRessarcimento},
 };
 
-void destroySessionPtr(void* p) {
-    delete static_cast<SessionPtr*>(p);
+void destroyEntry(void* p) {
+    delete static_cast<detail::RoutineEntry*>(p);
 }
 
 [[noreturn]] void refused(sqlite3* db, const char* what) {
@@ -66,14 +66,21 @@ void destroySessionPtr(void* p) {
 
 }  // namespace
 
+void detail::dispatchRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    const RoutineEntry& entry = entryOf(ctx);
+    const ProfiledCall timed(entry.slot);
+    entry.function(ctx, argc, argv);
+}
+
 void registerRoutines(sqlite3* db, const QString& userName) {
     auto session = std::make_shared<detail::Session>(db, userName);
     for (const Routine& routine : kRoutines) {
         // SQLite calls the destructor itself when registration fails.
+        auto* entry =
+            new detail::RoutineEntry{session, routine.function, detail::profileSlot(routine.name)};
         if (sqlite3_create_function_v2(db, routine.name, routine.argumentCount,
-                                       SQLITE_UTF8 | routine.flags, new SessionPtr(session),
-                                       routine.function, nullptr, nullptr,
-                                       destroySessionPtr) != SQLITE_OK) {
+                                       SQLITE_UTF8 | routine.flags, entry, detail::dispatchRoutine,
+                                       nullptr, nullptr, destroyEntry) != SQLITE_OK) {
             refused(db, routine.name);
         }
     }

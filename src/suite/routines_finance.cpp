@@ -9,6 +9,7 @@ namespace {
 
 // The common shape of the routines keyed by a record and a date: null date gives null;
 // endOfDay chooses whether the date's own day counts ("on or before") or not ("before").
+// Results are kept in the statement's memo, keyed by the record and the date.
 void keyAtDate(sqlite3_context* ctx, sqlite3_value** argv, Sql which, const char* routine,
                bool endOfDay, bool nullKeyIsZero) {
     bool bad = false;
@@ -30,10 +31,15 @@ void keyAtDate(sqlite3_context* ctx, sqlite3_value** argv, Sql which, const char
         return;
     }
     const double bound = std::floor(*date) + (endOfDay ? 1 : 0);
-    resultOfStatement(ctx, which, [&](sqlite3_stmt* stmt) {
-        sqlite3_bind_value(stmt, 1, argv[0]);
-        sqlite3_bind_double(stmt, 2, bound);
-    });
+    MemoCall call;
+    if (fromMemo(ctx, argv, which, 1, {0}, bound, &call)) return;
+    resultOfStatement(
+        ctx, which,
+        [&](sqlite3_stmt* stmt) {
+            sqlite3_bind_value(stmt, 1, argv[0]);
+            sqlite3_bind_double(stmt, 2, bound);
+        },
+        &call);
 }
 
 }  // namespace

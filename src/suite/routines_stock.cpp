@@ -34,11 +34,16 @@ void estoqueAtualAlmoxarifado(sqlite3_context* ctx, int, sqlite3_value** argv) {
         return;
     }
     const double bound = std::floor(*date) + 1;
-    resultOfStatement(ctx, Sql::StockWeight, [&](sqlite3_stmt* stmt) {
-        sqlite3_bind_value(stmt, 1, argv[0]);
-        sqlite3_bind_value(stmt, 2, argv[1]);
-        sqlite3_bind_double(stmt, 3, bound);
-    });
+    MemoCall call;
+    if (fromMemo(ctx, argv, Sql::StockWeight, 2, {0, 1}, bound, &call)) return;
+    resultOfStatement(
+        ctx, Sql::StockWeight,
+        [&](sqlite3_stmt* stmt) {
+            sqlite3_bind_value(stmt, 1, argv[0]);
+            sqlite3_bind_value(stmt, 2, argv[1]);
+            sqlite3_bind_double(stmt, 3, bound);
+        },
+        &call);
 }
 
 // orvex_mat.custo_medio(material, data, empresa): average cost per weight unit at the end of the
@@ -57,11 +62,17 @@ void custoMedio(sqlite3_context* ctx, int, sqlite3_value** argv) {
         return;
     }
     const double bound = std::floor(*date) + 1;
-    resultOfStatement(ctx, Sql::AverageCost, [&](sqlite3_stmt* stmt) {
-        sqlite3_bind_value(stmt, 1, argv[0]);
-        sqlite3_bind_double(stmt, 2, bound);
-        sqlite3_bind_value(stmt, 3, argv[2]);
-    });
+    // Per material and company: the statements call it once per warehouse.
+    MemoCall call;
+    if (fromMemo(ctx, argv, Sql::AverageCost, 1, {0, 2}, bound, &call)) return;
+    resultOfStatement(
+        ctx, Sql::AverageCost,
+        [&](sqlite3_stmt* stmt) {
+            sqlite3_bind_value(stmt, 1, argv[0]);
+            sqlite3_bind_double(stmt, 2, bound);
+            sqlite3_bind_value(stmt, 3, argv[2]);
+        },
+        &call);
 }
 
 // orvex_mat.pkg_conta_corrente_estoque.quantidade_convertida(material, quantidade, unidade): the
@@ -73,6 +84,29 @@ void quantidadeConvertida(sqlite3_context* ctx, int, sqlite3_value** argv) {
         return;
     }
     Session& session = sessionOf(ctx);
+    const auto result = [&](const MemoValue& factor) {
+        if (factor.type == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+        } else {
+            sqlite3_result_double(ctx, sqlite3_value_double(argv[1]) * factor.real);
+        }
+    };
+    // The factor per material and unit. No argument is constant in the statements (one call per
+    // invoice item), so the memo is used only while another routine of the statement leases it.
+    MemoKey key;
+    const bool memoize = sqlite3_value_type(argv[0]) == SQLITE_INTEGER &&
+                         session.memo().leased(sqlite3_context_db_handle(ctx));
+    if (memoize) {
+        key.lookup = static_cast<int>(Sql::UnitFactor);
+        key.keys[0] = sqlite3_value_int64(argv[0]);
+        key.text.assign(reinterpret_cast<const char*>(sqlite3_value_text(argv[2])),
+                        static_cast<std::size_t>(sqlite3_value_bytes(argv[2])));
+        if (const MemoValue* factor = session.memo().find(key)) {
+            recordMemoHit(entryOf(ctx).slot);
+            result(*factor);
+            return;
+        }
+    }
     sqlite3_stmt* stmt = session.statement(Sql::UnitFactor);
     if (!stmt) {
         sqlite3_result_error(ctx, sqlite3_errmsg(session.db()), -1);
@@ -92,11 +126,13 @@ void quantidadeConvertida(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_error(ctx, sqlite3_errmsg(session.db()), -1);
         return;
     }
-    if (sqlite3_column_type(stmt, 0) == SQLITE_NULL) {
-        sqlite3_result_null(ctx);
-        return;
+    MemoValue factor;
+    if (sqlite3_column_type(stmt, 0) != SQLITE_NULL) {
+        factor.type = SQLITE_FLOAT;
+        factor.real = sqlite3_column_double(stmt, 0);
     }
-    sqlite3_result_double(ctx, sqlite3_value_double(argv[1]) * sqlite3_column_double(stmt, 0));
+    if (memoize) session.memo().store(key, factor);
+    result(factor);
 }
 
 namespace {
@@ -106,9 +142,12 @@ namespace {
 // end of the day (entries minus exits up to it).
 enum Column { Quantidade, Empresa, Almoxarifado, Material, Data, ArgumentCount = 4 };
 
+constexpr const char* kStockTableName = "orvex_mat__pkg_saldo_estoque__ppl_saldo_estoque_atual";
+
 struct StockTable {
     sqlite3_vtab base{};
     SessionPtr session;
+    int slot = -1;
 };
 
 struct StockCursor {
@@ -135,6 +174,7 @@ int stockConnect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab**
     auto* table = new (std::nothrow) StockTable;
     if (!table) return SQLITE_NOMEM;
     table->session = *static_cast<SessionPtr*>(aux);
+    table->slot = profileSlot(kStockTableName);
     *out = &table->base;
     return SQLITE_OK;
 }
@@ -190,6 +230,7 @@ int stockClose(sqlite3_vtab_cursor* base) {
 int stockFilter(sqlite3_vtab_cursor* base, int, const char*, int argc, sqlite3_value** argv) {
     auto* cursor = reinterpret_cast<StockCursor*>(base);
     auto* table = reinterpret_cast<StockTable*>(base->pVtab);
+    const ProfiledCall timed(table->slot);
     cursor->clearArgs();
     for (int i = 0; i < argc && i < ArgumentCount; ++i) {
         cursor->args[i] = sqlite3_value_dup(argv[i]);
@@ -208,6 +249,25 @@ int stockFilter(sqlite3_vtab_cursor* base, int, const char*, int argc, sqlite3_v
     if (!date || anyNull(argv, 3)) return SQLITE_OK;  // one row, quantity null
 
     Session& session = *table->session;
+    // The statements ask this in a scalar subquery that SQLite repeats where the select list's
+    // sums are repeated (the HAVING clause): the memo answers the repeats.
+    MemoKey key;
+    key.lookup = static_cast<int>(Sql::StockQuantity);
+    key.bound = std::floor(*date) + 1;
+    bool memoize = session.memo().leased(session.db());
+    for (int i = 0; i < 3 && memoize; ++i) {
+        if (sqlite3_value_type(argv[i]) != SQLITE_INTEGER) memoize = false;
+        key.keys[i] = sqlite3_value_int64(argv[i]);
+    }
+    if (memoize) {
+        if (const MemoValue* cached = session.memo().find(key)) {
+            recordMemoHit(table->slot);
+            cursor->quantity = cached->type == SQLITE_INTEGER ? static_cast<double>(cached->integer)
+                                                              : cached->real;
+            cursor->hasQuantity = true;
+            return SQLITE_OK;
+        }
+    }
     sqlite3_stmt* stmt = session.statement(Sql::StockQuantity);
     if (!stmt) {
         sqlite3_free(table->base.zErrMsg);
@@ -226,6 +286,20 @@ int stockFilter(sqlite3_vtab_cursor* base, int, const char*, int argc, sqlite3_v
     }
     cursor->quantity = sqlite3_column_double(stmt, 0);
     cursor->hasQuantity = true;
+    if (memoize) {
+        MemoValue value;
+        value.type = SQLITE_FLOAT;
+        value.real = cursor->quantity;
+        session.memo().store(key, value);
+        // The statements ask the weight of the same material, warehouse and date next.
+        MemoKey weight;
+        weight.lookup = static_cast<int>(Sql::StockWeight);
+        weight.keys[0] = key.keys[2];
+        weight.keys[1] = key.keys[1];
+        weight.bound = key.bound;
+        value.real = sqlite3_column_double(stmt, 1);
+        session.memo().store(weight, value);
+    }
     return SQLITE_OK;
 }
 
@@ -283,8 +357,8 @@ void destroySessionPtr(void* p) {
 }  // namespace
 
 int registerStockQuantityTable(sqlite3* db, const SessionPtr& session) {
-    return sqlite3_create_module_v2(db, "orvex_mat__pkg_saldo_estoque__ppl_saldo_estoque_atual",
-                                    &kStockModule, new SessionPtr(session), destroySessionPtr);
+    return sqlite3_create_module_v2(db, kStockTableName, &kStockModule, new SessionPtr(session),
+                                    destroySessionPtr);
 }
 
 }  // namespace orvex::suite::detail

@@ -35,11 +35,13 @@ constexpr const char* kSql[] = {
     "DELETE FROM temp.inconsistencia_contabilizacao",
     // ClearPending
     "DELETE FROM temp.inconsistencia_pendente",
-    // StockQuantity: ?1 material, ?2 warehouse, ?3 company, ?4 end of day
-    "SELECT total(CASE tipo WHEN 'E' THEN quantidade ELSE -quantidade END)"
+    // StockQuantity: ?1 material, ?2 warehouse, ?3 company, ?4 end of day; and the weight of
+    // every company's movements (StockWeight), from the same index range
+    "SELECT total(CASE WHEN codigo_empresa = ?3 THEN"
+    " CASE tipo WHEN 'E' THEN quantidade ELSE -quantidade END END),"
+    " total(CASE tipo WHEN 'E' THEN peso ELSE -peso END)"
     " FROM orvex_mat.movimento_estoque"
-    " WHERE codigo_material = ?1 AND codigo_almoxarifado = ?2 AND data < ?4"
-    " AND codigo_empresa = ?3",
+    " WHERE codigo_material = ?1 AND codigo_almoxarifado = ?2 AND data < ?4",
     // StockWeight: ?1 material, ?2 warehouse, ?3 end of day
     "SELECT total(CASE tipo WHEN 'E' THEN peso ELSE -peso END)"
     " FROM orvex_mat.movimento_estoque"

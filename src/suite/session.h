@@ -1,5 +1,7 @@
 #pragma once
 
+#include "routine_memo.h"
+
 #include <QString>
 
 #include <array>
@@ -47,6 +49,9 @@ public:
 
     sqlite3* db() const { return db_; }
 
+    // Results of the data routines while the calling statement runs.
+    RoutineMemo& memo() { return memo_; }
+
     const QString& user() const { return user_; }
     void setUser(const QString& name) { user_ = name.toUpper(); }
     const QString& role() const { return role_; }
@@ -72,6 +77,7 @@ private:
     std::int64_t company_ = 0;
     std::array<sqlite3_stmt*, static_cast<std::size_t>(Sql::Count)> statements_{};
     bool guardConnected_ = false;
+    RoutineMemo memo_;
 };
 
 using SessionPtr = std::shared_ptr<Session>;

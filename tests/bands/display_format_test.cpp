@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace orvex::bands {
 namespace {
 
@@ -97,6 +99,10 @@ TEST(FormatDateTime, FollowsTheFormatLanguage) {
         {1.5, "dd/mm/yyyy hh:nn", "31/12/1899 12:00"},
         {-1.25, "dd/mm/yyyy hh:nn", "29/12/1899 06:00"},
         {45000.125, "hh:nn:ss.zzz", "03:00:00.000"},
+        // Past any calendar date there is nothing to show.
+        {1e300, "dd/mm/yyyy", ""},
+        {-1e300, "", ""},
+        {std::numeric_limits<double>::infinity(), "hh:nn", ""},
     };
     for (const DateCase& c : cases) {
         EXPECT_EQ(formatDateTime(c.days, QString::fromUtf8(c.format)),

@@ -117,6 +117,31 @@ TEST_F(ViewerTest, PaintsThePageOnADarkSurround) {
     EXPECT_GT(dark, 5);
 }
 
+TEST(ZoomScale, FromSettingViewportPageAndDpi) {
+    using Z = Viewer::ZoomSetting;
+    const struct {
+        Z setting;
+        int percent;
+        QSize viewport;
+        QSizeF page;
+        double dpi;
+        double scale;
+    } cases[] = {
+        // Width less a 15 px scroll bar and 30 px each side: (800 - 15 - 60) / 200.
+        {Z::PageWidth, 100, {800, 600}, {200, 100}, 96, 3.625},
+        {Z::PageWidth, 100, {50, 50}, {200, 100}, 96, 0.05},  // never below 10 px
+        // The tighter of (800 - 60) / width and (600 - 60) / height.
+        {Z::WholePage, 100, {800, 600}, {200, 100}, 96, 3.7},
+        {Z::WholePage, 100, {800, 600}, {100, 200}, 96, 2.7},
+        // The paper's real size: dpi / 25.4 pixels per mm at 100%.
+        {Z::Percentage, 50, {800, 600}, {200, 100}, 96, 96 / 25.4 / 2},
+        {Z::Percentage, 100, {10, 10}, {200, 100}, 72, 72 / 25.4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(zoomScale(c.setting, c.percent, c.viewport, c.page, c.dpi, 15), c.scale);
+    }
+}
+
 TEST_F(ViewerTest, FindsTextsInReadingOrderAndWraps) {
     Viewer viewer;
     viewer.resize(800, 600);

@@ -91,6 +91,15 @@ const Case kNumbers[] = {
     {"round(null, 2)", Value()},
     {"lpad('5', 3, '0')", "005"},
     {"rpad('ab', 4)", "ab  "},
+    // Places far past a double's digits leave it whole or make it zero.
+    {"round(1.5, 1e10)", 1.5},
+    {"trunc(1.5, 1e10)", 1.5},
+    {"round(1.5, -1e10)", 0},
+    {"round(2.5, 1e300)", 2.5},
+    {"trunc(2.5, '-1e300')", 0},
+    // A filler that adds nothing gives nothing, as '' (NULL) does.
+    {"lpad('a', 5, x'')", Value()},
+    {"rpad('a', 5, x'')", Value()},
 };
 INSTANTIATE_TEST_SUITE_P(Numbers, Builtin, testing::ValuesIn(kNumbers));
 
@@ -117,6 +126,15 @@ const Case kDates[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Dates, Builtin, testing::ValuesIn(kDates));
 
+// The edges of Oracle's dates still work: 9999-12-31 is 2958465, 4712 BC starts the range.
+const Case kDateRange[] = {
+    {"add_months(to_date('15/06/9999'), 6)", Value::dateTime(2958465 - 16)},
+    {"last_day(to_date('01/12/9999'))", Value::dateTime(2958465)},
+    {"add_months(to_date('31/12/9999'), -12 * 8100)", Value::dateTime(1)},
+    {"to_char(to_date(2958465.5), 'DD/MM/YYYY HH24')", "31/12/9999 12"},
+};
+INSTANTIATE_TEST_SUITE_P(DateRange, Builtin, testing::ValuesIn(kDateRange));
+
 const Case kText[] = {
     {"upper('ação')", "AÇÃO"},
     {"lower('ÇÃO')", "ção"},
@@ -136,6 +154,26 @@ TEST(Builtin, InvalidInputRaisesOraclesMessage) {
         {"to_date('xx/01/2024')", "ORA-01858"},
         {"to_date('13/13/2024')", "ORA-01843"},
         {"to_date('01/01/2024 x')", "ORA-01858"},
+        // Numbers an Oracle NUMBER cannot hold, and dates outside 4712 BC .. AD 9999.
+        {"to_char(1e999, '999')", "ORA-01426: numeric overflow"},
+        {"to_char(-1e999)", "ORA-01426"},
+        {"round(1e999, 2)", "ORA-01426"},
+        {"lpad('a', 1e999)", "ORA-01426"},
+        {"'a' || 1e999", "ORA-01426"},
+        {"round(1.5, 1e999)", "ORA-01426"},
+        {"to_char(1e300, 'DD/MM/YYYY')", "ORA-01841"},
+        {"to_char(to_date(1e300))", "ORA-01841"},
+        {"last_day(1e300)", "ORA-01841"},
+        {"last_day(-1e300)", "ORA-01841"},
+        {"trunc(to_date(1e300))", "ORA-01841"},
+        {"round(to_date(-1e300))", "ORA-01841"},
+        {"trunc(1e300, 'MM')", "ORA-01841"},
+        {"add_months(to_date('31/01/2024'), '1e32')", "ORA-01841"},
+        {"add_months(to_date('31/01/2024'), 2e9)", "ORA-01841"},
+        {"add_months(to_date('31/01/2024'), -2e9)", "ORA-01841"},
+        {"add_months(to_date('15/06/9999'), 7)", "ORA-01841"},
+        {"add_months(to_date('31/01/2024'), 1e999)", "ORA-01426"},
+        {"to_date(1e300) || 'x'", "ORA-01841"},
     };
     test::AdoptedDb db;
     for (const Failure& f : failures) {

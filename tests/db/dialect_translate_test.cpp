@@ -1,4 +1,5 @@
 #include "db/dialect.h"
+#include "db/error.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ const Case kRules[] = {
     {"select d.dummy from dual d", {"select d.dummy from (SELECT 'X' AS DUMMY) d"}},
     {"select 1 from dual where 1 = 1", {"select 1 from (SELECT 'X' AS DUMMY) dual where 1 = 1"}},
     {"select a from t minus select a from u", {"select a from t EXCEPT select a from u"}},
-    {"SET ROLE \"Orvex_User\" IDENTIFIED BY pa'ss",
+    {"SET ROLE \"Orvex_User\" IDENTIFIED BY \"pa'ss\"",
      {"SELECT ora_set_role('Orvex_User', 'pa''ss')"}},
     // Nothing inside strings, quoted names or comments changes.
     {"select 'sysdate || user from dual' x, \"SYSDATE\" -- dual minus user\r\n"
@@ -126,6 +127,64 @@ const Case kRules[] = {
     {"insert into orvex.t(a) values (orvex.f(1))", {"insert into orvex.t(a) values (orvex__f(1))"}},
 };
 INSTANTIATE_TEST_SUITE_P(Rules, Translation, testing::ValuesIn(kRules));
+
+const Case kLiteralsAndComments[] = {
+    // A line comment runs to a line feed, across a lone carriage return, as SQLite reads it.
+    {"select 1 x -- sysdate\r|| user from dual\nfrom t",
+     {"select 1 x -- sysdate\r|| user from dual\nfrom t"}},
+    // Oracle's alternative quoting: the text is kept, quotes and all, as a plain literal.
+    {"select q'[it's sysdate || user]' a, Q'{x}' b, q'!a'b!' c from t",
+     {"select 'it''s sysdate || user' a, 'x' b, 'a''b' c from t"}},
+    {"select nq'<'minus'>' || N'user''s' from t",
+     {"select ora_concat('''minus''' , 'user''s') from t"}},
+    // q'(...)' closes only at ")'": an inner quote or parenthesis is text.
+    {"select q'(a) ' || (b)' from t", {"select 'a) '' || (b' from t"}},
+};
+INSTANTIATE_TEST_SUITE_P(LiteralsAndComments, Translation, testing::ValuesIn(kLiteralsAndComments));
+
+// A malformed statement is refused with Oracle's message, never repaired into another one.
+TEST(Translation, RefusesMalformedStatements) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"select case when a = 1 then 'x' from t", "ORA-00905"},
+        {"select (case when a = 1 then 'x') from t", "ORA-00905"},
+        {"select nvl(a, 0 from t", "ORA-00907"},
+        {"select * from table(orvex.f(1) x", "ORA-00907"},
+        {"select a) from t", "ORA-00933"},
+        {"select a from t /* where b = 1", "ORA-01742"},
+        {"select 'abc from t", "ORA-01756"},
+        {"select q'[abc' from t", "ORA-01756"},
+        {"select q' x' from t", "ORA-01756"},
+        {"select \"abc from t", "ORA-01740"},
+        {"select [sysdate] from t", "ORA-00911"},
+        {"select `a` from t", "ORA-00911"},
+        {"BEGIN f(1; END;", "ORA-00907"},
+    };
+    for (const auto& [sql, code] : cases) {
+        try {
+            const auto out = dialect::toSqlite(QString::fromUtf8(sql));
+            ADD_FAILURE() << sql << " became " << (out.empty() ? "" : out.front().toStdString());
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().startsWith(QLatin1String(code)))
+                << sql << ": " << e.message().toStdString();
+        }
+    }
+}
+
+TEST(Translation, BoundsNesting) {
+    const QString deep = QStringLiteral("select ") + QString(20000, QLatin1Char('(')) +
+                         QStringLiteral("1") + QString(20000, QLatin1Char(')'));
+    EXPECT_THROW(dialect::toSqlite(deep), DatabaseError);
+    QString cases = QStringLiteral("1");
+    for (int i = 0; i < 2000; ++i) cases = QStringLiteral("case when a then %1 end").arg(cases);
+    EXPECT_THROW(dialect::toSqlite(QStringLiteral("select ") + cases), DatabaseError);
+    // Ordinary depth translates unchanged.
+    const QString fine = QStringLiteral("select ") + QString(100, QLatin1Char('(')) +
+                         QStringLiteral("a || b") + QString(100, QLatin1Char(')'));
+    EXPECT_EQ(
+        dialect::toSqlite(fine),
+        std::vector<QString>{QStringLiteral("select ") + QString(100, QLatin1Char('(')) +
+                             QStringLiteral("ora_concat(a , b)") + QString(100, QLatin1Char(')'))});
+}
 
 TEST(RoutineName, LowerCasePartsJoinedByTwoUnderscores) {
     EXPECT_EQ(dialect::routineName("ORVEX.PKG_ORVEX.Get_Empresa"), "orvex__pkg_orvex__get_empresa");

@@ -16,6 +16,13 @@ TEST(Value, NumbersConvertAmongThemselvesAndFromText) {
     EXPECT_THROW(Value("12,5").toDouble(), Error);
     EXPECT_THROW(Value("abc").toInt(), Error);
     EXPECT_THROW(Value(QByteArray("x")).toDouble(), Error);
+    // No integer stands for these: an error, never a made-up number.
+    EXPECT_THROW(Value(1e300).toInt(), Error);
+    EXPECT_THROW(Value("-1e19").toInt(), Error);
+    EXPECT_THROW(Value(Value::dateTime(1e300)).toInt(), Error);
+    EXPECT_EQ(Value(9.0e18).toInt(), 9000000000000000000LL);
+    // A date-time past any calendar date has no text.
+    EXPECT_EQ(Value::dateTime(1e300).toString(), "");
 }
 
 TEST(Value, NullReadsAsZeroAndEmptyText) {

@@ -105,8 +105,9 @@ const QString kRolePassword = QStringLiteral("R0LEPASSW0RD29CHARACTERSXYZ12");
 class OwnLogin : public ::testing::Test {
 protected:
     void SetUp() override {
-        orvex::suite::setUserPassword(suite.handle(), kUser, kUserPassword);
-        orvex::suite::setRolePassword(suite.handle(), kRole, kRolePassword);
+        // Few rounds keep the many log-ins of these tests fast.
+        orvex::suite::setUserPassword(suite.handle(), kUser, kUserPassword, 1000);
+        orvex::suite::setRolePassword(suite.handle(), kRole, kRolePassword, 1000);
         suite.addCompany(1, QStringLiteral("Matriz"));
         suite.addCompany(7, QStringLiteral("Filial Sete"));
     }

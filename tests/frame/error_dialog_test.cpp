@@ -63,11 +63,10 @@ protected:
 
     void addPending(int count) {
         for (int i = 1; i <= count; ++i) {
-            suite.exec(
-                QStringLiteral("INSERT INTO orvex_fis.inconsistencia_pendente (codigo_empresa, "
-                               "data, chave, especie, documento, descricao_erro) "
-                               "VALUES (1, 45000, ?, 'NF', 'DOC', 'Conta sem plano')"),
-                {i});
+            suite.exec(QStringLiteral("INSERT INTO temp.inconsistencia_pendente (codigo_empresa, "
+                                      "data, chave, especie, documento, descricao_erro) "
+                                      "VALUES (1, 45000, ?, 'NF', 'DOC', 'Conta sem plano')"),
+                       {i});
         }
     }
     int count(const char* table) {
@@ -214,8 +213,8 @@ TEST_F(ErrorDialog, InconsistencySignalListsTheRowsAndClearsThem) {
     EXPECT_EQ(shown[0].window, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     EXPECT_EQ(shown[0].text, QStringLiteral("3"));
     EXPECT_EQ(dialog.sMensagemTecnica, QStringLiteral("anterior"));
-    EXPECT_EQ(count("orvex_fis.inconsistencia_contabilizacao"), 0);
-    EXPECT_EQ(count("orvex_fis.inconsistencia_pendente"), 0);
+    EXPECT_EQ(count("temp.inconsistencia_contabilizacao"), 0);
+    EXPECT_EQ(count("temp.inconsistencia_pendente"), 0);
     EXPECT_EQ(ran("grava_inconsistencia"), 1);
     EXPECT_EQ(ran("zera_inconsistencia"), 1);
     // The window is released once pending events are handled.
@@ -246,8 +245,8 @@ TEST_F(ErrorDialog, AFailingListingStillClearsAndTheErrorRises) {
     EXPECT_THROW(dialog.Translate(nullptr, QStringLiteral("CTB_ONLINE")), DatabaseError);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(ran("zera_inconsistencia"), 1);
-    EXPECT_EQ(count("orvex_fis.inconsistencia_contabilizacao"), 0);
-    EXPECT_EQ(count("orvex_fis.inconsistencia_pendente"), 0);
+    EXPECT_EQ(count("temp.inconsistencia_contabilizacao"), 0);
+    EXPECT_EQ(count("temp.inconsistencia_pendente"), 0);
 }
 
 TEST_F(ErrorDialog, TextsFollowTheLanguage) {

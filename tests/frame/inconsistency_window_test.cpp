@@ -29,7 +29,7 @@ protected:
     void addRows(int count, const QString& description = QStringLiteral("Conta sem plano")) {
         suite.exec(
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                           "WHERE i < ?) INSERT INTO orvex_fis.inconsistencia_contabilizacao "
+                           "WHERE i < ?) INSERT INTO temp.inconsistencia_contabilizacao "
                            "(codigo_empresa, data, chave, especie, documento, descricao_erro) "
                            "SELECT 7, 45000 + i % 3, i, 'NF', 'DOC' || i, ? FROM n"),
             {count, description});

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using orvex::frame::LoginSettings;
@@ -101,4 +103,64 @@ TEST(LoginSettingsFile, MissingFileGivesDefaultsAndAFolderRaises) {
     EXPECT_EQ(s.extension, QStringLiteral("ext.so"));
     EXPECT_EQ(s.defaultCompany, QStringLiteral("1"));
     EXPECT_THROW(LoginSettings::load(dir.path(), QString()), orvex::Error);
+}
+
+namespace {
+
+QString loadFailure(const QString& path) {
+    try {
+        LoginSettings::load(path, QString());
+    } catch (const orvex::Error& e) {
+        return e.message();
+    }
+    return QStringLiteral("<loaded>");
+}
+
+}  // namespace
+
+// Only a regular text file of sane size is read; anything else is an error that names it, and
+// never a hang or a silent empty configuration.
+TEST(LoginSettingsFile, RefusesWhatIsNoSmallTextFile) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.conf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = dir.filePath(QStringLiteral("large.conf"));
+    writeFile(large, "[Database]\nServerName=x\n;" + QByteArray(64 * 1024, 'x') + "\n");
+    const QString binary = dir.filePath(QStringLiteral("binary.conf"));
+    writeFile(binary, QByteArray("[Database]\nServerName=x\n\0\x01\x02", 27));
+    const QString latin1 = dir.filePath(QStringLiteral("latin1.conf"));
+    writeFile(latin1, "[Database]\nUserName=Jo\xe3o\n");
+    const QString malformed = dir.filePath(QStringLiteral("malformed.conf"));
+    writeFile(malformed, "[Database\nServerName=x\n");
+    const QString noValue = dir.filePath(QStringLiteral("novalue.conf"));
+    writeFile(noValue, "; settings\n[Database]\nServerName /srv/orvex\n");
+    for (const QString& path :
+         {fifo, large, binary, latin1, malformed, noValue, QStringLiteral("/dev/zero")}) {
+        const QString message = loadFailure(path);
+        EXPECT_TRUE(message.contains(path)) << path.toStdString() << ": " << message.toStdString();
+    }
+
+    // Just under the limit is still read.
+    const QString fits = dir.filePath(QStringLiteral("fits.conf"));
+    writeFile(fits, "[Database]\nServerName=x\n;" + QByteArray(60 * 1024, 'x') + "\n");
+    EXPECT_EQ(LoginSettings::load(fits, QString()).serverName, QStringLiteral("x"));
+}
+
+TEST(LoginSettingsFile, WarnsWhenOthersMayReadAPassword) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("orvex_reports.conf"));
+    writeFile(path, "[Database]\nUserName=ANA\nPassword=s3cr3t1\n");
+    const auto warningWith = [&](QFileDevice::Permissions permissions) {
+        EXPECT_TRUE(QFile::setPermissions(path, permissions));
+        return LoginSettings::load(path, QString()).warning;
+    };
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    EXPECT_TRUE(warningWith(owner).isEmpty());
+    EXPECT_TRUE(warningWith(owner | QFileDevice::ReadOther).contains(path));
+    EXPECT_TRUE(warningWith(owner | QFileDevice::ReadGroup).contains(path));
+    EXPECT_FALSE(warningWith(owner | QFileDevice::ReadOther).contains(QStringLiteral("s3cr3t1")));
+
+    // Without a password there is nothing to give away.
+    writeFile(path, "[Database]\nServerName=/srv/orvex\n");
+    EXPECT_TRUE(warningWith(owner | QFileDevice::ReadOther).isEmpty());
 }

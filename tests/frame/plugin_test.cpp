@@ -132,16 +132,22 @@ TEST_F(Plugin, EmptyHandOffGivesPortuguese) {
 
 TEST_F(Plugin, FailuresStayInsideTheExportsAndReachTheErrorBox) {
     // Before DBSync there is no hook: the plain error box.
-    const auto early = answeringBoxes([&] { demonstrativo(0, false); });
-    ASSERT_EQ(early.size(), 1u);
+    const auto early = answeringBoxes([&] {
+        demonstrativo(0, false);
+        dbSync(0, nullptr, 0);
+    });
+    ASSERT_EQ(early.size(), 2u);
     EXPECT_EQ(early[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(early[1].title, QStringLiteral("Error"));
+    EXPECT_TRUE(early[1].text.contains(QStringLiteral("DBSync")));
 
-    // DBSync installs the hook before it looks at the handle; with no connection the error
-    // dialog shows the technical text.
+    // After it the error dialog; a refused handle keeps the working connection, and no rule
+    // matches, so the dialog shows the technical text.
+    dbSync(0, suite.handle(), 0);
     const auto refused = answeringBoxes([&] { dbSync(0, nullptr, 0); });
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].title, QStringLiteral("orvex::frame::TF_Erro"));
-    EXPECT_TRUE(refused[0].text.contains(QStringLiteral("DBSync")));
+    EXPECT_EQ(refused[0].text, QStringLiteral("DBSync: a conexão entregue ao módulo é nula."));
 }
 
 TEST_F(Plugin, AfterDBSyncErrorsShowTheSuitesMessageInTheErrorDialog) {

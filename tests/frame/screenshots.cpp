@@ -74,7 +74,7 @@ bool inconsistencyWindow(const QDir& dir, int count) {
     const QByteArray insert =
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
         QByteArray::number(count) +
-        ") INSERT INTO orvex_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, "
+        ") INSERT INTO temp.inconsistencia_contabilizacao (codigo_empresa, data, chave, "
         "especie, documento, descricao_erro) SELECT 1 + i % 4, 45000 + i / 10, 1000 + i, "
         "CASE i % 3 WHEN 0 THEN 'NOTA FISCAL ENTRADA' WHEN 1 THEN 'NOTA FISCAL SAIDA' ELSE "
         "'TITULO A PAGAR' END, 'NF-' || (5000 + i), 'Conta contábil não informada para o "

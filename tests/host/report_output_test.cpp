@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "../frame/full_disk.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -92,8 +94,11 @@ protected:
         sqlite3_close_v2(db);
     }
 
-    int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr) {
+    // stdoutFile: where the tool's standard output goes instead of a pipe.
+    int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr,
+            const QString& stdoutFile = {}) {
         QProcess p;
+        if (!stdoutFile.isEmpty()) p.setStandardOutputFile(stdoutFile);
         p.start(QStringLiteral(ORVEX_REPORT), args);
         p.waitForFinished(120000);
         if (out) *out = p.readAllStandardOutput();
@@ -159,6 +164,93 @@ TEST_F(BatchCommands, UnknownUserAndCompaniesWithoutRightsAreRefused) {
             << err.constData();
         EXPECT_FALSE(QFile::exists(pdf));
     }
+}
+
+// Every output that cannot be written fully exits 1 naming the path and the system's reason,
+// and leaves no partial file.
+TEST_F(BatchCommands, OutputsThatCannotBeWrittenFail) {
+    const QStringList balanco{"balanco",     "--db", dir_.filePath("db"), "--date", "31/12/2025",
+                              "--companies", "1"};
+    for (const char* option : {"--pdf", "--json"}) {
+        QByteArray err;
+        EXPECT_EQ(run(balanco + QStringList{option, "/dev/full"}, nullptr, &err), 1) << option;
+        EXPECT_TRUE(err.contains("/dev/full")) << err.toStdString();
+        EXPECT_TRUE(err.contains("No space left on device")) << err.toStdString();
+    }
+    QByteArray err;
+    EXPECT_EQ(run(balanco + QStringList{"--json", "-"}, nullptr, &err, "/dev/full"), 1);
+    EXPECT_TRUE(err.contains("No space left on device")) << err.toStdString();
+    // What the tool prints on standard output is checked too.
+    EXPECT_EQ(run({"--help"}, nullptr, &err, "/dev/full"), 1);
+    EXPECT_TRUE(err.contains("No space left on device")) << err.toStdString();
+}
+
+TEST_F(BatchCommands, AFullDiskLeavesNoPartialFileAndTheOldOneIntact) {
+    // Two pages: one for the file already there, which stays as it was, and too few for the PDF.
+    test::FullDisk disk("8k");
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const QString pdf = disk.filePath("balanco.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous");
+    }
+    QByteArray err;
+    EXPECT_EQ(run({"balanco", "--db", dir_.filePath("db"), "--date", "31/12/2025", "--companies",
+                   "1", "--pdf", pdf},
+                  nullptr, &err),
+              1);
+    EXPECT_TRUE(err.contains(pdf.toUtf8())) << err.toStdString();
+    EXPECT_TRUE(err.contains("No space left on device")) << err.toStdString();
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "previous");
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"balanco.pdf"});
+}
+
+// Bad arguments exit 2 before the database is touched, with the option named.
+TEST_F(BatchCommands, RejectsBadArguments) {
+    const QString db = dir_.filePath("db");
+    const struct {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {{"dre", "--db", db, "--from", "01/02/2025", "--to", "31/01/2025"}, "--from"},
+        {{"balanco", "--db", db, "--date", "31/12/2025", "--companies", "nan"}, "--companies"},
+        {{"balanco", "--db", db, "--date", "31/12/2025", "--companies", "1,inf"}, "--companies"},
+        {{"dre", "--db", db, "--from", "01/01/2025", "--to", "31/01/2025", "--companies", "-inf"},
+         "--companies"},
+        {{"balanco", "--db", db, "--date", "31/12/2025", "--json", ""}, "--json"},
+        {{"balanco", "--db", db, "--date", "31/12/2025", "--pdf", ""}, "--pdf"},
+        {{"dre", "--db", db, "--from", "01/01/2025", "--to", "31/01/2025", "--png", ""}, "--png"},
+        {{"balanco", "--db", db, "--date", "31/02/2025"}, "--date"},
+        {{"balanco", "--db", dir_.filePath("none"), "--date", "31/12/2025"}, "--db"},
+        {{"balanco", "--db", db, "--date", "31/12/2025", "extra"}, "extra"},
+    };
+    for (const auto& c : cases) {
+        QByteArray out;
+        QByteArray err;
+        EXPECT_EQ(run(c.args, &out, &err), 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
+        EXPECT_TRUE(out.isEmpty()) << c.args.join(' ').toStdString();
+    }
+    // Nothing reached the parameter lists.
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(db + "/orvex.db").constData(), &handle,
+                              SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(handle, "SELECT count(*) FROM clausula_in", -1, &count, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 0);
+    sqlite3_finalize(count);
+    sqlite3_close(handle);
+
+    // A period of one day is fine.
+    EXPECT_EQ(run({"dre", "--db", db, "--from", "31/01/2025", "--to", "31/01/2025", "--companies",
+                   "1", "--json", dir_.filePath("dre.json")}),
+              3);
 }
 
 }  // namespace

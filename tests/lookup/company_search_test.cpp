@@ -8,6 +8,7 @@
 #include "lookup/pesquisa_global.h"
 #include "lookup/pesquisa_global2.h"
 #include "lookup/pesquisa_global5.h"
+#include "lookup/pesquisa_global5_report.h"
 #include "suite_fixture.h"
 
 #include <QComboBox>
@@ -67,6 +68,8 @@ TEST(LookupWindows, CreatedHiddenAtStartUpAndReleasedByLibExit) {
     EXPECT_EQ(frame::startupWindow(StartupWindow::PesquisaGlobal5), &five);
     EXPECT_EQ(frame::startupWindow(StartupWindow::PesquisaGlobal), &lookup::F_PesquisaGlobal());
     EXPECT_EQ(frame::startupWindow(StartupWindow::PesquisaGlobal2), &lookup::F_PesquisaGlobal2());
+    EXPECT_EQ(frame::startupWindow(StartupWindow::PesquisaGlobal5Report),
+              &lookup::F_PesquisaGlobal5Report());
     EXPECT_FALSE(five.isVisible());
     EXPECT_EQ(five.parent(), nullptr);
     frame::LibExit();

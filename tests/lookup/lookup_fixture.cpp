@@ -70,13 +70,34 @@ std::vector<qint64> LookupTest::codes(const QString& sql, const QString& bound) 
 }
 
 void LookupTest::whileOpen(QDialog& dialog, std::function<void()> steps) {
-    QTimer::singleShot(0, &dialog, [steps = std::move(steps)] { steps(); });
+    // The steps wait for the dialog's own loop: a message box shown while it opens runs first.
+    auto* poll = new QTimer(&dialog);
+    poll->setObjectName(QStringLiteral("whileOpen"));
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, &dialog, [poll, &dialog, steps = std::move(steps)] {
+        if (QApplication::activeModalWidget() != &dialog) return;
+        poll->stop();
+        poll->deleteLater();
+        steps();
+    });
+    poll->start();
     QTimer::singleShot(10000, &dialog, [&dialog] {
         if (dialog.isVisible()) {
             ADD_FAILURE() << "dialog still open";
             dialog.reject();
         }
     });
+}
+
+}  // namespace orvex::test
+
+namespace orvex::test {
+
+void LookupTest::dropPendingSteps(QDialog& dialog) {
+    for (QTimer* t : dialog.findChildren<QTimer*>(QStringLiteral("whileOpen"))) {
+        t->stop();
+        t->deleteLater();
+    }
 }
 
 }  // namespace orvex::test

@@ -34,9 +34,11 @@ protected:
     // Codes (first column) of every row of a plain query on the fixture.
     std::vector<qint64> codes(const QString& sql, const QString& bound = QString());
 
-    // Runs steps once the dialog's modal loop runs; a dialog still open ten seconds later is
-    // cancelled and the test fails.
+    // Runs steps once the dialog is the active modal window; a dialog still open ten seconds
+    // later is cancelled and the test fails.
     void whileOpen(QDialog& dialog, std::function<void()> steps);
+    // Forgets the steps of a dialog that failed before showing.
+    void dropPendingSteps(QDialog& dialog);
 
     sqlite3* handle = nullptr;
     db::Connection connection{QStringLiteral("Data_Base")};

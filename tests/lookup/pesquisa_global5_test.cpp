@@ -305,8 +305,8 @@ TEST_F(PesquisaGlobal5Test, BadStatementFromTheCallerLeavesBeforeShowing) {
         orvex::Error);
     EXPECT_THROW(window.Open(kClientes, 5, 1, 3, pgWordSearch), orvex::Error);
     EXPECT_FALSE(window.Query.isOpen());
-    QApplication::processEvents();
     EXPECT_FALSE(shown);
+    dropPendingSteps(window);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "test_support.h"
 
+#include "reporting/preview.h"
+
+#include "bands/report.h"
+#include "bands/viewer.h"
 #include "db/error.h"
 #include "frame/exception_handling.h"
 #include "frame/language_dispatcher.h"
@@ -11,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -155,6 +160,51 @@ TEST(PrintFormGuard, AHandlerBoundAfterCreationRunsUnguarded) {
     QTest::mouseClick(w.B_Visualiza, Qt::LeftButton);
     EXPECT_EQ(w.runs.size(), 1u);  // the guarded handler was not re-entered
     EXPECT_EQ(late, 2);            // the late one ran for both clicks
+}
+
+// The statements' output step: print for "&Imprime", else a preview owned by the window.
+class OutputWindow : public TF_Print_Form5 {
+public:
+    OutputWindow() { report.detail.addLabel("texto", {10, 10, 50, 5}, "Demonstrativo"); }
+    bands::Report report;
+
+protected:
+    void B_VisualizaClick(QAbstractButton* sender) override {
+        TF_Print_Form5::B_VisualizaClick(sender);
+        outputReport(sender, report);
+    }
+};
+
+TEST(PrintForm, OutputGoesToAPreviewOrThePrinterBySender) {
+    OutputWindow w;
+    showActive(w);
+    bool previewSeen = false;
+    QTimer::singleShot(0, &w, [&] {
+        TF_Preview* preview = F_Preview();
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+        previewSeen = true;
+        EXPECT_EQ(preview->parentWidget(), &w);
+        EXPECT_TRUE(preview->isModal());
+        EXPECT_EQ(preview->ppViewer1->pageCount(), 1);
+        EXPECT_EQ(w.report.device, bands::Device::Screen);
+        preview->close();
+    });
+    QTest::mouseClick(w.B_Visualiza, Qt::LeftButton);
+    EXPECT_TRUE(previewSeen);
+    EXPECT_EQ(F_Preview(), nullptr);  // released when it closed
+
+    bool dialogSeen = false;
+    QTimer::singleShot(0, &w, [&] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            dialog->reject();
+        }
+    });
+    QTest::mouseClick(w.B_Imprime, Qt::LeftButton);
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(w.report.device, bands::Device::Printer);
+    EXPECT_FALSE(w.BotaoClicado());
 }
 
 TEST(PrintForm, ToolbarShowsThreeButtonsAndTheHiddenOnesNeverReact) {

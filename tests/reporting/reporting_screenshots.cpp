@@ -1,4 +1,5 @@
 // Saves PNGs of the report windows, offscreen, into the folder given as the first argument.
+#include "reporting/find_bar.h"
 #include "reporting/preview.h"
 #include "reporting/print_form.h"
 
@@ -10,11 +11,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -23,6 +24,8 @@ using namespace orvex;
 namespace {
 
 bool save(QWidget& window, const QString& dir, const QString& name) {
+    // The offscreen pointer starts at the top-left corner, over the first toolbar button.
+    for (QWidget* w : window.findChildren<QWidget*>()) w->setAttribute(Qt::WA_UnderMouse, false);
     const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
     if (!window.grab().save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -108,13 +111,20 @@ bool previews(const QString& dir) {
     preview.resize(1100, 800);
     preview.show();
     if (!QTest::qWaitForWindowActive(&preview)) return false;
-    QCursor::setPos(5000, 5000);  // no button under the pointer
     QTest::qWait(50);
     bool ok = save(preview, dir, QStringLiteral("preview_page_width"));
     preview.AdrockComboBox1->setCurrentIndex(1);
     emit preview.AdrockComboBox1->activated(1);
     QTest::qWait(50);
     ok = save(preview, dir, QStringLiteral("preview_whole_page")) && ok;
+
+    // The additions: thumbnails shown and a search for a text on page 2.
+    preview.B_Miniaturas->click();
+    preview.findBar->open();
+    preview.findBar->E_Texto->setText(QStringLiteral("número 77"));
+    preview.findBar->findNext();
+    QTest::qWait(100);
+    ok = save(preview, dir, QStringLiteral("preview_thumbnails_find")) && ok;
     return ok;
 }
 

@@ -62,6 +62,7 @@ TEST_F(BalanceSheetRun, CompanyLinesAndWarehousesFillTheParameterList) {
     exec(QStringLiteral(
         "insert into orvex_ger.param_balanco_empresa (codigo_empresa, almoxarifados) "
         "values (1, '3, 5,x'), (2, '9')"));
+    suite::grantCompany(handle_, QStringLiteral("TESTE"), 7);
     run({QStringLiteral(" 1 "), QString(), QStringLiteral("7")});
 
     db::Query q;

@@ -121,9 +121,10 @@ insert into orvex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza
     add(ExitInvoice{.id = 50, .valor = 10});
     add(ExitInvoice{.id = 51, .valor = 10, .situacao = "C"});
 
-    // 2 DEVOLUCAO VENDAS: invoice 201 (1000) named by two reports of client 1 and one of client
-    // 2 counts once per client: 2000; invoice 202 (last day) 300. Left out: no report, unknown
-    // client, before, after, company 2.
+    // 2 DEVOLUCAO VENDAS: each returned invoice once, however many reports name it: 201 (1000),
+    // named by two reports of client 1 and one of client 2; 202 (last day) 300; 208 (32), named
+    // by an unknown client and by client 2. Left out: no report, only an unknown client, before,
+    // after, company 2.
     entryInvoice(201, kInicio, 1000);
     returnReport(201, 1);
     returnReport(201, 1);
@@ -139,6 +140,9 @@ insert into orvex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza
     returnReport(206, 1);
     entryInvoice(207, kMeio, 16, 2);
     returnReport(207, 1);
+    entryInvoice(208, kMeio, 32);
+    returnReport(208, 99);
+    returnReport(208, 2);
 
     // 3 DEVOLUCAO COMPRAS: returns 301 (300) and 302 (50). Left out: not a return, cancelled,
     // before, after, company 2.
@@ -347,7 +351,7 @@ insert into orvex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza
         double expected;
     } figures[] = {
         {"RECEITAS_VENDAS", 1000},            // 1 from the movement query
-        {"DEVOLUCAO_VENDAS", 2300},           // 2: 2000 + 300
+        {"DEVOLUCAO_VENDAS", 1332},           // 2: 1000 + 300 + 32
         {"ESTOQUE_INICIAL", 0},               // 1
         {"COMPRAS", 0},                       // 1
         {"DEVOLUCAO_COMPRAS", 350},           // 3: 300 + 50
@@ -362,13 +366,13 @@ insert into orvex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza
         {"JUROS_PAGOS", 8},                   // 9
         {"RECEITAS_DIVERSAS", 750},           // 8
         {"AJUSTES_CC", 30},                   // 13
-        // Net revenue 1000 - 2300 = -1300; CMV 0 + 0 - 350 - 0 = -350; gross profit
-        // -1300 - (-350) = -950.
-        {"RECEITA_LIQUIDA", -1300},
+        // Net revenue 1000 - 1332 = -332; CMV 0 + 0 - 350 - 0 = -350; gross profit
+        // -332 - (-350) = 18.
+        {"RECEITA_LIQUIDA", -332},
         {"CMV", -350},
-        {"LUCRO_BRUTO", -950},
-        // -950 - 16 + 140.5 - 200.75 - 1024.5 - 444 + 66.67 + 31.67 - 8 + 750 + 30 = -1624.41
-        {"LUCRO_BRUTO_ATUALIZADO", -1624.41},
+        {"LUCRO_BRUTO", 18},
+        // 18 - 16 + 140.5 - 200.75 - 1024.5 - 444 + 66.67 + 31.67 - 8 + 750 + 30 = -656.41
+        {"LUCRO_BRUTO_ATUALIZADO", -656.41},
     };
     for (const auto& f : figures) EXPECT_NEAR(number(q, f.column), f.expected, 1e-9) << f.column;
 }

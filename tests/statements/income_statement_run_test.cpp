@@ -31,6 +31,9 @@ TEST_F(IncomeStatementRun, CompanyLinesAndWarehousesFillTheParameterList) {
         "insert into orvex_ger.param_balanco_empresa (codigo_empresa, almoxarifados) "
         "values (1, '3, 5,7,'), (2, 'x,4'), (3, ''), (4, null)"));
     add(Receivable{.id = 1, .valor = 10, .emissao = kInicio});
+    exec(
+        QStringLiteral("insert into orvex.usuario_empresa (usuario, codigo_empresa) values "
+                       "('TESTE', 3), ('TESTE', 4), ('TESTE', 1.5)"));
 
     // Blank lines are skipped; blanks around a code are allowed; the user's decimal comma is read.
     data_->ExecutaConsultasDRE(

@@ -250,6 +250,25 @@ TEST(DemoData, PasswordsFromTheEnvironmentAreStoredOnlyAsHashes) {
     }
 }
 
+// A role password the module's log-in would refuse is refused before anything is written.
+TEST(DemoData, RefusesARolePasswordTheLogInWouldRefuse) {
+    QTemporaryDir dir;
+    for (const char* bad : {"pa'ss", "two words", "x;DROP", "senha\u00e7"}) {
+        qputenv("ORVEX_ROLE_PASSWORD", bad);
+        try {
+            createDemoDatabase(dir.filePath("demo"), small());
+            ADD_FAILURE() << bad << " was accepted";
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().contains("letras, dígitos, _, $ e #"))
+                << e.message().toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("demo"))) << bad;
+    }
+    qputenv("ORVEX_ROLE_PASSWORD", "Role_$#9");
+    EXPECT_NO_THROW(checkDemoPasswords());
+    qunsetenv("ORVEX_ROLE_PASSWORD");
+}
+
 TEST(DemoData, DrawsPasswordsOfTheRightShapeWhenNoneAreSet) {
     QTemporaryDir dir;
     qunsetenv("ORVEX_DEMO_PASSWORD");
@@ -260,7 +279,9 @@ TEST(DemoData, DrawsPasswordsOfTheRightShapeWhenNoneAreSet) {
     QSettings b(demoSettingsPath(dir.filePath("b")), QSettings::IniFormat);
     const QString user = a.value("Database/Password").toString();
     const QString role = a.value("Database/RolePassword").toString();
-    EXPECT_TRUE(QRegularExpression("^[a-z0-9]{7}$").match(user).hasMatch()) << user.toStdString();
+    EXPECT_TRUE(QRegularExpression("^[A-Za-z0-9]{20}$").match(user).hasMatch())
+        << user.toStdString();
+    EXPECT_NE(user, b.value("Database/Password").toString());
     EXPECT_TRUE(QRegularExpression("^[A-Z0-9]{29}$").match(role).hasMatch()) << role.toStdString();
     EXPECT_NE(role, b.value("Database/RolePassword").toString());
 }
@@ -573,6 +594,17 @@ TEST(DemoDbCommand, RejectsBadArguments) {
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("a")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("busy/orvex.db")));
+
+    // A role password the log-in would refuse stops the command at once.
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ORVEX_ROLE_PASSWORD", "pa'ss");
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ORVEX_REPORT_EXE), {"demo-db", dir.filePath("a")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().contains("ORVEX_ROLE_PASSWORD"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("a")));
 }
 #endif
 

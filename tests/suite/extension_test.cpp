@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         SuiteDatabase::SetUp();
         exec("INSERT INTO orvex_fis.empresa (codigo_empresa, razao_social) VALUES (3, 'Filial')");
-        setUserPassword(db_, QStringLiteral("bruno"), QStringLiteral("pw-7"));
+        setUserPassword(db_, QStringLiteral("bruno"), QStringLiteral("pw-7"), 1000);
         grantCompany(db_, QStringLiteral("bruno"), 3);
     }
 };

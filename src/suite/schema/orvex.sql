@@ -13,7 +13,8 @@ CREATE TABLE orvex.config_orvex (
 );
 INSERT INTO orvex.config_orvex (moeda_nacional) VALUES (1);
 
--- Database users; only a salted SHA-256 of the password is kept (hex of sha256(salt || password)).
+-- Database users; only a key derived from the password is kept: senha_sal is the salt (hex),
+-- senha_hash 'pbkdf2-sha256$<iterations>$<hex of the PBKDF2-HMAC-SHA256 key>'.
 CREATE TABLE orvex.usuario (
     nome       TEXT PRIMARY KEY,  -- upper case, as Oracle reports it
     senha_sal  TEXT NOT NULL,

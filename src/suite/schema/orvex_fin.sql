@@ -217,7 +217,8 @@ CREATE TABLE orvex_fin.relacionamento_titulo_receber (
     sequencial_titulo_receber        INTEGER NOT NULL,
     sequencial_nota_saida            INTEGER NOT NULL
 );
-CREATE INDEX orvex_fin.ix_relacionamento_titulo ON relacionamento_titulo_receber (sequencial_titulo_receber);
+-- Covering: the statements go from a title to its invoice.
+CREATE INDEX orvex_fin.ix_relacionamento_titulo ON relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida);
 CREATE INDEX orvex_fin.ix_relacionamento_nota ON relacionamento_titulo_receber (sequencial_nota_saida);
 
 -- Receipts of receivable titles through a bank movement. valor_bruto is the part of the title
@@ -235,7 +236,8 @@ CREATE TABLE orvex_fin.recebimento_titulo (
     acrescimo1                    REAL    NOT NULL DEFAULT 0,
     acrescimo2                    REAL    NOT NULL DEFAULT 0
 );
-CREATE INDEX orvex_fin.ix_recebimento_titulo_titulo ON recebimento_titulo (sequencial_titulo_receber, data);
+-- Covering for the open value of a title at a date (pkg_titulo_receber.valor_aberto).
+CREATE INDEX orvex_fin.ix_recebimento_titulo_titulo ON recebimento_titulo (sequencial_titulo_receber, data, valor_bruto);
 CREATE INDEX orvex_fin.ix_recebimento_titulo_movimento ON recebimento_titulo (sequencial_movimento_bancario);
 CREATE INDEX orvex_fin.ix_recebimento_titulo_data ON recebimento_titulo (data);
 CREATE INDEX orvex_fin.ix_recebimento_titulo_baixa ON recebimento_titulo (codigo_tipo_baixa);
@@ -248,7 +250,7 @@ CREATE TABLE orvex_fin.recebimento_fatura (
     data                      DATE    NOT NULL,
     valor_bruto               REAL    NOT NULL DEFAULT 0
 );
-CREATE INDEX orvex_fin.ix_recebimento_fatura_titulo ON recebimento_fatura (sequencial_titulo_receber, data);
+CREATE INDEX orvex_fin.ix_recebimento_fatura_titulo ON recebimento_fatura (sequencial_titulo_receber, data, valor_bruto);
 CREATE INDEX orvex_fin.ix_recebimento_fatura_data ON recebimento_fatura (data);
 
 -- campo_modificacao 'A' (amount); tipo_modificacao 'A' abatement, 'S' reversal.
@@ -366,7 +368,8 @@ CREATE TABLE orvex_fin.pagamento_titulo (
     acrescimo1                    REAL    NOT NULL DEFAULT 0,
     acrescimo2                    REAL    NOT NULL DEFAULT 0
 );
-CREATE INDEX orvex_fin.ix_pagamento_titulo_titulo ON pagamento_titulo (sequencial_titulo_pagar, data);
+-- Covering for the open value of a title at a date (pkg_titulo_pagar.valor_aberto).
+CREATE INDEX orvex_fin.ix_pagamento_titulo_titulo ON pagamento_titulo (sequencial_titulo_pagar, data, valor_bruto);
 CREATE INDEX orvex_fin.ix_pagamento_titulo_movimento ON pagamento_titulo (sequencial_movimento_bancario);
 CREATE INDEX orvex_fin.ix_pagamento_titulo_data ON pagamento_titulo (data);
 
@@ -378,7 +381,7 @@ CREATE TABLE orvex_fin.pagamento_fatura (
     data                    DATE    NOT NULL,
     valor_bruto             REAL    NOT NULL DEFAULT 0
 );
-CREATE INDEX orvex_fin.ix_pagamento_fatura_titulo ON pagamento_fatura (sequencial_titulo_pagar, data);
+CREATE INDEX orvex_fin.ix_pagamento_fatura_titulo ON pagamento_fatura (sequencial_titulo_pagar, data, valor_bruto);
 CREATE INDEX orvex_fin.ix_pagamento_fatura_data ON pagamento_fatura (data);
 
 -- Receivable/payable offsets: a payment transaction ties entry invoices (returns) to the invoice

@@ -22,5 +22,6 @@ CREATE TABLE orvex_nfe.item_nota (
     valor_unitario     REAL,
     total_item         REAL NOT NULL DEFAULT 0
 );
-CREATE INDEX orvex_nfe.ix_item_nota_nota ON item_nota (id_nota_fiscal);
+-- Covering: the income statement reads the items of each invoice it sells.
+CREATE INDEX orvex_nfe.ix_item_nota_nota ON item_nota (id_nota_fiscal, codigo_material, quantidade, quantidade_volumes, total_item);
 CREATE INDEX orvex_nfe.ix_item_nota_material ON item_nota (codigo_material);

@@ -102,11 +102,11 @@ select fig.receitas_vendas,
                                to_number(null) receitas_diversas,
                                to_number(null) ajustes_cc
                           from orvex_mat.nota_entrada ne
-                          join (select bo.sequencial_nota_entrada, bo.codigo_cliente
-                                  from orvex_ven.boletim_ocorrencia_dev bo
-                                 group by bo.sequencial_nota_entrada, bo.codigo_cliente) b on b.sequencial_nota_entrada = ne.sequencial_nota_entrada
-                          join orvex_fin.cliente c on c.codigo_cliente = b.codigo_cliente
-                         where ne.data_entrada between :data_inicial and :data_final
+                         where exists (select 1
+                                         from orvex_ven.boletim_ocorrencia_dev bo
+                                         join orvex_fin.cliente c on c.codigo_cliente = bo.codigo_cliente
+                                        where bo.sequencial_nota_entrada = ne.sequencial_nota_entrada)
+                           and ne.data_entrada between :data_inicial and :data_final
                            and ne.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
 
                         union all

@@ -126,6 +126,8 @@ select mov.codigo_familia,
                 union all
 
                 -- VENDAS
+                -- os titulos de cada nota somados antes de ratear pelos itens: cada nota e seus itens sao
+                -- lidos uma vez, e nao uma vez por parcela (soma de t.valor * x = soma de t.valor vezes x)
                 select g.codigo_grupo,
                        NVL(g.nome, 'TITULOS AVULSOS') nome_grupo,
                        g.codigo_familia,
@@ -135,27 +137,30 @@ select mov.codigo_familia,
                        0 compra_quantidade,
                        0 compra_peso,
                        0 compra_valor,
-                       sum(inf.quantidade_volumes * (t.valor / nullif(ns.valor_total,0))) venda_quantidade,
-                       sum(inf.quantidade * (t.valor / nullif(ns.valor_total,0))) venda_peso,
-                       sum(decode(ns.nota_saida,NULL,t.valor, (t.valor * (inf.total_item / nullif(ns.valor_total,0))) )) venda_valor,
+                       sum(inf.quantidade_volumes * (tit.valor / nullif(ns.valor_total,0))) venda_quantidade,
+                       sum(inf.quantidade * (tit.valor / nullif(ns.valor_total,0))) venda_peso,
+                       sum(decode(ns.nota_saida,NULL,tit.valor, (tit.valor * (inf.total_item / nullif(ns.valor_total,0))) )) venda_valor,
                        0 quantidade_estoque_final,
                        0 peso_estoque_final,
                        0 valor_estoque_final
-                  from orvex_fin.titulo_receber t
-                  left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
-                  left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+                  from (select rt.sequencial_nota_saida,
+                               sum(t.valor) valor
+                          from orvex_fin.titulo_receber t
+                          left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+                         where t.origem = 'F'
+                           and t.data_emissao between :data_inicial and :data_final
+                           and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
+                         group by rt.sequencial_nota_saida) tit
+                  left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = tit.sequencial_nota_saida
                   left join orvex_nfe.nota_fiscal nfe on nfe.sequencial_nota_saida = ns.sequencial_nota_saida
                   left join orvex_nfe.item_nota inf on inf.id_nota_fiscal = nfe.id_nota_fiscal
                   left join orvex_mat.material m on m.codigo_material = inf.codigo_material
                   left join orvex_mat.grupo g on g.codigo_grupo = m.codigo_grupo
                  where nvl(ns.situacao,'I') = 'I'
-                   and t.origem = 'F'
-                   and t.data_emissao between :data_inicial and :data_final
-                   and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
                  group by g.codigo_familia, g.codigo_grupo, g.nome
-                having sum(inf.quantidade_volumes * (t.valor / nullif(ns.valor_total,0))) <> 0
-                    or sum(inf.quantidade * (t.valor / nullif(ns.valor_total,0))) <> 0
-                    or sum(decode(ns.nota_saida,NULL,t.valor, (t.valor * (inf.total_item / nullif(ns.valor_total,0))) )) <> 0
+                having sum(inf.quantidade_volumes * (tit.valor / nullif(ns.valor_total,0))) <> 0
+                    or sum(inf.quantidade * (tit.valor / nullif(ns.valor_total,0))) <> 0
+                    or sum(decode(ns.nota_saida,NULL,tit.valor, (tit.valor * (inf.total_item / nullif(ns.valor_total,0))) )) <> 0
                ) u
          group by u.codigo_familia, u.codigo_grupo, u.nome_grupo) mov
  order by mov.codigo_familia nulls last, mov.codigo_grupo nulls last

@@ -1,6 +1,6 @@
-#include "reporting/toolbar_button.h"
+#include "frame/toolbar_button.h"
 
-namespace orvex::reporting {
+namespace orvex::frame {
 
 QToolButton* makeToolbarButton(QWidget* parent, const QString& objectName, QSize size) {
     auto* button = new QToolButton(parent);
@@ -14,9 +14,11 @@ QToolButton* makeToolbarButton(QWidget* parent, const QString& objectName, QSize
     font.setBold(true);
     button->setFont(font);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));  // navy
+    const QColor navy(0, 0, 128);
+    palette.setColor(QPalette::ButtonText, navy);
+    palette.setColor(QPalette::WindowText, navy);
     button->setPalette(palette);
     return button;
 }
 
-}  // namespace orvex::reporting
+}  // namespace orvex::frame

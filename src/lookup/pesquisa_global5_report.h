@@ -1,0 +1,98 @@
+#pragma once
+
+#include "lookup/report_grid_model.h"
+#include "lookup/search_window.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace orvex::lookup {
+
+// The call parameters of the multi-selection window; reset after every use.
+struct TParametrosPesquisa {
+    QString Sql;
+    QVariant ResultField = 1;      // multi-selection: 0-based column returned per marked row
+    QVariant DefaultField = 2;     // 1-based in the field list as the user sees it
+    QVariant DefaultOperator = 3;  // 1-based in the operator list
+    QString nomeCampoAtivo;        // activity column, upper case; empty for none
+    pgStyle Style = pgWordSearch;  // carried only: the search panel is always shown
+    bool utilizaMultiplasSelecao = false;
+    bool EscondeCheckAtivoInativo = false;
+};
+
+// The search window for report parameters that take a set of values: rows of a caller's SELECT,
+// narrowed by one column and by an activity column, marked with check boxes, and returned as
+// texts. The caller fills parametrosPesquisa and calls Open.
+class TF_PesquisaGlobal5Report : public SearchWindow {
+    Q_OBJECT
+public:
+    explicit TF_PesquisaGlobal5Report(QWidget* parent = nullptr);
+
+    TParametrosPesquisa parametrosPesquisa;
+
+    QToolButton* B_Localiza = nullptr;
+    QWidget* Panel1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QLineEdit* Word_Search = nullptr;
+    QWidget* pnlAtivo = nullptr;
+    QCheckBox* chkAtivos = nullptr;
+    QCheckBox* chkInativos = nullptr;
+    QRadioButton* RadioMaiuscula = nullptr;
+    QRadioButton* RadioMinuscula = nullptr;
+    QRadioButton* RadioIdentico = nullptr;
+    QTableView* cxGrid1 = nullptr;  // the grid of the base window
+    QWidget* pnlMultiplasSelecao = nullptr;
+    QToolButton* b_SelecionarTodos = nullptr;
+    QToolButton* b_DesmarcarTodos = nullptr;
+    QToolButton* b_InverterSelecao = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Pesquisar1 = nullptr;
+    QAction* OK1 = nullptr;
+    QAction* Cancela1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QAction* Localizar1 = nullptr;
+
+    // Confirmed: the texts of the marked rows' ResultField column in the result's order (every
+    // column of the only row when there is one), or every column of the current row in
+    // single-selection mode. Cancelled, closed or failed: nothing.
+    std::optional<QStringList> Open();
+
+    void LimparParametros();
+    ReportGridModel& grid() { return static_cast<ReportGridModel&>(model()); }
+    const ReportGridModel& grid() const { return static_cast<const ReportGridModel&>(model()); }
+    // The result row of the grid's current row; -1 when there is none.
+    int currentResultRow() const;
+
+protected:
+    void B_LocalizaClick();
+    void AbrirConsulta();
+    void FormShow();
+    void cxGrid1DBTableView1DblClick();
+    void markAll(ReportGridModel::MarkAll how);
+    QStringList buildResult() const;
+
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void QueryAfterOpen() override;
+    void retranslateUi() override;
+
+private:
+    bool activityShown() const;
+    QString selectedOperator() const;
+
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    std::array<bool, ReportGridModel::kColumns> hidden_{};
+    bool fitToContent_ = false;
+    bool showing_ = false;  // the searches of FormShow never confirm
+};
+
+}  // namespace orvex::lookup

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace orvex::suite::detail {
+
+class Session;
+
+// One routine call as the memo knows it: which lookup, its integer keys, its date bound and a
+// text key (a unit).
+struct MemoKey {
+    int lookup = 0;
+    std::int64_t keys[3] = {0, 0, 0};
+    double bound = 0;
+    std::string text;
+
+    bool operator==(const MemoKey& other) const {
+        return lookup == other.lookup && keys[0] == other.keys[0] && keys[1] == other.keys[1] &&
+               keys[2] == other.keys[2] && bound == other.bound && text == other.text;
+    }
+};
+
+struct MemoKeyHash {
+    std::size_t operator()(const MemoKey& key) const;
+};
+
+// A routine's result: null, an integer or a real.
+struct MemoValue {
+    int type = SQLITE_NULL;
+    std::int64_t integer = 0;
+    double real = 0;
+
+    static MemoValue of(sqlite3_value* value);
+    void setResult(sqlite3_context* ctx) const;
+};
+
+// Results of the data routines, kept while a statement that called them runs.
+//
+// A statement reads one snapshot of the database, so within it a routine called again with the
+// same arguments gives the same result; statements call the lookups per row, often twice per row
+// (a value in the select list and in the filter) or once per warehouse for what is per company.
+// Each call site holds a lease as auxiliary data of one of its arguments that is constant for the
+// statement (the date): SQLite keeps that until the statement is reset or finalized, and the memo
+// empties when the last lease goes. Writes on the connection, or commits by others seen when a
+// new lease is taken, empty it too. A call whose keys are not integers is not memoized.
+class RoutineMemo {
+public:
+    // Whether routines use the memo at all (process-wide; on by default).
+    static void setEnabled(bool on);
+    static bool enabled();
+
+    // Takes the call site's lease on argument `arg` unless it holds one already. Returns whether
+    // the memo may be used for this call.
+    bool lease(sqlite3_context* ctx, int arg, const std::shared_ptr<Session>& session);
+
+    // Whether a call that cannot take a lease (the stock table function) may use the memo: only
+    // while a statement of the connection holds one, which is then running on the same snapshot.
+    bool leased(sqlite3* db);
+
+    const MemoValue* find(const MemoKey& key);
+    void store(const MemoKey& key, const MemoValue& value);
+
+    void release();
+
+private:
+    void clear();
+    bool unchanged(sqlite3* db);
+    void checkWrites(sqlite3* db);
+
+    int leases_ = 0;
+    sqlite3_int64 changes_ = -1;
+    std::vector<std::int64_t> versions_;
+    std::unordered_map<MemoKey, MemoValue, MemoKeyHash> values_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace orvex::suite::detail

@@ -1,0 +1,40 @@
+// Saves PNGs of the export window into the folder given: as it opens, and with PDF chosen and a
+// path typed.
+#include "reporting/export_window.h"
+
+#include "frame/global_form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(dir);
+    using namespace orvex;
+    const frame::FormPtr<reporting::TF_RelatorioExportar> window(
+        frame::createForm<reporting::TF_RelatorioExportar>());
+    window->show();
+    (void)QTest::qWaitForWindowExposed(window.get());
+    auto grab = [&](const char* name) {
+        QApplication::processEvents();
+        const QString file = QDir(dir).filePath(QString::fromLatin1(name));
+        if (!window->grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(file));
+        return true;
+    };
+    if (!grab("export_window.png")) return 1;
+    window->cxComboFormaExportar->setCurrentIndex(1);
+    window->caminho->setText(QStringLiteral("/home/ana/relatorios/balanco-marco"));
+    window->caminho->setFocus();
+    return grab("export_window_pdf.png") ? 0 : 1;
+}

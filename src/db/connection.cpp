@@ -2,6 +2,7 @@
 
 #include "backend.h"
 #include "error.h"
+#include "odbc_backend.h"
 #include "query.h"
 #include "sqlite_backend.h"
 
@@ -57,8 +58,25 @@ QString Connection::param(const QString& name) const {
     return value;
 }
 
+void Connection::chooseBackend() {
+    const QString type = param(QStringLiteral("DRIVER TYPE")).trimmed().toUpper();
+    const bool odbc = type == QLatin1String("ODBC");
+    if (!odbc && !type.isEmpty() && type != QLatin1String("SQLITE")) {
+        throw Error(QStringLiteral("DRIVER TYPE desconhecido: %1 (use SQLITE ou ODBC)").arg(type));
+    }
+    if (odbc == (dynamic_cast<OdbcBackend*>(backend_.get()) != nullptr)) return;
+    backend_->release();
+    if (odbc) {
+        backend_ = std::make_unique<OdbcBackend>();
+    } else {
+        backend_ = std::make_unique<SqliteBackend>();
+    }
+}
+
 void Connection::adopt(void* nativeHandle) {
     closeDataSets();
+    backend_->release();
+    chooseBackend();
     backend_->adopt(nativeHandle);
 }
 
@@ -81,6 +99,7 @@ void* Connection::nativeHandle() const {
 
 void Connection::ensureConnected() {
     if (backend_->connected()) return;
+    chooseBackend();
     backend_->logIn(*this);
     if (afterConnect_) afterConnect_(*this);
 }

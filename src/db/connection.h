@@ -16,7 +16,9 @@ class Query;
 
 // The module's one database connection, reached by name (the alias "Data_Base"). It either adopts
 // a native handle that it never closes (sqlite3* for the SQLite backend) or logs in by itself
-// from its parameter list of NAME=value lines. SQLite parameters of an own log-in:
+// from its parameter list of NAME=value lines. DRIVER TYPE chooses the backend, for an adopted
+// handle and an own log-in alike: SQLITE (the default, sqlite3*) or ODBC (SQLHDBC; its own log-in
+// parameters are in odbc_backend.h). SQLite parameters of an own log-in:
 //   SERVER NAME       folder of the suite database; each schema file (orvex.db, ...) is attached
 //   USER NAME, PASSWORD   checked by the suite's log-on routine
 //   SQLITE EXTENSION  path of the loadable extension with the suite routines (optional)
@@ -69,6 +71,9 @@ public:
     void detach(Query* q);
 
 private:
+    // The backend DRIVER TYPE names; a change lets the former one go first.
+    void chooseBackend();
+
     QString databaseName_;
     QStringList params_;
     std::function<void(Connection&)> afterConnect_;

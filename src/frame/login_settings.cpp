@@ -149,6 +149,8 @@ LoginSettings LoginSettings::load(const QString& path, const QString& defaultExt
     s.rolePassword = ini.value(QStringLiteral("RolePassword")).toString();
     s.extension = ini.value(QStringLiteral("Extension"), defaultExtension).toString();
     s.defaultCompany = ini.value(QStringLiteral("DefaultCompany"), s.defaultCompany).toString();
+    s.driverType = ini.value(QStringLiteral("DriverType")).toString();
+    s.odbcConnection = ini.value(QStringLiteral("OdbcConnection")).toString();
     const bool holdsPassword = !s.password.isEmpty() || !s.rolePassword.isEmpty();
     if (holdsPassword && (mode & (S_IRGRP | S_IROTH)) != 0) {
         s.warning = QStringLiteral(
@@ -186,6 +188,12 @@ QStringList LoginSettings::parameterList() const {
     };
     if (!extension.isEmpty()) {
         lines << QStringLiteral("SQLITE EXTENSION=") + extension;
+    }
+    if (!driverType.isEmpty()) {
+        lines << QStringLiteral("DRIVER TYPE=") + driverType;
+    }
+    if (!odbcConnection.isEmpty()) {
+        lines << QStringLiteral("ODBC CONNECTION STRING=") + odbcConnection;
     }
     return lines;
 }

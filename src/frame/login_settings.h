@@ -12,6 +12,10 @@ namespace orvex::frame {
 //   Extension       the suite routines as a SQLite extension; default: liborvex_suite.so in the
 //                   plug-in's own folder
 //   DefaultCompany  the company made current after the log-in; default 1
+//   DriverType      SQLITE (default) or ODBC: the backend of the own log-in and of the handle
+//                   DBSync hands over (the connection's DRIVER TYPE)
+//   OdbcConnection  for ODBC: DSN=... or DRIVER=...;... without user or password (which come
+//                   from UserName and Password)
 // The module only reads this file and never logs, shows or writes a password.
 struct LoginSettings {
     QString serverName;
@@ -21,6 +25,8 @@ struct LoginSettings {
     QString rolePassword;
     QString extension;
     QString defaultCompany;
+    QString driverType;
+    QString odbcConnection;
     // Set by load when the file holds a password and others may read it (also said once on
     // stderr); the settings are still used.
     QString warning;

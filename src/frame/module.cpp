@@ -135,9 +135,35 @@ void DBSync(void* handle) {
     database1.adopt(handle);
     // 5. The hand-off read and deleted.
     const QString handOff = LeParametrosSessao();
-    // 6. The whole parameter list replaced by the hand-off.
+    // 6. The whole parameter list replaced by the hand-off. The handle is of the kind it was
+    // adopted as: a hand-off naming another DRIVER TYPE is refused, one naming none keeps it.
+    // Refused before the list changes, so the connection stays as it was adopted.
+    auto kindOf = [](QString type) {
+        type = type.trimmed().toUpper();
+        return type.isEmpty() ? QStringLiteral("SQLITE") : type;
+    };
+    const QString adoptedAs = kindOf(database1.param(QStringLiteral("DRIVER TYPE")));
+    QStringList handOffLines = handOff.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    bool named = false;
+    for (const QString& line : handOffLines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0 || line.left(eq).trimmed().compare(QLatin1String("DRIVER TYPE"),
+                                                      Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        named = true;
+        if (kindOf(line.mid(eq + 1)) != adoptedAs) {
+            throw Error(QStringLiteral("DBSync: o DRIVER TYPE %1 dos parâmetros de sessão difere "
+                                       "do tipo %2 com que a conexão foi recebida.")
+                            .arg(kindOf(line.mid(eq + 1)), adoptedAs));
+        }
+        break;
+    }
+    if (!named && adoptedAs != QLatin1String("SQLITE")) {
+        handOffLines << QStringLiteral("DRIVER TYPE=") + adoptedAs;
+    }
     database1.release();
-    database1.setParams(handOff.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+    database1.setParams(handOffLines);
     database1.adopt(handle);
     // 7. The user-interface language; 1 when missing or not an integer.
     dm.siLangDispatcher_Main().setActiveLanguage(languageOf(database1));

@@ -15,16 +15,16 @@
 
 namespace orvex::host {
 
-// orvex-report balanco --db DIR --date DD/MM/YYYY [--companies 1,2,...] [--user NAME]
-//                      [--json FILE|-] [--pdf FILE] [--png DIR] [--xlsx FILE]
+// orvex-report balanco --db DIR|--odbc CONNECTION --date DD/MM/YYYY [--companies 1,2,...]
+//                      [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR] [--xlsx FILE]
 // Exit codes: 0 done, 2 bad arguments or input, 1 other failures. The statement always has its
 // fixed lines, so there is no no-data outcome.
 int runBalanco(const QStringList& args) {
     const BatchOptions options(
         args,
-        {QStringLiteral("db"), QStringLiteral("date"), QStringLiteral("companies"),
-         QStringLiteral("user"), QStringLiteral("json"), QStringLiteral("pdf"),
-         QStringLiteral("png"), QStringLiteral("xlsx")},
+        {QStringLiteral("db"), QStringLiteral("odbc"), QStringLiteral("date"),
+         QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json"),
+         QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("xlsx")},
         {});
     const QString folder = databaseFolder(options);
     const double dataBase = options.date(QStringLiteral("date"));
@@ -32,7 +32,7 @@ int runBalanco(const QStringList& args) {
 
     CompanySelection companies = CompanySelection::fromOptions(options);
 
-    BatchSession session(folder, outputs.user);
+    BatchSession session(folder, options.value(QStringLiteral("odbc")), outputs.user);
     statements::BalanceSheetData data;
     companies.takeVisible(data.Q_Empresa);
 
@@ -41,7 +41,7 @@ int runBalanco(const QStringList& args) {
     const QJsonObject parameters{
         {QStringLiteral("date"), isoDate(dataBase)},
         {QStringLiteral("companies"), companies.codes},
-        {QStringLiteral("user"), outputs.user},
+        {QStringLiteral("user"), session.user()},
     };
     if (!outputs.jsonPath.isEmpty()) {
         writeJson(statementDocument(QStringLiteral("balanco"), parameters,

@@ -2,6 +2,7 @@
 
 #include "batch_options.h"
 #include "db/error.h"
+#include "db/query.h"
 #include "suite/suite_database.h"
 
 #include <QDir>
@@ -11,7 +12,18 @@
 
 namespace orvex::host {
 
-BatchSession::BatchSession(const QString& folder, const QString& userName) {
+BatchSession::BatchSession(const QString& folder, const QString& odbcConnection,
+                           const QString& userName) {
+    if (folder.isEmpty()) {
+        connection_.setParams({QStringLiteral("DRIVER TYPE=ODBC"),
+                               QStringLiteral("ODBC CONNECTION STRING=") + odbcConnection});
+        db::Query q;
+        q.setSql({QStringLiteral("select user as usuario from dual")});
+        q.open();
+        user_ = q.field(0).toString();
+        return;
+    }
+    user_ = userName;
     if (!QFileInfo(folder).isDir())
         throw Error(QStringLiteral("Banco de dados não encontrado: %1").arg(folder));
     handle_ = suite::openDatabase(folder, userName);

@@ -9,19 +9,23 @@ struct sqlite3;
 namespace orvex::host {
 
 // Opens a suite database folder the way the host does and hands the handle to a "Data_Base"
-// connection, so statements run exactly as inside the plug-in.
+// connection, so statements run exactly as inside the plug-in. With an ODBC connection string
+// instead (folder empty) the connection logs in by itself through ODBC as the user the string
+// names.
 class BatchSession {
 public:
-    BatchSession(const QString& folder, const QString& userName);
+    BatchSession(const QString& folder, const QString& odbcConnection, const QString& userName);
     ~BatchSession();
     BatchSession(const BatchSession&) = delete;
     BatchSession& operator=(const BatchSession&) = delete;
 
     db::Connection& connection() { return connection_; }
-    sqlite3* handle() const { return handle_; }
+    sqlite3* handle() const { return handle_; }    // null with ODBC
+    const QString& user() const { return user_; }  // the session's database user
 
 private:
     sqlite3* handle_ = nullptr;
+    QString user_;
     db::Connection connection_{QStringLiteral("Data_Base")};
 };
 

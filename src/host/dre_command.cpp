@@ -17,14 +17,15 @@
 
 namespace orvex::host {
 
-// orvex-report dre --db DIR --from DD/MM/YYYY --to DD/MM/YYYY [--companies 1,2,...]
+// orvex-report dre --db DIR|--odbc CONNECTION --from DD/MM/YYYY --to DD/MM/YYYY [--companies
+// 1,2,...]
 //                  [--cost-objects] [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR]
 //                  [--xlsx FILE]
 // Exit codes: 0 done, 2 bad arguments or input, 3 no data for the parameters, 1 other failures.
 int runDre(const QStringList& args) {
     const BatchOptions options(
         args,
-        {QStringLiteral("db"), QStringLiteral("from"), QStringLiteral("to"),
+        {QStringLiteral("db"), QStringLiteral("odbc"), QStringLiteral("from"), QStringLiteral("to"),
          QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json"),
          QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("xlsx")},
         {QStringLiteral("cost-objects")});
@@ -41,7 +42,7 @@ int runDre(const QStringList& args) {
 
     CompanySelection companies = CompanySelection::fromOptions(options);
 
-    BatchSession session(folder, outputs.user);
+    BatchSession session(folder, options.value(QStringLiteral("odbc")), outputs.user);
     statements::IncomeStatementData data;
     companies.takeVisible(data.Q_Empresa);
 
@@ -56,7 +57,7 @@ int runDre(const QStringList& args) {
         {QStringLiteral("to"), isoDate(dataFinal)},
         {QStringLiteral("companies"), companies.codes},
         {QStringLiteral("cost_objects"), costObjects},
-        {QStringLiteral("user"), outputs.user},
+        {QStringLiteral("user"), session.user()},
     };
     if (!outputs.jsonPath.isEmpty()) {
         writeJson(

@@ -16,9 +16,10 @@ namespace {
 const char* const kUsage =
     "usage:\n"
     "  orvex-report demo-db DIR [--scale N] [--seed S] [--force]\n"
-    "  orvex-report dre --db DIR --from DD/MM/YYYY --to DD/MM/YYYY [--companies 1,2,...]\n"
+    "  orvex-report dre --db DIR|--odbc CONNECTION --from DD/MM/YYYY --to DD/MM/YYYY [--companies "
+    "1,2,...]\n"
     "               [--cost-objects] [--json FILE|-] [--pdf FILE] [--png DIR]\n"
-    "  orvex-report balanco --db DIR --date DD/MM/YYYY [--companies 1,2,...]\n"
+    "  orvex-report balanco --db DIR|--odbc CONNECTION --date DD/MM/YYYY [--companies 1,2,...]\n"
     "               [--json FILE|-] [--pdf FILE] [--png DIR]\n";
 
 void printError(const QString& message) {

@@ -73,6 +73,16 @@ StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
 }
 
 QString databaseFolder(const BatchOptions& options) {
+    if (options.has(QStringLiteral("odbc"))) {
+        if (options.has(QStringLiteral("db")))
+            throw UsageError("--db and --odbc exclude each other");
+        // The connection string logs the user in, as the host's own log-in does.
+        if (options.has(QStringLiteral("user")))
+            throw UsageError("--user: with --odbc the connection string names the user");
+        if (options.value(QStringLiteral("odbc")).trimmed().isEmpty())
+            throw UsageError("--odbc: empty connection string");
+        return {};
+    }
     const QString folder = options.required(QStringLiteral("db"));
     if (!QFileInfo(folder).isDir())
         throw UsageError(QStringLiteral("--db: '%1' is not a folder").arg(folder).toStdString());

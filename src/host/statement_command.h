@@ -49,6 +49,7 @@ struct StatementOutputs {
 };
 
 // The --db folder, refused as bad input when it is not a folder.
+// The --db folder, or empty with --odbc (usage errors for both, neither or --user with --odbc).
 QString databaseFolder(const BatchOptions& options);
 
 // A date as YYYY-MM-DD for the parameters of the JSON document.

@@ -71,7 +71,7 @@ TEST(LoginSettingsFile, ReadsTheDatabaseGroupWithDefaults) {
     const QString path = dir.filePath(QStringLiteral("orvex_reports.conf"));
     writeFile(path,
               "[Database]\nServerName=/srv/orvex/db\nUserName=ANA\nPassword=s3cr3t1\n"
-              "Role=ORVEX_USER\nRolePassword=ABC123\n");
+              "Role=ORVEX_USER\nRolePassword=ABC123\nDriverType=ODBC\nOdbcConnection=DSN=suite\n");
     const LoginSettings s = LoginSettings::load(path, QStringLiteral("/opt/lib/liborvex_suite.so"));
     EXPECT_EQ(s.serverName, QStringLiteral("/srv/orvex/db"));
     EXPECT_EQ(s.userName, QStringLiteral("ANA"));
@@ -88,6 +88,8 @@ TEST(LoginSettingsFile, ReadsTheDatabaseGroupWithDefaults) {
     EXPECT_TRUE(params.contains(QStringLiteral("DEFAULT COMPANY=1")));
     EXPECT_TRUE(params.contains(QStringLiteral("SQLITE EXTENSION=/opt/lib/liborvex_suite.so")));
     EXPECT_TRUE(params.contains(QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT")));
+    EXPECT_TRUE(params.contains(QStringLiteral("DRIVER TYPE=ODBC")));
+    EXPECT_TRUE(params.contains(QStringLiteral("ODBC CONNECTION STRING=DSN=suite")));
     // The role is a connect step, never a connection parameter.
     EXPECT_FALSE(params.join(QLatin1Char('\n')).contains(QStringLiteral("ABC123")));
 }

@@ -75,6 +75,17 @@ TEST_F(Module, DBSyncReplacesTheParametersAndSetsTheLanguage) {
     EXPECT_EQ(PrintFormTr::tr("&Visualiza"), QStringLiteral("&Visualiza"));
 }
 
+// The handle's kind is known before the hand-off can be read: the hand-off may not change it.
+TEST_F(Module, AHandOffNamingAnotherDriverTypeIsRefused) {
+    suite.addHandOff(QStringLiteral("*BDE*DRIVER TYPE"), QStringLiteral("odbc"), 1);
+    EXPECT_THROW(DBSync(suite.handle()), orvex::Error);
+    EXPECT_TRUE(database1().adopted());
+    EXPECT_FALSE(database1().hasParam(QStringLiteral("DRIVER TYPE")));
+    suite.addHandOff(QStringLiteral("*BDE*DRIVER TYPE"), QStringLiteral("SQLite"), 1);
+    DBSync(suite.handle());
+    EXPECT_TRUE(database1().adopted());
+}
+
 TEST_F(Module, LanguageThatIsNotAnIntegerIsPortuguese) {
     suite.addHandOff(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 1);
     DBSync(suite.handle());

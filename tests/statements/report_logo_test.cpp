@@ -1,6 +1,7 @@
 // The header logo of a run: the one company it covers, or the session's company for several.
 #include "suite_session_fixture.h"
 
+#include "db/query.h"
 #include "statements/report_header.h"
 
 #include <QBuffer>
@@ -36,7 +37,10 @@ protected:
         exec(
             QStringLiteral("insert into orvex_fis.empresa (codigo_empresa, razao_social) "
                            "values (3, 'Sem logo')"));
-        exec(QStringLiteral("select orvex__pkg_orvex__set_empresa(1)"));  // the session's
+        // The session's company, on the connection the statements run on.
+        db::Query q;
+        q.setSql({QStringLiteral("begin orvex.pkg_orvex.set_empresa(1); end;")});
+        q.exec();
     }
 
     static int logoWidth(const QStringList& lines) {

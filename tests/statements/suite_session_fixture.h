@@ -3,9 +3,13 @@
 // A fresh suite database per test, adopted into the "Data_Base" connection the statements' queries
 // run on, with user TESTE granted companies 1 and 2; and the literals the fixtures' inserts are
 // written with. Each statement's fixture derives from StatementTest with its own master rows.
+// With ORVEX_TEST_BACKEND=odbc the connection instead logs in by itself through the SQLite ODBC
+// driver to the same files, so every fixture runs on both backends with the same figures.
 
 #include "db/connection.h"
+#include "db/odbc_test_support.h"
 #include "db/sqlite_folder.h"
+#include "suite/accounts.h"
 #include "suite/suite_database.h"
 
 #include <QDate>
@@ -31,7 +35,22 @@ protected:
         handle_ = suite::openDatabase(dir_.path(), QStringLiteral("TESTE"));
         suite::grantCompany(handle_, QStringLiteral("TESTE"), 1);
         suite::grantCompany(handle_, QStringLiteral("TESTE"), 2);
-        connection_.adopt(handle_);
+        if (qEnvironmentVariable("ORVEX_TEST_BACKEND") != QLatin1String("odbc")) {
+            connection_.adopt(handle_);
+            return;
+        }
+        if (db::test::sqliteOdbcDriver().isEmpty()) {
+            GTEST_SKIP() << "SQLite ODBC driver not installed";
+        }
+        const QString password = QStringLiteral("fixture-only");
+        suite::setUserPassword(handle_, QStringLiteral("TESTE"), password);
+        connection_.setParams(
+            {QStringLiteral("DRIVER TYPE=ODBC"),
+             QStringLiteral("ODBC CONNECTION STRING=") +
+                 db::test::sqliteOdbcConnectionString(dir_.filePath(QStringLiteral("orvex.db")),
+                                                      {QStringLiteral(ORVEX_SUITE_EXTENSION),
+                                                       QStringLiteral(ORVEX_ORACLE_EXTENSION)}),
+             QStringLiteral("USER NAME=TESTE"), QStringLiteral("PASSWORD=") + password});
     }
 
     void TearDown() override {

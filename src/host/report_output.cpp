@@ -77,25 +77,20 @@ QStringList ReportOutput::write(const bands::Document& document) const {
 bands::Document incomeStatementDocument(statements::IncomeStatementData& data,
                                         const QStringList& companyLines, double dataInicial,
                                         double dataFinal, bool quebrarObjetoCusto) {
-    data.Q_Empresa.open();
     chooseCurrentCompany(companyLines);
     statements::IncomeStatementReport report(data,
                                              statements::ReportHeaderSources::forRun(companyLines));
-    report.empresa = statements::companiesDisplayText(companyLines, data.Q_Empresa.rows());
-    report.dataInicial = frame::dateToText(dataInicial);
-    report.dataFinal = frame::dateToText(dataFinal);
-    report.applyLayoutSwitches(quebrarObjetoCusto);
+    report.setRun(data.Q_Empresa, companyLines, frame::dateToText(dataInicial),
+                  frame::dateToText(dataFinal), quebrarObjetoCusto);
     return report.generate();
 }
 
 bands::Document balanceSheetDocument(statements::BalanceSheetData& data,
                                      const QStringList& companyLines, double dataBase) {
-    data.Q_Empresa.open();
     chooseCurrentCompany(companyLines);
     statements::BalanceSheetReport report(data,
                                           statements::ReportHeaderSources::forRun(companyLines));
-    report.empresa = statements::companiesDisplayText(companyLines, data.Q_Empresa.rows());
-    report.dataBase = frame::dateToText(dataBase);
+    report.setRun(data.Q_Empresa, companyLines, frame::dateToText(dataBase));
     return report.generate();
 }
 

@@ -25,9 +25,7 @@ void BalanceSheetController::B_VisualizaClick(RunObserver* observer) {
     runCancellable(observer,
                    [&] { data.ExecutaConsultasBalanco(companyLines, fieldDays(dataBase)); });
 
-    data.Q_Empresa.open();
-    report.empresa = companiesDisplayText(companyLines, data.Q_Empresa.rows());
-    report.dataBase = fieldText(dataBase);
+    report.setRun(data.Q_Empresa, companyLines, fieldText(dataBase));
 }
 
 bands::Document BalanceSheetController::generate(RunObserver* observer) {

@@ -142,6 +142,13 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
 BalanceSheetReport::BalanceSheetReport(BalanceSheetData& data, ReportHeaderSources sources)
     : BalanceSheetReport(data.Qr_Relatorio.rows(), std::move(sources)) {}
 
+void BalanceSheetReport::setRun(db::Query& Q_Empresa, const QStringList& companyLines,
+                                const QString& data) {
+    Q_Empresa.open();
+    empresa = companiesDisplayText(companyLines, Q_Empresa.rows());
+    dataBase = data;
+}
+
 bands::Document BalanceSheetReport::generate() {
     return bands::generate(ppReport);
 }

@@ -6,10 +6,12 @@
 #include "bands/report.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace orvex::db {
+class Query;
 class ResultSet;
-}
+}  // namespace orvex::db
 
 namespace orvex::statements {
 
@@ -31,6 +33,10 @@ public:
     // and the base date as its field shows it.
     QString empresa;
     QString dataBase;
+
+    // A run's header texts: the companies (from Q_Empresa, opened when it is not) and the base
+    // date as its field shows it.
+    void setRun(db::Query& Q_Empresa, const QStringList& companyLines, const QString& data);
 
     bands::Document generate();
 

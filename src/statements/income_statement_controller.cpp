@@ -27,11 +27,8 @@ IncomeStatementController::Outcome IncomeStatementController::B_VisualizaClick(
     });
     if (!hasData) return Outcome::NoData;
 
-    data.Q_Empresa.open();
-    report.empresa = companiesDisplayText(companyLines, data.Q_Empresa.rows());
-    report.dataInicial = fieldText(dataInicial);
-    report.dataFinal = fieldText(dataFinal);
-    report.applyLayoutSwitches(quebrarObjetoCusto);
+    report.setRun(data.Q_Empresa, companyLines, fieldText(dataInicial), fieldText(dataFinal),
+                  quebrarObjetoCusto);
     return Outcome::Ready;
 }
 

@@ -437,6 +437,16 @@ std::shared_ptr<Report> IncomeStatementReport::buildExpenses(db::ResultSet& desp
     return sub;
 }
 
+void IncomeStatementReport::setRun(db::Query& Q_Empresa, const QStringList& companyLines,
+                                   const QString& inicio, const QString& fim,
+                                   bool quebrarObjetoCusto) {
+    Q_Empresa.open();
+    empresa = companiesDisplayText(companyLines, Q_Empresa.rows());
+    dataInicial = inicio;
+    dataFinal = fim;
+    applyLayoutSwitches(quebrarObjetoCusto);
+}
+
 bands::Document IncomeStatementReport::generate() {
     return bands::generate(ppReport);
 }

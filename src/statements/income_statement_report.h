@@ -6,10 +6,12 @@
 #include "bands/report.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace orvex::db {
+class Query;
 class ResultSet;
-}
+}  // namespace orvex::db
 
 namespace orvex::statements {
 
@@ -37,6 +39,10 @@ public:
 
     // What every run sets from the cost-object option before output.
     void applyLayoutSwitches(bool quebrarObjetoCusto);
+    // A run's header texts and switches: the companies (from Q_Empresa, opened when it is not),
+    // the period as its fields show it, and the cost-object option.
+    void setRun(db::Query& Q_Empresa, const QStringList& companyLines, const QString& inicio,
+                const QString& fim, bool quebrarObjetoCusto);
 
     bands::Document generate();
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -111,12 +112,19 @@ struct Digits {
     }
 };
 
-// Rounds |value| to `decimals` places, half away from zero on its shortest decimal form, so that
-// 2.675 (stored as 2.67499...) rounds to 2.68 as the decimal number it stands for.
+// Rounds |value| to `decimals` places, half away from zero on the decimal number it stands for:
+// its first fifteen significant digits, so that 2.675 (stored as 2.67499...) rounds to 2.68 and a
+// sum that gathered its last bits in another order (264745.08499999998 or ...08500000001) shows
+// the same cent.
 Digits roundedDigits(double value, int decimals) {
+    constexpr int kSignificantDigits = 15;
+    const double magnitude = std::fabs(value);
+    const int integerDigits =
+        magnitude < 1 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     std::array<char, 400> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                   std::chars_format::fixed);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed,
+                      std::max(0, kSignificantDigits - integerDigits));
     const QString text = QString::fromLatin1(buf.data(), static_cast<int>(res.ptr - buf.data()));
     const int dot = text.indexOf(u'.');
     QString integer = dot < 0 ? text : text.left(dot);

@@ -23,12 +23,17 @@ struct Decimal {
     int exponent = 0;
 };
 
+// Fifteen significant digits: every decimal of up to fifteen digits survives a round trip through
+// a double, and the last bits a sum gathers in another order do not, so round(x, 2) of a figure
+// that stands for 0.085 gives 0.09 whether the sum came out as 0.0849999... or 0.0850000...1.
+constexpr int kSignificantDigits = 15;
+
 Decimal decimalOf(double absValue) {
     Decimal d;
     if (absValue == 0) return d;
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, absValue, std::chars_format::scientific);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, absValue,
+                                      std::chars_format::scientific, kSignificantDigits - 1);
     const std::string text(buffer, result.ptr);
     const auto e = text.find('e');
     for (size_t i = 0; i < e; ++i) {

@@ -20,8 +20,9 @@ double checkedDays(double days);
 // changes (round(1.5, 1e10) is 1.5).
 int decimalPlaces(double places);
 
-// Half away from zero on the decimal value: roundDecimal(1.005, 2) == 1.01, roundDecimal(-2.5, 0)
-// == -3. Negative places round to tens, hundreds...
+// Half away from zero on the decimal value the double stands for (its first fifteen significant
+// digits): roundDecimal(1.005, 2) == 1.01, roundDecimal(-2.5, 0) == -3, and
+// roundDecimal(0.1 + 0.2 - 0.3 + 0.085, 2) == 0.09. Negative places round to tens, hundreds...
 double roundDecimal(double value, int places);
 // Towards zero on the decimal value.
 double truncDecimal(double value, int places);

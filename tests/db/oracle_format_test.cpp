@@ -27,6 +27,13 @@ TEST(RoundDecimal, WorksOnTheDecimalValue) {
         {49, -2, 0, 0},
         {123.456789, 6, 123.456789, 123.456789},
         {1e-7, 2, 0, 0},
+        // sums of 3-decimal figures that stand for ...0.085 and ...0.815, whichever way their
+        // last bits came out
+        {264745.0849999998, 2, 264745.09, 264745.08},
+        {264745.08500000014, 2, 264745.09, 264745.08},
+        {190250.81499999994, 2, 190250.82, 190250.81},
+        {-190250.8150000005, 2, -190250.82, -190250.81},
+        {0.1 + 0.2, 16, 0.3, 0.3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(roundDecimal(c.value, c.places), c.rounded) << c.value << " " << c.places;

@@ -180,5 +180,22 @@ TEST_F(ReshapedOnDemoData, IncomeStatementQueries) {
     }
 }
 
+TEST_F(ReshapedOnDemoData, BalanceSheetQuery) {
+    BalanceSheetData data;
+    const QStringList all = companies(data.Q_Empresa);
+    ASSERT_FALSE(all.isEmpty());
+    // The year-end and mid-year, all companies and one.
+    const struct {
+        QStringList companies;
+        double base;
+    } runs[] = {{all, day(2025, 12, 31)}, {{all.first()}, day(2025, 6, 30)}};
+    for (const auto& r : runs) {
+        data.ExecutaConsultasBalanco(r.companies, r.base);
+        EXPECT_GT(expectSameRowsAsReference(QStringLiteral("balanco"),
+                                            QStringLiteral("Qr_Relatorio"), data.Qr_Relatorio),
+                  10);
+    }
+}
+
 }  // namespace
 }  // namespace orvex::statements::testing

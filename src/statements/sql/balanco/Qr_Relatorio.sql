@@ -46,29 +46,32 @@ select tmp.codigo_grande_grupo,
         union all
 
         -- CLIENTES
+        -- os titulos em aberto somados por especie antes de buscar a especie: com a especie na juncao o
+        -- otimizador percorria os titulos em aberto uma vez por especie
         select 1 codigo_grande_grupo,
                'ATIVO' descricao_grande_grupo,
                102 codigo_grupo,
                'CLIENTES' descricao_grupo,
-               cli.id_especie_cobranca codigo_subgrupo,
-               cli.descricao descricao_subgrupo,
+               e.id_especie_cobranca codigo_subgrupo,
+               e.descricao descricao_subgrupo,
                null detalhes_1,
-               sum(cli.valor_aberto) saldo,
-               sum(cli.valor_aberto) saldo_computado
-          from (select e.id_especie_cobranca,
-                       e.descricao,
-                       orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor_aberto
-                  from orvex_fin.titulo_receber t
-                  join orvex_fin.especie_cobranca e on e.id_especie_cobranca = t.id_especie_cobranca
-                  left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
-                  left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = rt.sequencial_nota_saida
-                 where t.origem = 'F'
-                   and (t.data_baixa is null or t.data_baixa > :data_base)
-                   and t.data_emissao <= :data_base
-                   and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
-                   and nvl(ns.situacao,'I') = 'I') cli
-         where round(cli.valor_aberto, 6) <> 0
-         group by cli.id_especie_cobranca, cli.descricao
+               cli.saldo,
+               cli.saldo saldo_computado
+          from (select ab.id_especie_cobranca,
+                       sum(ab.valor_aberto) saldo
+                  from (select t.id_especie_cobranca,
+                               orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor_aberto
+                          from orvex_fin.titulo_receber t
+                          left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+                          left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+                         where t.origem = 'F'
+                           and (t.data_baixa is null or t.data_baixa > :data_base)
+                           and t.data_emissao <= :data_base
+                           and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
+                           and nvl(ns.situacao,'I') = 'I') ab
+                 where round(ab.valor_aberto, 6) <> 0
+                 group by ab.id_especie_cobranca) cli
+          join orvex_fin.especie_cobranca e on e.id_especie_cobranca = cli.id_especie_cobranca
 
         union all
 

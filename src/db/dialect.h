@@ -79,10 +79,12 @@ void uninstall(sqlite3* db) noexcept;
 
 // While it lives, statements prepared on the connection refuse double-quoted strings (a
 // misspelt "NAME" is an error, as in Oracle, not a text); the connection's setting is put back
-// afterwards.
+// afterwards. A text without a double quote leaves the setting alone: changing it expires every
+// statement prepared on the connection, and the suite routines' own would be prepared again
+// after each query.
 class StrictQuotes {
 public:
-    explicit StrictQuotes(sqlite3* db);
+    StrictQuotes(sqlite3* db, const QByteArray& sql);
     ~StrictQuotes();
     StrictQuotes(const StrictQuotes&) = delete;
     StrictQuotes& operator=(const StrictQuotes&) = delete;

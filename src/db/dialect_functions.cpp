@@ -433,7 +433,11 @@ void uninstall(sqlite3* db) noexcept {
     unregisterAll(db);
 }
 
-StrictQuotes::StrictQuotes(sqlite3* db) : db_(db) {
+StrictQuotes::StrictQuotes(sqlite3* db, const QByteArray& sql) : db_(db) {
+    if (!sql.contains('"')) {
+        previous_ = 0;
+        return;
+    }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, -1, &previous_);
     if (previous_ != 0) sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
 }

@@ -66,7 +66,7 @@ void bindParams(sqlite3_stmt* stmt, const ParamMap& params) {
 
 sqlite::StatementPtr prepareBound(sqlite3* db, const QByteArray& sql, const ParamMap& params) {
     int tail = 0;
-    const dialect::StrictQuotes strict(db);
+    const dialect::StrictQuotes strict(db, sql);
     sqlite::StatementPtr stmt = sqlite::prepare(db, sql, &tail);
     if (!stmt) throw Error(QStringLiteral("Nenhum comando SQL para executar"));
     // Oracle refuses several statements outside a block; running only the first would hide the

@@ -75,14 +75,20 @@ bool RoutineMemo::lease(sqlite3_context* ctx, int arg, const std::shared_ptr<Ses
     if (!enabled()) return false;
     db_ = sqlite3_context_db_handle(ctx);
     if (!sqlite3_get_auxdata(ctx, arg)) {
-        // A statement starting now may see commits an earlier, still leased one did not.
-        if (!unchanged(db_)) clear();
+        // A statement starting now may see commits an earlier, still leased one did not. An
+        // empty memo has nothing to lose: the versions are taken with its first value (store).
+        if (leases_ == 0) {
+            seriesCalls_ = 0;
+        } else if (!values_.empty() && !unchanged(db_)) {
+            clear();
+        }
         auto* lease = new (std::nothrow) Lease{session};
         if (!lease) return false;
         ++leases_;
         sqlite3_set_auxdata(ctx, arg, lease, dropLease);  // may drop it at once
         if (leases_ == 0) return false;
     }
+    ++seriesCalls_;
     checkWrites(db_);
     return true;
 }
@@ -97,7 +103,7 @@ bool RoutineMemo::leased(sqlite3* db) {
 void RoutineMemo::checkWrites(sqlite3* db) {
     const sqlite3_int64 changes = sqlite3_total_changes64(db);
     if (changes != changes_) {
-        values_.clear();
+        clearValues();
         changes_ = changes;
     }
 }
@@ -108,16 +114,33 @@ const MemoValue* RoutineMemo::find(const MemoKey& key) {
 }
 
 void RoutineMemo::store(const MemoKey& key, const MemoValue& value) {
-    if (leases_ > 0) values_.insert_or_assign(key, value);
+    if (leases_ == 0) return;
+    if (values_.empty()) {
+        // A call site whose date is not constant for the statement holds its lease for one call
+        // only: after such a lone call the next first value is likely wasted too, and reading
+        // the versions for it would cost more than the lookup.
+        if (seriesCalls_ == 1 && lastSeriesSingle_) return;
+        unchanged(db_);
+    }
+    values_.insert_or_assign(key, value);
 }
 
 void RoutineMemo::release() {
-    if (leases_ > 0 && --leases_ == 0) values_.clear();
+    if (leases_ > 0 && --leases_ == 0) {
+        lastSeriesSingle_ = seriesCalls_ == 1;
+        clearValues();
+    }
 }
 
 void RoutineMemo::clear() {
-    values_.clear();
+    clearValues();
     changes_ = -1;
+}
+
+// clear() zeroes every bucket even of an empty map, and the buckets stay as many as the largest
+// statement needed: a call site that takes a lease per call would pay that on every call.
+void RoutineMemo::clearValues() {
+    if (!values_.empty()) values_.clear();
 }
 
 // Compares the data version of every database of the connection with the one last seen.

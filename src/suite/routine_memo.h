@@ -71,10 +71,15 @@ public:
 
 private:
     void clear();
+    void clearValues();
     bool unchanged(sqlite3* db);
     void checkWrites(sqlite3* db);
 
     int leases_ = 0;
+    // Calls that used the memo since the leases last went to none, and whether the previous
+    // such series was a single call.
+    int seriesCalls_ = 0;
+    bool lastSeriesSingle_ = false;
     sqlite3_int64 changes_ = -1;
     std::vector<std::int64_t> versions_;
     std::unordered_map<MemoKey, MemoValue, MemoKeyHash> values_;

@@ -56,10 +56,12 @@ constexpr const char* kSql[] = {
     " (SELECT fator FROM orvex_mat.conversao_unidade WHERE unidade = ?2 AND codigo_material IS "
     "NULL),"
     " (SELECT 1.0 FROM orvex_mat.material WHERE codigo_material = ?1 AND upper(unidade) = ?2))",
-    // PreviousBalance: ?1 bank account, ?2 start of day
-    "SELECT round(c.saldo_inicial + (SELECT total(s.valor_credito - s.valor_debito)"
+    // PreviousBalance: ?1 bank account, ?2 start of day; the running balance of the latest day
+    // before it
+    "SELECT round(c.saldo_inicial + coalesce((SELECT s.saldo_acumulado"
     " FROM orvex_fin.saldo_conta s"
-    " WHERE s.sequencial_conta_corrente = c.sequencial_conta_corrente AND s.data < ?2), 2)"
+    " WHERE s.sequencial_conta_corrente = c.sequencial_conta_corrente AND s.data < ?2"
+    " ORDER BY s.data DESC LIMIT 1), 0), 2)"
     " FROM orvex_fin.conta_corrente c WHERE c.sequencial_conta_corrente = ?1",
     // ReceivableOpenValue: ?1 title, ?2 end of day
     "SELECT CASE WHEN t.data_baixa < ?2 THEN 0.0 ELSE max(0.0, round(t.valor"
@@ -94,6 +96,20 @@ constexpr const char* kSql[] = {
     " WHERE ar.id_adiantamento_fornecedor = ?1 AND r.data < ?2",
 };
 static_assert(std::size(kSql) == static_cast<std::size_t>(Sql::Count));
+
+// Forms for a database made before a column a statement reads existed: same results, slower.
+struct OlderSchemaSql {
+    Sql which;
+    const char* sql;
+};
+constexpr OlderSchemaSql kOlderSchemaSql[] = {
+    // PreviousBalance without the running balance: the sum of the days before the date
+    {Sql::PreviousBalance,
+     "SELECT round(c.saldo_inicial + (SELECT total(s.valor_credito - s.valor_debito)"
+     " FROM orvex_fin.saldo_conta s"
+     " WHERE s.sequencial_conta_corrente = c.sequencial_conta_corrente AND s.data < ?2), 2)"
+     " FROM orvex_fin.conta_corrente c WHERE c.sequencial_conta_corrente = ?1"},
+};
 
 constexpr const char* kGuardName = "orvex_suite_session";
 
@@ -208,11 +224,19 @@ sqlite3_stmt* Session::statement(Sql which) {
         if (!guardConnected_) connectGuard();
         // Without the guard the connection could not close while the statement lives.
         if (!guardConnected_) return nullptr;
-        if (sqlite3_prepare_v3(db_, kSql[static_cast<std::size_t>(which)], -1,
-                               SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            stmt = nullptr;
+        stmt = prepare(kSql[static_cast<std::size_t>(which)]);
+        for (const OlderSchemaSql& older : kOlderSchemaSql) {
+            if (!stmt && older.which == which) stmt = prepare(older.sql);
         }
+    }
+    return stmt;
+}
+
+sqlite3_stmt* Session::prepare(const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return nullptr;
     }
     return stmt;
 }

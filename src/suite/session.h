@@ -70,6 +70,7 @@ public:
 
 private:
     void connectGuard();
+    sqlite3_stmt* prepare(const char* sql);
 
     sqlite3* db_;
     QString user_;

@@ -81,28 +81,46 @@ CREATE INDEX orvex_fin.ix_movimento_bancario_data ON movimento_bancario (data);
 CREATE INDEX orvex_fin.ix_movimento_bancario_historico ON movimento_bancario (codigo_historico);
 CREATE INDEX orvex_fin.ix_movimento_bancario_especie ON movimento_bancario (codigo_especie_movimento);
 
--- Daily debit and credit totals per bank account. Kept by the triggers below from
--- movimento_bancario: never written directly.
+-- Daily debit and credit totals per bank account, and the running balance: credits - debits
+-- of the day and of every day before it, so the balance before a date is one row's read
+-- (orvex_fin.saldo_anterior). Kept by the triggers below from movimento_bancario: never written
+-- directly. A movement dated back adds to the running balance of every later day of its account.
 CREATE TABLE orvex_fin.saldo_conta (
     sequencial_conta_corrente INTEGER NOT NULL,
     data                      DATE    NOT NULL,  -- the day, without time
     valor_debito              REAL    NOT NULL DEFAULT 0,
     valor_credito             REAL    NOT NULL DEFAULT 0,
+    saldo_acumulado           REAL    NOT NULL DEFAULT 0,
     PRIMARY KEY (sequencial_conta_corrente, data)
 );
 CREATE INDEX orvex_fin.ix_saldo_conta_data ON saldo_conta (data);
 
+-- A movement's day row starts from the running balance of the account's latest earlier day;
+-- then the movement's amount (credit +, debit -) goes into that day and every later one.
 CREATE TRIGGER orvex_fin.tr_movimento_bancario_saldo_ins AFTER INSERT ON movimento_bancario
 BEGIN
-    INSERT INTO saldo_conta (sequencial_conta_corrente, data, valor_debito, valor_credito)
+    INSERT INTO saldo_conta (sequencial_conta_corrente, data, valor_debito, valor_credito,
+                             saldo_acumulado)
     SELECT new.sequencial_conta_corrente, CAST(new.data AS INTEGER),
            CASE e.tipo WHEN 'D' THEN new.valor ELSE 0 END,
-           CASE e.tipo WHEN 'C' THEN new.valor ELSE 0 END
+           CASE e.tipo WHEN 'C' THEN new.valor ELSE 0 END,
+           coalesce((SELECT p.saldo_acumulado FROM saldo_conta p
+                      WHERE p.sequencial_conta_corrente = new.sequencial_conta_corrente
+                        AND p.data < CAST(new.data AS INTEGER)
+                      ORDER BY p.data DESC LIMIT 1), 0)
       FROM especie_movimento e
      WHERE e.codigo_especie_movimento = new.codigo_especie_movimento AND e.tipo IN ('C', 'D')
     ON CONFLICT (sequencial_conta_corrente, data) DO UPDATE
        SET valor_debito = valor_debito + excluded.valor_debito,
            valor_credito = valor_credito + excluded.valor_credito;
+    UPDATE saldo_conta
+       SET saldo_acumulado = saldo_acumulado + (SELECT CASE tipo WHEN 'C' THEN new.valor ELSE -new.valor END
+                                                  FROM especie_movimento
+                                                 WHERE codigo_especie_movimento = new.codigo_especie_movimento)
+     WHERE sequencial_conta_corrente = new.sequencial_conta_corrente
+       AND data >= CAST(new.data AS INTEGER)
+       AND (SELECT tipo FROM especie_movimento
+             WHERE codigo_especie_movimento = new.codigo_especie_movimento) IN ('C', 'D');
 END;
 
 CREATE TRIGGER orvex_fin.tr_movimento_bancario_saldo_del AFTER DELETE ON movimento_bancario
@@ -116,6 +134,14 @@ BEGIN
                                            WHEN 'C' THEN old.valor ELSE 0 END
      WHERE sequencial_conta_corrente = old.sequencial_conta_corrente
        AND data = CAST(old.data AS INTEGER);
+    UPDATE saldo_conta
+       SET saldo_acumulado = saldo_acumulado - (SELECT CASE tipo WHEN 'C' THEN old.valor ELSE -old.valor END
+                                                  FROM especie_movimento
+                                                 WHERE codigo_especie_movimento = old.codigo_especie_movimento)
+     WHERE sequencial_conta_corrente = old.sequencial_conta_corrente
+       AND data >= CAST(old.data AS INTEGER)
+       AND (SELECT tipo FROM especie_movimento
+             WHERE codigo_especie_movimento = old.codigo_especie_movimento) IN ('C', 'D');
 END;
 
 CREATE TRIGGER orvex_fin.tr_movimento_bancario_saldo_upd AFTER UPDATE OF sequencial_conta_corrente, codigo_especie_movimento, data, valor ON movimento_bancario
@@ -129,15 +155,36 @@ BEGIN
                                            WHEN 'C' THEN old.valor ELSE 0 END
      WHERE sequencial_conta_corrente = old.sequencial_conta_corrente
        AND data = CAST(old.data AS INTEGER);
-    INSERT INTO saldo_conta (sequencial_conta_corrente, data, valor_debito, valor_credito)
+    UPDATE saldo_conta
+       SET saldo_acumulado = saldo_acumulado - (SELECT CASE tipo WHEN 'C' THEN old.valor ELSE -old.valor END
+                                                  FROM especie_movimento
+                                                 WHERE codigo_especie_movimento = old.codigo_especie_movimento)
+     WHERE sequencial_conta_corrente = old.sequencial_conta_corrente
+       AND data >= CAST(old.data AS INTEGER)
+       AND (SELECT tipo FROM especie_movimento
+             WHERE codigo_especie_movimento = old.codigo_especie_movimento) IN ('C', 'D');
+    INSERT INTO saldo_conta (sequencial_conta_corrente, data, valor_debito, valor_credito,
+                             saldo_acumulado)
     SELECT new.sequencial_conta_corrente, CAST(new.data AS INTEGER),
            CASE e.tipo WHEN 'D' THEN new.valor ELSE 0 END,
-           CASE e.tipo WHEN 'C' THEN new.valor ELSE 0 END
+           CASE e.tipo WHEN 'C' THEN new.valor ELSE 0 END,
+           coalesce((SELECT p.saldo_acumulado FROM saldo_conta p
+                      WHERE p.sequencial_conta_corrente = new.sequencial_conta_corrente
+                        AND p.data < CAST(new.data AS INTEGER)
+                      ORDER BY p.data DESC LIMIT 1), 0)
       FROM especie_movimento e
      WHERE e.codigo_especie_movimento = new.codigo_especie_movimento AND e.tipo IN ('C', 'D')
     ON CONFLICT (sequencial_conta_corrente, data) DO UPDATE
        SET valor_debito = valor_debito + excluded.valor_debito,
            valor_credito = valor_credito + excluded.valor_credito;
+    UPDATE saldo_conta
+       SET saldo_acumulado = saldo_acumulado + (SELECT CASE tipo WHEN 'C' THEN new.valor ELSE -new.valor END
+                                                  FROM especie_movimento
+                                                 WHERE codigo_especie_movimento = new.codigo_especie_movimento)
+     WHERE sequencial_conta_corrente = new.sequencial_conta_corrente
+       AND data >= CAST(new.data AS INTEGER)
+       AND (SELECT tipo FROM especie_movimento
+             WHERE codigo_especie_movimento = new.codigo_especie_movimento) IN ('C', 'D');
 END;
 
 CREATE TABLE orvex_fin.cliente (

@@ -223,6 +223,20 @@ TEST(Query, UnknownQuotedNameIsAnErrorNotAText) {
     EXPECT_THROW(q.open(), DatabaseError);
 }
 
+// The connection's other prepared statements (the suite routines' own) stay valid: changing the
+// quoting setting around a prepare would expire them all, to be prepared again on next use.
+TEST(Query, OpeningLeavesOtherPreparedStatementsValid) {
+    test::AdoptedDb db;
+    sqlite3_stmt* other = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.db.handle(), "SELECT 1", -1, &other, nullptr), SQLITE_OK);
+    Query q;
+    q.sql() << "select 'a' x from dual";
+    q.open();
+    EXPECT_EQ(sqlite3_step(other), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_stmt_status(other, SQLITE_STMTSTATUS_REPREPARE, 0), 0);
+    sqlite3_finalize(other);
+}
+
 TEST(Query, SeveralStatementsOutsideABlockAreRefused) {
     test::AdoptedDb db;
     db.db.exec("CREATE TABLE t(x INTEGER)");

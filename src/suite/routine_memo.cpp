@@ -79,7 +79,7 @@ bool RoutineMemo::lease(sqlite3_context* ctx, int arg, const std::shared_ptr<Ses
         // empty memo has nothing to lose: the versions are taken with its first value (store).
         if (leases_ == 0) {
             seriesCalls_ = 0;
-        } else if (!values_.empty() && !unchanged(db_)) {
+        } else if (stored_ > 0 && !unchanged(db_)) {
             clear();
         }
         auto* lease = new (std::nothrow) Lease{session};
@@ -109,20 +109,24 @@ void RoutineMemo::checkWrites(sqlite3* db) {
 }
 
 const MemoValue* RoutineMemo::find(const MemoKey& key) {
-    const auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    if (key.lookup < 0 || static_cast<std::size_t>(key.lookup) >= values_.size()) return nullptr;
+    const Values& values = values_[static_cast<std::size_t>(key.lookup)];
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
 }
 
 void RoutineMemo::store(const MemoKey& key, const MemoValue& value) {
-    if (leases_ == 0) return;
-    if (values_.empty()) {
+    if (leases_ == 0 || key.lookup < 0) return;
+    if (stored_ == 0) {
         // A call site whose date is not constant for the statement holds its lease for one call
         // only: after such a lone call the next first value is likely wasted too, and reading
         // the versions for it would cost more than the lookup.
         if (seriesCalls_ == 1 && lastSeriesSingle_) return;
         unchanged(db_);
     }
-    values_.insert_or_assign(key, value);
+    const auto lookup = static_cast<std::size_t>(key.lookup);
+    if (lookup >= values_.size()) values_.resize(lookup + 1);
+    if (values_[lookup].insert_or_assign(key, value).second) ++stored_;
 }
 
 void RoutineMemo::release() {
@@ -140,7 +144,11 @@ void RoutineMemo::clear() {
 // clear() zeroes every bucket even of an empty map, and the buckets stay as many as the largest
 // statement needed: a call site that takes a lease per call would pay that on every call.
 void RoutineMemo::clearValues() {
-    if (!values_.empty()) values_.clear();
+    if (stored_ == 0) return;
+    for (Values& values : values_) {
+        if (!values.empty()) values.clear();
+    }
+    stored_ = 0;
 }
 
 // Compares the data version of every database of the connection with the one last seen.

@@ -82,7 +82,11 @@ private:
     bool lastSeriesSingle_ = false;
     sqlite3_int64 changes_ = -1;
     std::vector<std::int64_t> versions_;
-    std::unordered_map<MemoKey, MemoValue, MemoKeyHash> values_;
+    // One map per lookup: a routine called a few times does not search, and grow, the large
+    // map of one called per row of a large table in the same statement.
+    using Values = std::unordered_map<MemoKey, MemoValue, MemoKeyHash>;
+    std::vector<Values> values_;
+    std::size_t stored_ = 0;
     sqlite3* db_ = nullptr;
 };
 

@@ -140,8 +140,12 @@ DemoSummary generateDemoData(sqlite3* db, const DemoOptions& options) {
     checkScale(options);
     exec(db, QStringLiteral("BEGIN"));
     try {
+        // One fill of the running stock balances at the end costs a fraction of keeping them
+        // movement by movement.
+        dropStockBalances(db);
         demo::Generator generator(db, options);
         DemoSummary summary = generator.run();
+        addStockBalances(db);
         exec(db, QStringLiteral("COMMIT"));
         return summary;
     } catch (...) {

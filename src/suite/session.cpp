@@ -36,20 +36,22 @@ constexpr const char* kSql[] = {
     // ClearPending
     "DELETE FROM temp.inconsistencia_pendente",
     // StockQuantity: ?1 material, ?2 warehouse, ?3 company, ?4 end of day; and the weight of
-    // every company's movements (StockWeight), from the same index range
-    "SELECT total(CASE WHEN codigo_empresa = ?3 THEN"
-    " CASE tipo WHEN 'E' THEN quantidade ELSE -quantidade END END),"
-    " total(CASE tipo WHEN 'E' THEN peso ELSE -peso END)"
-    " FROM orvex_mat.movimento_estoque"
-    " WHERE codigo_material = ?1 AND codigo_almoxarifado = ?2 AND data < ?4",
+    // every company's movements (StockWeight): the balances of the last day before the bound
+    "SELECT coalesce((SELECT quantidade FROM orvex_mat.saldo_estoque_empresa"
+    " WHERE codigo_material = ?1 AND codigo_almoxarifado = ?2 AND codigo_empresa = ?3"
+    " AND data < ?4 ORDER BY data DESC LIMIT 1), 0.0),"
+    " coalesce((SELECT peso FROM orvex_mat.saldo_estoque_almoxarifado"
+    " WHERE codigo_material = ?1 AND codigo_almoxarifado = ?2 AND data < ?4"
+    " ORDER BY data DESC LIMIT 1), 0.0)",
     // StockWeight: ?1 material, ?2 warehouse, ?3 end of day
-    "SELECT total(CASE tipo WHEN 'E' THEN peso ELSE -peso END)"
-    " FROM orvex_mat.movimento_estoque"
-    " WHERE codigo_material = ?1 AND codigo_almoxarifado = ?2 AND data < ?3",
+    "SELECT coalesce((SELECT peso FROM orvex_mat.saldo_estoque_almoxarifado"
+    " WHERE codigo_material = ?1 AND codigo_almoxarifado = ?2 AND data < ?3"
+    " ORDER BY data DESC LIMIT 1), 0.0)",
     // AverageCost: ?1 material, ?2 end of day, ?3 company
-    "SELECT CASE WHEN total(peso) > 0 THEN total(valor) / total(peso) END"
-    " FROM orvex_mat.movimento_estoque"
-    " WHERE codigo_material = ?1 AND codigo_empresa = ?3 AND tipo = 'E' AND data < ?2",
+    "SELECT (SELECT CASE WHEN peso > 0 THEN valor / peso END"
+    " FROM orvex_mat.custo_entrada_acumulado"
+    " WHERE codigo_material = ?1 AND codigo_empresa = ?3 AND data < ?2"
+    " ORDER BY data DESC LIMIT 1)",
     // UnitFactor: ?1 material, ?2 unit (upper case)
     "SELECT coalesce("
     " (SELECT fator FROM orvex_mat.conversao_unidade WHERE unidade = ?2 AND codigo_material = ?1),"

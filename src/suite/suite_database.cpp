@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
+
+#include <memory>
 
 namespace orvex::suite {
 
@@ -27,12 +30,80 @@ const QStringList& schemaNames() {
     return names;
 }
 
-QString schemaScript(const QString& schema) {
-    QFile file(QStringLiteral(":/suite/schema/%1.sql").arg(schema));
+namespace {
+
+QString resourceScript(const QString& name) {
+    QFile file(QStringLiteral(":/suite/schema/%1.sql").arg(name));
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(QStringLiteral("Esquema desconhecido: %1").arg(schema));
+        throw Error(QStringLiteral("Esquema desconhecido: %1").arg(name));
     }
     return QString::fromUtf8(file.readAll());
+}
+
+const QString kStockBalances = QStringLiteral("orvex_mat_saldo_estoque");
+
+bool hasTable(sqlite3* db, const char* schema, const char* table) {
+    const QByteArray sql =
+        QByteArray("SELECT 1 FROM ") + schema + ".sqlite_master WHERE type = 'table' AND name = ?1";
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;  // schema not attached
+    }
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, &sqlite3_finalize);
+    sqlite3_bind_text(raw, 1, table, -1, SQLITE_STATIC);
+    return sqlite3_step(raw) == SQLITE_ROW;
+}
+
+}  // namespace
+
+QString schemaScript(const QString& schema) {
+    QString script = resourceScript(schema);
+    if (schema == QLatin1String("orvex_mat")) script += resourceScript(kStockBalances);
+    return script;
+}
+
+bool addStockBalances(sqlite3* db) {
+    const auto missing = [db] {
+        return hasTable(db, "orvex_mat", "movimento_estoque") &&
+               !hasTable(db, "orvex_mat", "saldo_estoque_empresa");
+    };
+    if (!missing()) return false;
+    // Inside the caller's transaction when there is one (a bulk load).
+    const bool own = sqlite3_get_autocommit(db) != 0;
+    try {
+        // Another connection may be doing the same: decide again under the write lock.
+        if (own) detail::execScript(db, QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            const bool made = missing();
+            if (made) detail::execScript(db, resourceScript(kStockBalances));
+            if (own) detail::execScript(db, QStringLiteral("COMMIT"));
+            return made;
+        } catch (...) {
+            if (own) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (const Error& e) {
+        throw Error(
+            QStringLiteral("O banco da suíte não tem os saldos de estoque e não foi possível "
+                           "criá-los a partir dos movimentos (%1). Abra-o uma vez com "
+                           "permissão de escrita ou recrie-o com demo-db --force.")
+                .arg(e.message()));
+    }
+}
+
+void dropStockBalances(sqlite3* db) {
+    // The objects the script makes, dropped in the reverse order.
+    static const QRegularExpression created(
+        QStringLiteral(R"(CREATE\s+(TABLE|VIEW|TRIGGER)\s+orvex_mat\.(\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList drops;
+    for (auto it = created.globalMatch(resourceScript(kStockBalances)); it.hasNext();) {
+        const auto m = it.next();
+        drops.prepend(QStringLiteral("DROP %1 IF EXISTS orvex_mat.%2;")
+                          .arg(m.captured(1).toUpper(), m.captured(2)));
+    }
+    detail::execScript(db, drops.join(QLatin1Char(' ')));
 }
 
 void createDatabase(const QString& folder) {
@@ -82,6 +153,7 @@ sqlite3* openDatabase(const QString& folder, const QString& userName) {
                 QStringLiteral("PRAGMA %1.mmap_size = %2").arg(schema).arg(kMapBytes).toUtf8();
             sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
         }
+        addStockBalances(db);
         registerRoutines(db, userName);
     } catch (...) {
         db::sqlite::closeHandle(db);

@@ -404,6 +404,34 @@ TEST_F(DemoYear, AmountsAddUp) {
     for (const char* sql : mismatches) EXPECT_EQ(value(QString::fromUtf8(sql)), 0) << sql;
 }
 
+// The demo fills the running stock balances once at the end: they hold the movements' totals of
+// every key up to each movement date, and the triggers that keep them are back.
+TEST_F(DemoYear, StockBalancesHoldTheMovementTotals) {
+    const char* const mismatches[] = {
+        "SELECT count(*) FROM orvex_mat.saldo_estoque_empresa s WHERE abs(s.quantidade - (SELECT"
+        " total(CASE tipo WHEN 'E' THEN quantidade ELSE -quantidade END)"
+        " FROM orvex_mat.movimento_estoque m WHERE m.codigo_material = s.codigo_material"
+        " AND m.codigo_almoxarifado = s.codigo_almoxarifado"
+        " AND m.codigo_empresa = s.codigo_empresa AND m.data <= s.data)) > 1e-6",
+        "SELECT count(*) FROM orvex_mat.saldo_estoque_almoxarifado s WHERE abs(s.peso - (SELECT"
+        " total(CASE tipo WHEN 'E' THEN peso ELSE -peso END) FROM orvex_mat.movimento_estoque m"
+        " WHERE m.codigo_material = s.codigo_material"
+        " AND m.codigo_almoxarifado = s.codigo_almoxarifado AND m.data <= s.data)) > 1e-6",
+        "SELECT count(*) FROM orvex_mat.custo_entrada_acumulado s WHERE (SELECT"
+        " abs(s.peso - total(m.peso)) + abs(s.valor - total(m.valor))"
+        " FROM orvex_mat.movimento_estoque m"
+        " WHERE m.codigo_material = s.codigo_material AND m.codigo_empresa = s.codigo_empresa"
+        " AND m.tipo = 'E' AND m.data <= s.data) > 1e-6",
+        "SELECT (SELECT count(*) FROM (SELECT DISTINCT codigo_material, codigo_almoxarifado,"
+        " codigo_empresa, data FROM orvex_mat.movimento_estoque))"
+        " - (SELECT count(*) FROM orvex_mat.saldo_estoque_empresa)",
+        "SELECT 3 - count(*) FROM orvex_mat.sqlite_master"
+        " WHERE type = 'trigger' AND tbl_name = 'movimento_estoque'",
+    };
+    EXPECT_GT(value(QStringLiteral("SELECT count(*) FROM orvex_mat.custo_entrada_acumulado")), 0);
+    for (const char* sql : mismatches) EXPECT_EQ(value(QString::fromUtf8(sql)), 0) << sql;
+}
+
 // The income statement's figures as its definitions build them, in plain SQL over the tables.
 TEST_F(DemoYear, IncomeStatementIsMeaningful) {
     // Stock value at the end of a day: the weight in each warehouse times the company's average

@@ -1,6 +1,7 @@
 #include "suite_fixture.h"
 
 #include "db/error.h"
+#include "db/sqlite_folder.h"
 #include "suite/suite_database.h"
 
 #include <QDir>
@@ -76,6 +77,41 @@ TEST_F(CreateDatabase, BankMovementsKeepTheDailyTotals) {
     EXPECT_EQ(number("SELECT valor_credito FROM orvex_fin.saldo_conta WHERE data = 45000"), 0);
     EXPECT_EQ(number("SELECT valor_debito FROM orvex_fin.saldo_conta WHERE data = 45000"), 50);
     EXPECT_EQ(number("SELECT valor_credito FROM orvex_fin.saldo_conta WHERE data = 45001"), 100);
+}
+
+// A database made before the running stock balances: opening it builds them from its movements,
+// and the triggers keep them from then on.
+TEST_F(CreateDatabase, OpeningADatabaseWithoutStockBalancesBuildsThem) {
+    exec(
+        "INSERT INTO orvex_mat.movimento_estoque (codigo_empresa, codigo_almoxarifado,"
+        " codigo_material, data, tipo, quantidade, peso, valor) VALUES"
+        " (1, 3, 100, 45000, 'E', 10, 50, 500), (1, 3, 100, 45003.5, 'S', 4, 20, 200),"
+        " (1, 3, 100, 45002, 'E', 2, 10, 80)");
+    exec(
+        "DROP VIEW orvex_mat.lancamento_saldo_estoque;"
+        " DROP TRIGGER orvex_mat.tr_movimento_estoque_saldo_ins;"
+        " DROP TRIGGER orvex_mat.tr_movimento_estoque_saldo_del;"
+        " DROP TRIGGER orvex_mat.tr_movimento_estoque_saldo_upd;"
+        " DROP TABLE orvex_mat.saldo_estoque_empresa;"
+        " DROP TABLE orvex_mat.saldo_estoque_almoxarifado;"
+        " DROP TABLE orvex_mat.custo_entrada_acumulado");
+    db::sqlite::closeHandle(db_);
+    db_ = openDatabase(folder(), QStringLiteral("ana"));
+
+    const char* quantity =
+        "SELECT quantidade FROM orvex_mat__pkg_saldo_estoque__ppl_saldo_estoque_atual(1, 3, 100,"
+        " 45003)";
+    EXPECT_EQ(number(quantity), 8);  // 10 + 2 - 4
+    EXPECT_EQ(number("SELECT orvex_mat__estoque_atual_almoxarifado(100, 3, 45002)"), 60);
+    EXPECT_EQ(number("SELECT orvex_mat__custo_medio(100, 45003, 1)"), 580.0 / 60);
+    EXPECT_FALSE(addStockBalances(db_));
+
+    exec(
+        "INSERT INTO orvex_mat.movimento_estoque (codigo_empresa, codigo_almoxarifado,"
+        " codigo_material, data, tipo, quantidade, peso, valor) VALUES"
+        " (1, 3, 100, 45001, 'E', 1, 5, 45)");
+    EXPECT_EQ(number(quantity), 9);
+    EXPECT_EQ(number("SELECT orvex_mat__custo_medio(100, 45003, 1)"), 625.0 / 65);
 }
 
 }  // namespace orvex::suite::test

@@ -53,8 +53,9 @@ CREATE TABLE orvex_mat.estoque (
 );
 CREATE INDEX orvex_mat.ix_estoque_material ON estoque (codigo_material);
 
--- Stock movements, the source of every stock routine. tipo: 'E' entry, 'S' exit; quantidade
--- and peso are positive; valor is the cost of an entry (exits carry their cost too, unused).
+-- Stock movements, the source of every stock routine (through the running balances that
+-- orvex_mat_saldo_estoque.sql keeps from them). tipo: 'E' entry, 'S' exit; quantidade and peso
+-- are positive; valor is the cost of an entry (exits carry their cost too, unused).
 CREATE TABLE orvex_mat.movimento_estoque (
     id_movimento_estoque INTEGER PRIMARY KEY,
     codigo_empresa       INTEGER NOT NULL,
@@ -68,7 +69,7 @@ CREATE TABLE orvex_mat.movimento_estoque (
     origem               TEXT,     -- 'NE' entry invoice, 'NS' exit invoice, 'AJ' adjustment, ...
     documento            INTEGER   -- the originating document's key
 );
--- Covering indexes: the stock routines read only these columns.
+-- Covering indexes: the running balances are built from these columns.
 CREATE INDEX orvex_mat.ix_movimento_estoque_saldo
     ON movimento_estoque (codigo_material, codigo_almoxarifado, data, tipo, quantidade, peso, codigo_empresa);
 CREATE INDEX orvex_mat.ix_movimento_estoque_custo

@@ -129,7 +129,7 @@ select mov.codigo_familia,
 
                 -- VENDAS
                 -- os titulos de cada nota somados antes de ratear pelos itens: cada nota e seus itens sao
-                -- lidos uma vez, e nao uma vez por parcela (soma de t.valor * x = soma de t.valor vezes x);
+                -- lidos uma vez, e nao uma vez por parcela (soma de t.valor * x = soma de t.valor vezes x), e
                 -- os itens somados por material antes de buscar grupo e familia: o agrupamento dos itens
                 -- ordena uma chave inteira, e material e grupo sao lidos uma vez por material
                 select g.codigo_grupo,

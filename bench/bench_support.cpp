@@ -5,7 +5,6 @@
 #include "db/sqlite_folder.h"
 #include "suite/demo_data.h"
 #include "suite/routine_profile.h"
-#include "suite/schema_upgrade.h"
 #include "suite/suite_database.h"
 
 #include <QCoreApplication>
@@ -138,8 +137,6 @@ void ensureDemoDatabase(const QString& folder, double scale) {
     if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("orvex.db")))) {
         sqlite3* db = suite::openDatabase(folder);
         try {
-            if (suite::upgradeDatabase(db))
-                std::printf("  %s: schema brought up to date\n", folder.toUtf8().constData());
             syncIndexes(db);
         } catch (...) {
             db::sqlite::closeHandle(db);

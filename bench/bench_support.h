@@ -41,9 +41,8 @@ struct Options {
 };
 
 // Builds the demo database of the scale in the folder unless the folder already holds one, and
-// prints how long that took and how many rows it wrote. A kept database is brought up to the
-// current schema (suite::upgradeDatabase) and gets its indexes; another change to the tables or
-// to the demo data needs the folder removed.
+// prints how long that took and how many rows it wrote. A kept database gets the indexes of the
+// current schema; a change to the tables or to the demo data needs the folder removed.
 void ensureDemoDatabase(const QString& folder, double scale);
 
 // The companies Q_Empresa lists, as the data runs take them.

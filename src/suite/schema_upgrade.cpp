@@ -11,13 +11,19 @@ namespace orvex::suite {
 
 namespace {
 
-bool hasColumn(sqlite3* db, const char* schema, const char* table, const char* column) {
-    const detail::Statement stmt =
-        detail::prepare(db, "SELECT 1 FROM pragma_table_info(?1, ?2) WHERE name = ?3");
-    sqlite3_bind_text(stmt.get(), 1, table, -1, SQLITE_STATIC);
-    sqlite3_bind_text(stmt.get(), 2, schema, -1, SQLITE_STATIC);
-    sqlite3_bind_text(stmt.get(), 3, column, -1, SQLITE_STATIC);
-    return sqlite3_step(stmt.get()) == SQLITE_ROW;
+// Whether orvex_fin.saldo_conta exists without its running balance.
+bool missing(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT count(*), count(CASE name WHEN 'saldo_acumulado' THEN 1 END)"
+                           " FROM pragma_table_info('saldo_conta', 'orvex_fin')",
+                           -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;  // schema not attached
+    }
+    const detail::Statement stmt(raw);
+    return sqlite3_step(raw) == SQLITE_ROW && sqlite3_column_int(raw, 0) > 0 &&
+           sqlite3_column_int(raw, 1) == 0;
 }
 
 // Replaces the triggers of the schema whose names start with the prefix by the script's.
@@ -50,17 +56,21 @@ void addRunningBalance(sqlite3* db) {
 
 }  // namespace
 
-bool upgradeDatabase(sqlite3* db) {
-    if (hasColumn(db, "orvex_fin", "saldo_conta", "saldo_acumulado")) return false;
-    detail::execScript(db, QStringLiteral("BEGIN IMMEDIATE"));
+bool addBankRunningBalance(sqlite3* db) {
+    if (!missing(db)) return false;
+    // Inside the caller's transaction when there is one.
+    const bool own = sqlite3_get_autocommit(db) != 0;
+    if (own) detail::execScript(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        addRunningBalance(db);
-        detail::execScript(db, QStringLiteral("COMMIT"));
+        // Another connection may be doing the same: decide again under the write lock.
+        const bool made = missing(db);
+        if (made) addRunningBalance(db);
+        if (own) detail::execScript(db, QStringLiteral("COMMIT"));
+        return made;
     } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (own) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    return true;
 }
 
 }  // namespace orvex::suite

@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "db/sqlite_folder.h"
+#include "schema_upgrade.h"
 #include "sqlite_calls.h"
 
 #include <QDir>
@@ -154,6 +155,11 @@ sqlite3* openDatabase(const QString& folder, const QString& userName) {
             sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
         }
         addStockBalances(db);
+        try {
+            addBankRunningBalance(db);
+        } catch (const Error&) {
+            // A read-only or busy database: the bank balance routine sums the daily totals.
+        }
         registerRoutines(db, userName);
     } catch (...) {
         db::sqlite::closeHandle(db);

@@ -33,7 +33,8 @@ void dropStockBalances(sqlite3* db);
 
 // Opens a suite database folder (every schema attached, the Oracle dialect installed) with the
 // suite routines registered for userName (may be empty); a database made before the stock
-// balances gets them (addStockBalances). The caller owns the handle and closes
+// balances gets them (addStockBalances), and before the bank running balance gets it when it can
+// (addBankRunningBalance). The caller owns the handle and closes
 // it with db::sqlite::closeHandle.
 sqlite3* openDatabase(const QString& folder, const QString& userName = {});
 

@@ -107,19 +107,19 @@ TEST_F(RunningBalance, IsAddedToADatabaseMadeWithoutIt) {
     // Without it the balance is the plain sum.
     EXPECT_DOUBLE_EQ(previousBalance(5, 45010), 977.35);
 
-    EXPECT_TRUE(upgradeDatabase(db_));
+    // Opening the database adds it; the triggers keep it from then on.
+    sqlite3* reopened = openDatabase(folder(), QStringLiteral("ana"));
     EXPECT_EQ(mismatches(), 0);
     EXPECT_DOUBLE_EQ(number("SELECT saldo_acumulado FROM orvex_fin.saldo_conta"
                             " WHERE sequencial_conta_corrente = 5 AND data = 45005"),
                      -22.65);
-    // The triggers keep it from now on; a new connection reads the running balance.
     insertMovement(7, 5, 2, 45003, 2.65);
     EXPECT_EQ(mismatches(), 0);
-    sqlite3* fresh = openDatabase(folder(), QStringLiteral("ana"));
-    EXPECT_DOUBLE_EQ(number(fresh, "SELECT orvex_fin__saldo_anterior(5, 45010)"), 974.7);
-    EXPECT_DOUBLE_EQ(number(fresh, "SELECT orvex_fin__saldo_anterior(6, 45001)"), 40);
-    db::sqlite::closeHandle(fresh);
-    EXPECT_FALSE(upgradeDatabase(db_));
+    EXPECT_DOUBLE_EQ(number(reopened, "SELECT orvex_fin__saldo_anterior(5, 45010)"), 974.7);
+    EXPECT_DOUBLE_EQ(number(reopened, "SELECT orvex_fin__saldo_anterior(6, 45001)"), 40);
+    EXPECT_DOUBLE_EQ(previousBalance(5, 45010), 974.7);
+    db::sqlite::closeHandle(reopened);
+    EXPECT_FALSE(addBankRunningBalance(db_));
 }
 
 }  // namespace orvex::suite::test

@@ -310,6 +310,8 @@ void printRoutineCalls(const std::function<void()>& run) {
 
 int runScales(int argc, char** argv, const char* program, const ScaleBench& benchScale) {
     QCoreApplication app(argc, argv);
+    // Line by line, so a long scale-100 run shows its figures as they come, also into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QString work = QDir(QCoreApplication::applicationDirPath())
                        .absoluteFilePath(QStringLiteral("../bench-data"));
     QStringList scales{QStringLiteral("1"), QStringLiteral("10")};

@@ -171,11 +171,17 @@ TEST_F(ReshapedOnDemoData, IncomeStatementQueries) {
                 {{all.first()}, day(2025, 4, 1), day(2025, 6, 30)}};
     for (const auto& r : runs) {
         ASSERT_TRUE(data.ExecutaConsultasDRE(r.companies, r.from, r.to, false));
-        for (const auto& [name, query] :
-             {std::pair<const char*, db::Query*>{"Qr_Relatorio", &data.Qr_Relatorio}}) {
-            EXPECT_GT(
-                expectSameRowsAsReference(QStringLiteral("dre"), QString::fromLatin1(name), *query),
-                5);
+        // The movement has a row per family and group; the gross profit one row of totals.
+        const struct {
+            const char* name;
+            db::Query* query;
+            int minimumRows;
+        } queries[] = {{"Qr_Relatorio", &data.Qr_Relatorio, 6},
+                       {"Qr_LucroBrutoAtualizado", &data.Qr_LucroBrutoAtualizado, 1}};
+        for (const auto& q : queries) {
+            EXPECT_GE(expectSameRowsAsReference(QStringLiteral("dre"), QString::fromLatin1(q.name),
+                                                *q.query),
+                      q.minimumRows);
         }
     }
 }

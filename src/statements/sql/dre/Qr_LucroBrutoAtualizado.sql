@@ -258,17 +258,27 @@ select fig.receitas_vendas,
                                to_number(null) juros_pagos,
                                to_number(null) receitas_diversas,
                                to_number(null) ajustes_cc
+                          -- juncoes internas em cross join com a condicao no where (as mesmas linhas): a ordem
+                          -- fica a escrita, recebimentos do periodo por fora, e com as tabelas pequenas por fora o
+                          -- otimizador chegava a percorrer os recebimentos uma vez por combinacao delas
                           from orvex_fin.recebimento_titulo r
-                          join orvex_fin.titulo_receber t on t.sequencial_titulo_receber = r.sequencial_titulo_receber
-                          join orvex_fin.cliente c on c.codigo_cliente = t.codigo_cliente
-                          join orvex_fin.especie_cobranca es on es.id_especie_cobranca = t.id_especie_cobranca
-                          join orvex_fis.conta_contabil e on e.conta = t.codigo_empenho
+                         cross join orvex_fin.titulo_receber t
+                         cross join orvex_fin.cliente c
+                         cross join orvex_fin.especie_cobranca es
+                         cross join orvex_fis.conta_contabil e
                           left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
                           left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = rt.sequencial_nota_saida
-                          join orvex_fin.tipo_baixa tb on tb.codigo_tipo_baixa = r.codigo_tipo_baixa
-                          join orvex_fin.movimento_bancario m on m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
-                          join orvex_fin.conta_corrente cc on cc.sequencial_conta_corrente = m.sequencial_conta_corrente
-                         where t.origem in ('F','O','D','T')
+                         cross join orvex_fin.tipo_baixa tb
+                         cross join orvex_fin.movimento_bancario m
+                         cross join orvex_fin.conta_corrente cc
+                         where t.sequencial_titulo_receber = r.sequencial_titulo_receber
+                           and c.codigo_cliente = t.codigo_cliente
+                           and es.id_especie_cobranca = t.id_especie_cobranca
+                           and e.conta = t.codigo_empenho
+                           and tb.codigo_tipo_baixa = r.codigo_tipo_baixa
+                           and m.sequencial_movimento_bancario = r.sequencial_movimento_bancario
+                           and cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+                           and t.origem in ('F','O','D','T')
                            -- especie do titulo em exists (chave primaria, mesma condicao da juncao): com
                            -- tantas tabelas o otimizador tendia a varrer as especies antes dos recebimentos
                            and exists (select 1

@@ -56,21 +56,25 @@ void addRunningBalance(sqlite3* db) {
 
 }  // namespace
 
-bool addBankRunningBalance(sqlite3* db) {
-    if (!missing(db)) return false;
-    // Inside the caller's transaction when there is one.
+bool upgradeOnce(sqlite3* db, const std::function<bool()>& missing,
+                 const std::function<void()>& apply) {
+    if (!missing()) return false;
     const bool own = sqlite3_get_autocommit(db) != 0;
     if (own) detail::execScript(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        // Another connection may be doing the same: decide again under the write lock.
-        const bool made = missing(db);
-        if (made) addRunningBalance(db);
+        const bool made = missing();
+        if (made) apply();
         if (own) detail::execScript(db, QStringLiteral("COMMIT"));
         return made;
     } catch (...) {
         if (own) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool addBankRunningBalance(sqlite3* db) {
+    return upgradeOnce(
+        db, [db] { return missing(db); }, [db] { addRunningBalance(db); });
 }
 
 }  // namespace orvex::suite

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <functional>
+
 struct sqlite3;
 
 namespace orvex::suite {
+
+// Runs apply() when missing() says a database made before a schema change lacks what it adds,
+// in one transaction, or in the caller's when one is open; missing() is asked again under the
+// write lock, since another connection may be doing the same. True when apply() ran. Errors of
+// either propagate, with the transaction rolled back.
+bool upgradeOnce(sqlite3* db, const std::function<bool()>& missing,
+                 const std::function<void()>& apply);
 
 // Adds the running balance of orvex_fin.saldo_conta to a database made before it (the column,
 // filled from the daily totals, and the triggers that keep it) in one transaction, or in the

@@ -51,7 +51,7 @@ bool hasTable(sqlite3* db, const char* schema, const char* table) {
         sqlite3_finalize(raw);
         return false;  // schema not attached
     }
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, &sqlite3_finalize);
+    const detail::Statement stmt(raw);
     sqlite3_bind_text(raw, 1, table, -1, SQLITE_STATIC);
     return sqlite3_step(raw) == SQLITE_ROW;
 }
@@ -69,21 +69,10 @@ bool addStockBalances(sqlite3* db) {
         return hasTable(db, "orvex_mat", "movimento_estoque") &&
                !hasTable(db, "orvex_mat", "saldo_estoque_empresa");
     };
-    if (!missing()) return false;
-    // Inside the caller's transaction when there is one (a bulk load).
-    const bool own = sqlite3_get_autocommit(db) != 0;
     try {
-        // Another connection may be doing the same: decide again under the write lock.
-        if (own) detail::execScript(db, QStringLiteral("BEGIN IMMEDIATE"));
-        try {
-            const bool made = missing();
-            if (made) detail::execScript(db, resourceScript(kStockBalances));
-            if (own) detail::execScript(db, QStringLiteral("COMMIT"));
-            return made;
-        } catch (...) {
-            if (own) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+        // Inside the caller's transaction when there is one (a bulk load).
+        return upgradeOnce(db, missing,
+                           [db] { detail::execScript(db, resourceScript(kStockBalances)); });
     } catch (const Error& e) {
         throw Error(
             QStringLiteral("O banco da suíte não tem os saldos de estoque e não foi possível "

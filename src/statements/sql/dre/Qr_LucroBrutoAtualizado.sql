@@ -287,6 +287,9 @@ select fig.receitas_vendas,
                            and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
                            and nvl(ns.situacao,'I') = 'I'
                            and r.data between :data_inicial and :data_final
+                           -- so descontos e acrescimos somam aqui: um recebimento sem eles soma zero, e deixa-lo de
+                           -- fora evita as buscas das juncoes para a maioria dos recebimentos (mesmas somas)
+                           and (r.desconto1 + r.desconto2 <> 0 or r.acrescimo1 + r.acrescimo2 <> 0)
                            and not exists (select 1
                                              from orvex_fin.credito_identificado cid
                                             where cid.id_recebimento_titulo = r.id_recebimento_titulo)
@@ -353,6 +356,8 @@ select fig.receitas_vendas,
                            and t.origem <> 'A'
                            and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
                            and pg.data between :data_inicial and :data_final
+                           -- pagamentos sem desconto nem acrescimo somam zero: fora, como nas liquidacoes a receber
+                           and (pg.desconto1 + pg.desconto2 <> 0 or pg.acrescimo1 + pg.acrescimo2 <> 0)
 
                         union all
 

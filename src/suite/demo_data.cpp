@@ -140,12 +140,14 @@ DemoSummary generateDemoData(sqlite3* db, const DemoOptions& options) {
     checkScale(options);
     exec(db, QStringLiteral("BEGIN"));
     try {
-        // One fill of the running stock balances at the end costs a fraction of keeping them
-        // movement by movement.
+        // One fill of the running stock balances and of the titles' settlement totals at the
+        // end costs a fraction of keeping them movement by movement.
         dropStockBalances(db);
+        dropOpenValueTotals(db);
         demo::Generator generator(db, options);
         DemoSummary summary = generator.run();
         addStockBalances(db);
+        addOpenValueTotals(db);
         exec(db, QStringLiteral("COMMIT"));
         return summary;
     } catch (...) {

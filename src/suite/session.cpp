@@ -8,6 +8,21 @@ namespace orvex::suite::detail {
 
 namespace {
 
+// The open value of title t at the bound ?2 from its settlements dated before it, in the order
+// of the covering index (title, data, valor_bruto): the order the stored totals were summed in.
+#define RECEIVABLE_OPEN_VALUE                                                              \
+    "max(0.0, round(t.valor"                                                               \
+    " - (SELECT total(r.valor_bruto) FROM orvex_fin.recebimento_titulo r"                  \
+    "    WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber AND r.data < ?2)" \
+    " - (SELECT total(f.valor_bruto) FROM orvex_fin.recebimento_fatura f"                  \
+    "    WHERE f.sequencial_titulo_receber = t.sequencial_titulo_receber AND f.data < ?2), 2))"
+#define PAYABLE_OPEN_VALUE                                                             \
+    "max(0.0, round(t.valor"                                                           \
+    " - (SELECT total(p.valor_bruto) FROM orvex_fin.pagamento_titulo p"                \
+    "    WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND p.data < ?2)" \
+    " - (SELECT total(f.valor_bruto) FROM orvex_fin.pagamento_fatura f"                \
+    "    WHERE f.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND f.data < ?2), 2))"
+
 // Dates are days since 1899-12-30. Routines taking "a date" compare with the end of that day
 // (?2 = floor(date) + 1), so movements dated during the day count whatever their time.
 constexpr const char* kSql[] = {
@@ -65,19 +80,20 @@ constexpr const char* kSql[] = {
     " WHERE s.sequencial_conta_corrente = c.sequencial_conta_corrente AND s.data < ?2"
     " ORDER BY s.data DESC LIMIT 1), 0), 2)"
     " FROM orvex_fin.conta_corrente c WHERE c.sequencial_conta_corrente = ?1",
-    // ReceivableOpenValue: ?1 title, ?2 end of day
-    "SELECT CASE WHEN t.data_baixa < ?2 THEN 0.0 ELSE max(0.0, round(t.valor"
-    " - (SELECT total(r.valor_bruto) FROM orvex_fin.recebimento_titulo r"
-    "    WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber AND r.data < ?2)"
-    " - (SELECT total(f.valor_bruto) FROM orvex_fin.recebimento_fatura f"
-    "    WHERE f.sequencial_titulo_receber = t.sequencial_titulo_receber AND f.data < ?2), 2)) END"
+    // ReceivableOpenValue: ?1 title, ?2 end of day; the stored totals when every settlement
+    // is before it, else the settlements before it added up
+    "SELECT CASE WHEN t.data_baixa < ?2 THEN 0.0"
+    " WHEN t.data_ultimo_recebimento IS NULL OR t.data_ultimo_recebimento < ?2"
+    " THEN max(0.0, round(t.valor - t.total_recebimento - t.total_recebimento_fatura, 2))"
+    " ELSE " RECEIVABLE_OPEN_VALUE
+    " END"
     " FROM orvex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = ?1",
-    // PayableOpenValue: ?1 title, ?2 end of day
-    "SELECT CASE WHEN t.data_baixa < ?2 THEN 0.0 ELSE max(0.0, round(t.valor"
-    " - (SELECT total(p.valor_bruto) FROM orvex_fin.pagamento_titulo p"
-    "    WHERE p.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND p.data < ?2)"
-    " - (SELECT total(f.valor_bruto) FROM orvex_fin.pagamento_fatura f"
-    "    WHERE f.sequencial_titulo_pagar = t.sequencial_titulo_pagar AND f.data < ?2), 2)) END"
+    // PayableOpenValue: ?1 title, ?2 end of day; as for receivables
+    "SELECT CASE WHEN t.data_baixa < ?2 THEN 0.0"
+    " WHEN t.data_ultimo_pagamento IS NULL OR t.data_ultimo_pagamento < ?2"
+    " THEN max(0.0, round(t.valor - t.total_pagamento - t.total_pagamento_fatura, 2))"
+    " ELSE " PAYABLE_OPEN_VALUE
+    " END"
     " FROM orvex_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = ?1",
     // IndexValue: ?1 index, ?2 end of day
     "SELECT coalesce("
@@ -111,7 +127,17 @@ constexpr OlderSchemaSql kOlderSchemaSql[] = {
      " FROM orvex_fin.saldo_conta s"
      " WHERE s.sequencial_conta_corrente = c.sequencial_conta_corrente AND s.data < ?2), 2)"
      " FROM orvex_fin.conta_corrente c WHERE c.sequencial_conta_corrente = ?1"},
+    // The open values without the titles' settlement totals: always added up
+    {Sql::ReceivableOpenValue,
+     "SELECT CASE WHEN t.data_baixa < ?2 THEN 0.0 ELSE " RECEIVABLE_OPEN_VALUE " END"
+     " FROM orvex_fin.titulo_receber t WHERE t.sequencial_titulo_receber = ?1"},
+    {Sql::PayableOpenValue,
+     "SELECT CASE WHEN t.data_baixa < ?2 THEN 0.0 ELSE " PAYABLE_OPEN_VALUE " END"
+     " FROM orvex_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = ?1"},
 };
+
+#undef RECEIVABLE_OPEN_VALUE
+#undef PAYABLE_OPEN_VALUE
 
 constexpr const char* kGuardName = "orvex_suite_session";
 

@@ -42,6 +42,22 @@ QString resourceScript(const QString& name) {
 }
 
 const QString kStockBalances = QStringLiteral("orvex_mat_saldo_estoque");
+const QString kOpenValueTotals = QStringLiteral("orvex_fin_totais_titulo");
+
+// Whether schema.table has the column; false when the schema is not attached.
+bool hasColumn(sqlite3* db, const char* schema, const char* table, const char* column) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info(?1, ?2) WHERE name = ?3", -1, &raw,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;
+    }
+    const detail::Statement stmt(raw);
+    sqlite3_bind_text(raw, 1, table, -1, SQLITE_STATIC);
+    sqlite3_bind_text(raw, 2, schema, -1, SQLITE_STATIC);
+    sqlite3_bind_text(raw, 3, column, -1, SQLITE_STATIC);
+    return sqlite3_step(raw) == SQLITE_ROW;
+}
 
 bool hasTable(sqlite3* db, const char* schema, const char* table) {
     const QByteArray sql =
@@ -56,11 +72,35 @@ bool hasTable(sqlite3* db, const char* schema, const char* table) {
     return sqlite3_step(raw) == SQLITE_ROW;
 }
 
+// Drops what a script adds to a schema (tables, views, triggers, added columns) in the reverse
+// order, so that nothing left names what goes first.
+void dropScriptObjects(sqlite3* db, const QString& script) {
+    static const QRegularExpression made(
+        QStringLiteral(R"(CREATE\s+(TABLE|VIEW|TRIGGER)\s+(\w+)\.(\w+))"
+                       R"(|ALTER\s+TABLE\s+(\w+)\.(\w+)\s+ADD\s+COLUMN\s+(\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList drops;
+    for (auto it = made.globalMatch(resourceScript(script)); it.hasNext();) {
+        const auto m = it.next();
+        if (m.hasCaptured(1)) {
+            drops.prepend(QStringLiteral("DROP %1 IF EXISTS %2.%3;")
+                              .arg(m.captured(1).toUpper(), m.captured(2), m.captured(3)));
+        } else if (hasColumn(db, m.captured(4).toUtf8().constData(),
+                             m.captured(5).toUtf8().constData(),
+                             m.captured(6).toUtf8().constData())) {
+            drops.prepend(QStringLiteral("ALTER TABLE %1.%2 DROP COLUMN %3;")
+                              .arg(m.captured(4), m.captured(5), m.captured(6)));
+        }
+    }
+    detail::execScript(db, drops.join(QLatin1Char(' ')));
+}
+
 }  // namespace
 
 QString schemaScript(const QString& schema) {
     QString script = resourceScript(schema);
     if (schema == QLatin1String("orvex_mat")) script += resourceScript(kStockBalances);
+    if (schema == QLatin1String("orvex_fin")) script += resourceScript(kOpenValueTotals);
     return script;
 }
 
@@ -83,17 +123,20 @@ bool addStockBalances(sqlite3* db) {
 }
 
 void dropStockBalances(sqlite3* db) {
-    // The objects the script makes, dropped in the reverse order.
-    static const QRegularExpression created(
-        QStringLiteral(R"(CREATE\s+(TABLE|VIEW|TRIGGER)\s+orvex_mat\.(\w+))"),
-        QRegularExpression::CaseInsensitiveOption);
-    QStringList drops;
-    for (auto it = created.globalMatch(resourceScript(kStockBalances)); it.hasNext();) {
-        const auto m = it.next();
-        drops.prepend(QStringLiteral("DROP %1 IF EXISTS orvex_mat.%2;")
-                          .arg(m.captured(1).toUpper(), m.captured(2)));
-    }
-    detail::execScript(db, drops.join(QLatin1Char(' ')));
+    dropScriptObjects(db, kStockBalances);
+}
+
+bool addOpenValueTotals(sqlite3* db) {
+    const auto missing = [db] {
+        return hasTable(db, "orvex_fin", "titulo_receber") &&
+               !hasColumn(db, "orvex_fin", "titulo_receber", "total_recebimento");
+    };
+    return upgradeOnce(db, missing,
+                       [db] { detail::execScript(db, resourceScript(kOpenValueTotals)); });
+}
+
+void dropOpenValueTotals(sqlite3* db) {
+    dropScriptObjects(db, kOpenValueTotals);
 }
 
 void createDatabase(const QString& folder) {
@@ -144,10 +187,15 @@ sqlite3* openDatabase(const QString& folder, const QString& userName) {
             sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
         }
         addStockBalances(db);
+        // A read-only or busy database goes without: the bank balance routine sums the daily
+        // totals, the open value routines the settlements.
         try {
             addBankRunningBalance(db);
         } catch (const Error&) {
-            // A read-only or busy database: the bank balance routine sums the daily totals.
+        }
+        try {
+            addOpenValueTotals(db);
+        } catch (const Error&) {
         }
         registerRoutines(db, userName);
     } catch (...) {

@@ -31,11 +31,22 @@ bool addStockBalances(sqlite3* db);
 // without them and calls addStockBalances at the end.
 void dropStockBalances(sqlite3* db);
 
+// Adds the settlement totals of the receivable and payable titles to a database made before
+// them (the columns, filled from the settlements, and the triggers that keep them) in one
+// transaction, or in the caller's; true when it did. Nothing to do when they exist or the schema
+// is not attached. Errors: orvex::DatabaseError, with nothing changed. Without them the open
+// value routines add up the settlements instead: same figures, slower.
+bool addOpenValueTotals(sqlite3* db);
+
+// Drops the settlement totals and their triggers: a bulk load of titles and settlements writes
+// faster without them and calls addOpenValueTotals at the end.
+void dropOpenValueTotals(sqlite3* db);
+
 // Opens a suite database folder (every schema attached, the Oracle dialect installed) with the
 // suite routines registered for userName (may be empty); a database made before the stock
-// balances gets them (addStockBalances), and before the bank running balance gets it when it can
-// (addBankRunningBalance). The caller owns the handle and closes
-// it with db::sqlite::closeHandle.
+// balances gets them (addStockBalances), and before the bank running balance or the titles'
+// settlement totals gets them when it can (addBankRunningBalance, addOpenValueTotals). The
+// caller owns the handle and closes it with db::sqlite::closeHandle.
 sqlite3* openDatabase(const QString& folder, const QString& userName = {});
 
 }  // namespace orvex::suite

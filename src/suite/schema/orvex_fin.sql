@@ -231,7 +231,8 @@ CREATE TABLE orvex_fin.contrato (
 CREATE INDEX orvex_fin.ix_contrato_tipo ON contrato (codigo_tipo_contrato);
 
 -- Receivable titles. origem: 'F' invoiced, 'O' renegotiated, 'D' sundry, 'T' loan, ...
--- codigo_empenho is the accounting account (orvex_fis.conta_contabil.conta).
+-- codigo_empenho is the accounting account (orvex_fis.conta_contabil.conta). The settlement
+-- totals are columns added by orvex_fin_totais_titulo.sql, with the triggers that keep them.
 CREATE TABLE orvex_fin.titulo_receber (
     sequencial_titulo_receber INTEGER PRIMARY KEY,
     codigo_empresa            INTEGER NOT NULL,
@@ -366,7 +367,7 @@ CREATE TABLE orvex_fin.movimento_cheque_pre (
 CREATE INDEX orvex_fin.ix_cheque_pre_movimento ON movimento_cheque_pre (sequencial_movimento_bancario);
 
 -- Payable titles. origem: 'M' merchandise, 'A' supplier advance, 'D' sundry, 'T' loan,
--- 'O' renegotiated; situacao_aprovacao 'R' refused.
+-- 'O' renegotiated; situacao_aprovacao 'R' refused. Settlement totals: as for receivables.
 CREATE TABLE orvex_fin.titulo_pagar (
     sequencial_titulo_pagar  INTEGER PRIMARY KEY,
     codigo_empresa           INTEGER NOT NULL,

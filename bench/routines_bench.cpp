@@ -45,6 +45,14 @@ constexpr Probe kProbes[] = {
      "SELECT orvex_fin__pkg_titulo_pagar__valor_aberto(sequencial_titulo_pagar, ?1)"
      " FROM orvex_fin.titulo_pagar WHERE (data_baixa IS NULL OR data_baixa > ?1)"
      " AND data_emissao <= ?1"},
+    {"orvex_fin.pkg_titulo_receber.valor_aberto",  // the titles open at the date
+     "SELECT orvex_fin__pkg_titulo_receber__valor_aberto(sequencial_titulo_receber, ?1)"
+     " FROM orvex_fin.titulo_receber WHERE (data_baixa IS NULL OR data_baixa > ?1)"
+     " AND data_emissao <= ?1"},
+    {"orvex_fin.pkg_titulo_receber.valor_aberto",  // open at mid-year, most settled later
+     "SELECT orvex_fin__pkg_titulo_receber__valor_aberto(sequencial_titulo_receber, ?1 - 183)"
+     " FROM orvex_fin.titulo_receber WHERE (data_baixa IS NULL OR data_baixa > ?1 - 183)"
+     " AND data_emissao <= ?1 - 183"},
     {"orvex_fin.valor_indice",
      "SELECT orvex_fin__valor_indice(i.codigo_indice, ?1 - d.i) FROM orvex_fin.indice i,"
      " (WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 364)"

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace orvex::statements {
 
 namespace {
@@ -46,9 +48,7 @@ std::vector<int> warehouseCodes(const QString& almoxarifados) {
 }
 
 void checkCompanyRights(const QStringList& companyLines) {
-    db::Query permissao;
-    permissao.setSql(statementSql(QStringLiteral("common"), QStringLiteral("Q_PermissaoEmpresa")));
-    QList<double> refused;
+    QList<double> codes;
     for (const QString& line : companyLines) {
         if (line.trimmed().isEmpty()) continue;
         double code = 0;
@@ -57,18 +57,34 @@ void checkCompanyRights(const QStringList& companyLines) {
         } catch (const Error&) {
             break;
         }
-        if (refused.contains(code)) continue;
-        permissao.close();
-        permissao.setParam(QStringLiteral("empresa"), db::Value(code));
-        permissao.open();
-        if (permissao.field(QStringLiteral("PERMITIDA")).toInt() != 1) refused << code;
+        if (!codes.contains(code)) codes << code;
     }
-    permissao.close();
+    // Every company in one statement (in slices, far below the column limit): the permission
+    // table's file is read in one transaction per run, not in one per company.
+    constexpr qsizetype kPerStatement = 100;
+    QList<double> refused;
+    for (qsizetype first = 0; first < codes.size(); first += kPerStatement) {
+        const qsizetype count = std::min(kPerStatement, codes.size() - first);
+        QStringList columns;
+        for (qsizetype i = 0; i < count; ++i)
+            columns << QStringLiteral("orvex.permissao_empresa(:empresa%1) PERMITIDA%1").arg(i);
+        db::Query permissao;
+        permissao.setSql(
+            {QStringLiteral("select %1 from orvex.dual").arg(columns.join(QStringLiteral(", ")))});
+        for (qsizetype i = 0; i < count; ++i)
+            permissao.setParam(QStringLiteral("empresa%1").arg(i), db::Value(codes[first + i]));
+        permissao.open();
+        for (qsizetype i = 0; i < count; ++i) {
+            if (permissao.field(QStringLiteral("PERMITIDA%1").arg(i)).toInt() != 1)
+                refused << codes[first + i];
+        }
+        permissao.close();
+    }
     if (refused.isEmpty()) return;
-    QStringList codes;
-    for (double code : refused) codes << QString::number(code, 'g', 15);
+    QStringList texts;
+    for (double code : refused) texts << QString::number(code, 'g', 15);
     throw CompanyRightsRefused(QStringLiteral("Sem permissão para a(s) empresa(s): %1")
-                                   .arg(codes.join(QStringLiteral(", "))));
+                                   .arg(texts.join(QStringLiteral(", "))));
 }
 
 void fillCompanyKeys(const QStringList& companyLines, db::Query& Q_ParamEmpresa) {

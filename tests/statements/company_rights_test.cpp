@@ -76,6 +76,25 @@ TEST_F(BalanceSheetRights, CompaniesTheUserMayNotSeeAreRefusedBeforeAnyQuery) {
     });
 }
 
+// More companies than one statement asks for: every one is still checked, in the order typed.
+TEST_F(BalanceSheetRights, LongListsAreCheckedWhole) {
+    QStringList lines;
+    QStringList refused;
+    for (int code = 250; code >= 1; --code) {
+        lines << QString::number(code);
+        if (code > 2) refused << QString::number(code);
+    }
+    try {
+        data_->ExecutaConsultasBalanco(lines, kDezembro);
+        ADD_FAILURE() << "ran";
+    } catch (const CompanyRightsRefused& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Sem permissão para a(s) empresa(s): ") +
+                                   refused.join(QStringLiteral(", ")));
+    }
+    EXPECT_NO_THROW(
+        checkCompanyRights(QStringList(120, QStringLiteral("2")) << QStringLiteral("1")));
+}
+
 // A user name that is no user at all may see nothing.
 TEST_F(BalanceSheetRights, AnUnknownUserMaySeeNoCompany) {
     connection_.release();

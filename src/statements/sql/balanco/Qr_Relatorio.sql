@@ -408,8 +408,10 @@ select tmp.codigo_grande_grupo,
                sum(r.valor_liquido) saldo_computado
           -- juncoes internas em cross join com a condicao no where (as mesmas linhas): a ordem fica a
           -- escrita, recebimentos do mes por fora, e com as tabelas pequenas por fora o otimizador
-          -- chegava a percorrer os recebimentos do mes uma vez por combinacao delas
+          -- chegava a percorrer os recebimentos do mes uma vez por combinacao delas. O movimento logo
+          -- apos o recebimento: a data do movimento depois da data base descarta quase todos
           from orvex_fin.recebimento_titulo r
+         cross join orvex_fin.movimento_bancario m
          cross join orvex_fin.titulo_receber t
          cross join orvex_fin.especie_titulo et
          cross join orvex_fin.cliente cl
@@ -418,7 +420,6 @@ select tmp.codigo_grande_grupo,
           left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
           left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = rt.sequencial_nota_saida
          cross join orvex_fin.tipo_baixa tb
-         cross join orvex_fin.movimento_bancario m
          cross join orvex_fin.conta_corrente c
          where t.sequencial_titulo_receber = r.sequencial_titulo_receber
            and et.codigo_especie_titulo = t.codigo_especie_titulo
@@ -806,10 +807,11 @@ select tmp.codigo_grande_grupo,
                   from orvex_fin.pagamento_titulo p
                   join orvex_fin.titulo_pagar t on t.sequencial_titulo_pagar = p.sequencial_titulo_pagar
                  where t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
-                   and exists (select 1
-                                 from orvex_mat.vencimentos_nota vn
-                                 join orvex_ven.boletim_ocorrencia_dev b on b.sequencial_nota_entrada = vn.sequencial_nota_entrada
-                                where vn.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+                   -- titulos das notas de devolucao em in, e nao em exists por pagamento: os pagamentos
+                   -- sao lidos so desses titulos, e nao todos os ate a data base
+                   and t.sequencial_titulo_pagar in (select vn.sequencial_titulo_pagar
+                                                       from orvex_mat.vencimentos_nota vn
+                                                       join orvex_ven.boletim_ocorrencia_dev b on b.sequencial_nota_entrada = vn.sequencial_nota_entrada)
                    and p.data <= :data_base
 
                 union all

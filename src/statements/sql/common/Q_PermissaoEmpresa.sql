@@ -1,1 +1,0 @@
-select orvex.permissao_empresa(:empresa) PERMITIDA from dual

@@ -151,18 +151,59 @@ struct StockTable {
     int slot = -1;
 };
 
+// An argument as the hidden columns give it back. Numbers are kept as they are: the statements
+// call the table once per row, and a copy of each argument would allocate four times per call.
+struct Argument {
+    int type = SQLITE_NULL;
+    sqlite3_int64 integer = 0;
+    double real = 0;
+    sqlite3_value* other = nullptr;  // text or blob
+
+    bool keep(sqlite3_value* value) {
+        clear();
+        type = sqlite3_value_type(value);
+        if (type == SQLITE_INTEGER) {
+            integer = sqlite3_value_int64(value);
+        } else if (type == SQLITE_FLOAT) {
+            real = sqlite3_value_double(value);
+        } else if (type != SQLITE_NULL) {
+            other = sqlite3_value_dup(value);
+            return other != nullptr;
+        }
+        return true;
+    }
+    void result(sqlite3_context* ctx) const {
+        switch (type) {
+            case SQLITE_INTEGER:
+                sqlite3_result_int64(ctx, integer);
+                break;
+            case SQLITE_FLOAT:
+                sqlite3_result_double(ctx, real);
+                break;
+            case SQLITE_NULL:
+                sqlite3_result_null(ctx);
+                break;
+            default:
+                sqlite3_result_value(ctx, other);
+                break;
+        }
+    }
+    void clear() {
+        sqlite3_value_free(other);
+        other = nullptr;
+        type = SQLITE_NULL;
+    }
+};
+
 struct StockCursor {
     sqlite3_vtab_cursor base{};
     bool eof = true;
     bool hasQuantity = false;
     double quantity = 0;
-    sqlite3_value* args[ArgumentCount] = {};
+    Argument args[ArgumentCount];
 
     void clearArgs() {
-        for (sqlite3_value*& arg : args) {
-            sqlite3_value_free(arg);
-            arg = nullptr;
-        }
+        for (Argument& arg : args) arg.clear();
     }
 };
 
@@ -234,8 +275,7 @@ int stockFilter(sqlite3_vtab_cursor* base, int, const char*, int argc, sqlite3_v
     const ProfiledCall timed(table->slot);
     cursor->clearArgs();
     for (int i = 0; i < argc && i < ArgumentCount; ++i) {
-        cursor->args[i] = sqlite3_value_dup(argv[i]);
-        if (!cursor->args[i]) return SQLITE_NOMEM;
+        if (!cursor->args[i].keep(argv[i])) return SQLITE_NOMEM;
     }
     cursor->eof = false;
     cursor->hasQuantity = false;
@@ -321,8 +361,8 @@ int stockColumn(sqlite3_vtab_cursor* base, sqlite3_context* ctx, int column) {
         } else {
             sqlite3_result_null(ctx);
         }
-    } else if (column >= Empresa && column <= Data && cursor->args[column - Empresa]) {
-        sqlite3_result_value(ctx, cursor->args[column - Empresa]);
+    } else if (column >= Empresa && column <= Data) {
+        cursor->args[column - Empresa].result(ctx);
     } else {
         sqlite3_result_null(ctx);
     }

@@ -47,6 +47,11 @@ TEST_F(StockRoutines, QuantityTableFunctionGivesOneRowAtTheEndOfTheDay) {
                              "orvex_mat__pkg_saldo_estoque__ppl_saldo_estoque_atual(1, 3, 100, %1)")
                   .arg(d(2025, 2, 1))),
         1);
+    // The hidden columns give the arguments back as they were passed.
+    EXPECT_EQ(text("SELECT typeof(empresa) || ' ' || almoxarifado || ' ' || quote(material) || ' '"
+                   " || quote(data) FROM orvex_mat__pkg_saldo_estoque__ppl_saldo_estoque_atual("
+                   "1, 4.5, 'x', '31/12/2025')"),
+              QStringLiteral("integer 4.5 'x' '31/12/2025'"));
 }
 
 TEST_F(StockRoutines, QuantityTableFunctionFollowsTheOuterRow) {

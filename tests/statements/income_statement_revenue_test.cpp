@@ -281,15 +281,12 @@ insert into orvex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza
     payable57(905, 64, "M", 1, 99);
 
     // 9 LIQUIDACOES FORNECEDORES through bank movement 900: discounts round(10 * 200/300, 2) =
-    // 6.67, round(3 * 200/300, 2) = 2.00 and, on a payment without interest, round(6 * 200/300,
-    // 2) = 4.00: 12.67 obtained; interest 7 + 1 and 4 on a payment without discount = 12 paid,
-    // not prorated. Left out (discount = addition = v): before, after, advance title, company 2,
+    // 6.67 and round(3 * 200/300, 2) = 2.00, 8.67 obtained; interest 7 + 1 = 8 paid, not
+    // prorated. Left out (discount = addition = v): before, after, advance title, company 2,
     // a title without account 57, unknown supplier, no bank movement, unknown write-off type.
     add(BankMovement{.id = 900, .valor = 1, .data = kAntes, .origem = "P"});
     supplierPayment(9001, 901, 900, 1, kInicio, 10, 0, 7, 0);
     supplierPayment(9002, 901, 900, 1, kFim, 3, 0, 0, 1);
-    supplierPayment(9011, 901, 900, 1, kMeio, 6, 0, 0, 0);
-    supplierPayment(9012, 901, 900, 1, kMeio, 0, 0, 0, 4);
     supplierPayment(9003, 901, 900, 1, kAntes, 1, 0, 1, 0);
     supplierPayment(9004, 901, 900, 1, kDepois, 2, 0, 2, 0);
     supplierPayment(9005, 902, 900, 1, kMeio, 4, 0, 4, 0);
@@ -365,8 +362,8 @@ insert into orvex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza
         {"ABATIMENTO_ACORDO", 1024.5},        // 6
         {"BAIXA_CANCELAMENTO", 444},          // 4
         {"BAIXA_CANCELAMENTO_PAGAR", 66.67},  // 11
-        {"DESCONTOS_OBTIDOS", 35.67},         // 9: 12.67, 12: 23
-        {"JUROS_PAGOS", 12},                  // 9
+        {"DESCONTOS_OBTIDOS", 31.67},         // 9: 8.67, 12: 23
+        {"JUROS_PAGOS", 8},                   // 9
         {"RECEITAS_DIVERSAS", 750},           // 8
         {"AJUSTES_CC", 30},                   // 13
         // Net revenue 1000 - 1332 = -332; CMV 0 + 0 - 350 - 0 = -350; gross profit
@@ -374,10 +371,38 @@ insert into orvex_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, atualiza
         {"RECEITA_LIQUIDA", -332},
         {"CMV", -350},
         {"LUCRO_BRUTO", 18},
-        // 18 - 16 + 140.5 - 200.75 - 1024.5 - 444 + 66.67 + 35.67 - 12 + 750 + 30 = -656.41
+        // 18 - 16 + 140.5 - 200.75 - 1024.5 - 444 + 66.67 + 31.67 - 8 + 750 + 30 = -656.41
         {"LUCRO_BRUTO_ATUALIZADO", -656.41},
     };
     for (const auto& f : figures) EXPECT_NEAR(number(q, f.column), f.expected, 1e-9) << f.column;
+}
+
+// Settlements with neither discount nor interest, or whose two discounts (and two additions)
+// cancel out, add nothing to the four sums; one with only a discount or only an addition counts.
+TEST_F(IncomeStatementRevenue, SettlementsCountWithADiscountOrAnAdditionAlone) {
+    add(Receivable{.id = 900, .valor = 1000, .emissao = day(2025, 3, 5)});  // sales of the period
+    add(BankMovement{.id = 700, .valor = 1, .data = kAntes, .tipo = "C", .origem = "R"});
+    add(Receivable{.id = 702, .origem = "T"});
+    receipt(7001, 702, 700, 1, kMeio, 5, 0, 0, 0);
+    receipt(7002, 702, 700, 1, kMeio, 0, 0, 0, 3);
+    receipt(7003, 702, 700, 1, kMeio, 0, 0, 0, 0);
+    receipt(7004, 702, 700, 1, kMeio, 4, -4, 2, -2);
+    // Payable 901 of 300, 200 on suppliers: discounts prorated by 200/300, additions not.
+    add(Payable{.id = 901, .valor = 300});
+    add(Allocation{.titulo = 901, .conta = kFornecedores, .valor = 200});
+    add(Allocation{.titulo = 901, .conta = kAluguel, .valor = 100});
+    add(BankMovement{.id = 900, .valor = 1, .data = kAntes, .origem = "P"});
+    supplierPayment(9001, 901, 900, 1, kMeio, 6, 0, 0, 0);  // round(6 * 200/300, 2) = 4
+    supplierPayment(9002, 901, 900, 1, kMeio, 0, 0, 0, 4);
+    supplierPayment(9003, 901, 900, 1, kMeio, 0, 0, 0, 0);
+    supplierPayment(9004, 901, 900, 1, kMeio, 3, -3, 1, -1);
+
+    ASSERT_TRUE(run());
+    const db::Query& q = data_->Qr_LucroBrutoAtualizado;
+    EXPECT_NEAR(number(q, "DESCONTOS_CONCEDIDOS"), 5, 1e-9);
+    EXPECT_NEAR(number(q, "JUROS_COBRADOS"), 3, 1e-9);
+    EXPECT_NEAR(number(q, "DESCONTOS_OBTIDOS"), 4, 1e-9);
+    EXPECT_NEAR(number(q, "JUROS_PAGOS"), 4, 1e-9);
 }
 
 }  // namespace

@@ -11,21 +11,6 @@ namespace orvex::suite {
 
 namespace {
 
-// Whether orvex_fin.saldo_conta exists without its running balance.
-bool missing(sqlite3* db) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "SELECT count(*), count(CASE name WHEN 'saldo_acumulado' THEN 1 END)"
-                           " FROM pragma_table_info('saldo_conta', 'orvex_fin')",
-                           -1, &raw, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(raw);
-        return false;  // schema not attached
-    }
-    const detail::Statement stmt(raw);
-    return sqlite3_step(raw) == SQLITE_ROW && sqlite3_column_int(raw, 0) > 0 &&
-           sqlite3_column_int(raw, 1) == 0;
-}
-
 // Replaces the triggers of the schema whose names start with the prefix by the script's.
 void recreateTriggers(sqlite3* db, const QString& schema, const QString& prefix) {
     const QRegularExpression trigger(
@@ -56,6 +41,33 @@ void addRunningBalance(sqlite3* db) {
 
 }  // namespace
 
+bool hasColumn(sqlite3* db, const char* schema, const char* table, const char* column) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info(?1, ?2) WHERE name = ?3", -1, &raw,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;
+    }
+    const detail::Statement stmt(raw);
+    sqlite3_bind_text(raw, 1, table, -1, SQLITE_STATIC);
+    sqlite3_bind_text(raw, 2, schema, -1, SQLITE_STATIC);
+    sqlite3_bind_text(raw, 3, column, -1, SQLITE_STATIC);
+    return sqlite3_step(raw) == SQLITE_ROW;
+}
+
+bool hasTable(sqlite3* db, const char* schema, const char* table) {
+    const QByteArray sql =
+        QByteArray("SELECT 1 FROM ") + schema + ".sqlite_master WHERE type = 'table' AND name = ?1";
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return false;  // schema not attached
+    }
+    const detail::Statement stmt(raw);
+    sqlite3_bind_text(raw, 1, table, -1, SQLITE_STATIC);
+    return sqlite3_step(raw) == SQLITE_ROW;
+}
+
 bool upgradeOnce(sqlite3* db, const std::function<bool()>& missing,
                  const std::function<void()>& apply) {
     if (!missing()) return false;
@@ -74,7 +86,12 @@ bool upgradeOnce(sqlite3* db, const std::function<bool()>& missing,
 
 bool addBankRunningBalance(sqlite3* db) {
     return upgradeOnce(
-        db, [db] { return missing(db); }, [db] { addRunningBalance(db); });
+        db,
+        [db] {
+            return hasTable(db, "orvex_fin", "saldo_conta") &&
+                   !hasColumn(db, "orvex_fin", "saldo_conta", "saldo_acumulado");
+        },
+        [db] { addRunningBalance(db); });
 }
 
 }  // namespace orvex::suite

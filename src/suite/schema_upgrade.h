@@ -6,6 +6,11 @@ struct sqlite3;
 
 namespace orvex::suite {
 
+// Whether schema.table exists, and whether it has the column; false when the schema is not
+// attached. What an upgrade's missing() asks.
+bool hasTable(sqlite3* db, const char* schema, const char* table);
+bool hasColumn(sqlite3* db, const char* schema, const char* table, const char* column);
+
 // Runs apply() when missing() says a database made before a schema change lacks what it adds,
 // in one transaction, or in the caller's when one is open; missing() is asked again under the
 // write lock, since another connection may be doing the same. True when apply() ran. Errors of

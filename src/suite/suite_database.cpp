@@ -44,34 +44,6 @@ QString resourceScript(const QString& name) {
 const QString kStockBalances = QStringLiteral("orvex_mat_saldo_estoque");
 const QString kOpenValueTotals = QStringLiteral("orvex_fin_totais_titulo");
 
-// Whether schema.table has the column; false when the schema is not attached.
-bool hasColumn(sqlite3* db, const char* schema, const char* table, const char* column) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info(?1, ?2) WHERE name = ?3", -1, &raw,
-                           nullptr) != SQLITE_OK) {
-        sqlite3_finalize(raw);
-        return false;
-    }
-    const detail::Statement stmt(raw);
-    sqlite3_bind_text(raw, 1, table, -1, SQLITE_STATIC);
-    sqlite3_bind_text(raw, 2, schema, -1, SQLITE_STATIC);
-    sqlite3_bind_text(raw, 3, column, -1, SQLITE_STATIC);
-    return sqlite3_step(raw) == SQLITE_ROW;
-}
-
-bool hasTable(sqlite3* db, const char* schema, const char* table) {
-    const QByteArray sql =
-        QByteArray("SELECT 1 FROM ") + schema + ".sqlite_master WHERE type = 'table' AND name = ?1";
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &raw, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(raw);
-        return false;  // schema not attached
-    }
-    const detail::Statement stmt(raw);
-    sqlite3_bind_text(raw, 1, table, -1, SQLITE_STATIC);
-    return sqlite3_step(raw) == SQLITE_ROW;
-}
-
 // Drops what a script adds to a schema (tables, views, triggers, added columns) in the reverse
 // order, so that nothing left names what goes first.
 void dropScriptObjects(sqlite3* db, const QString& script) {

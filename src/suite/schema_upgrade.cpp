@@ -11,26 +11,31 @@ namespace orvex::suite {
 
 namespace {
 
-// Replaces the triggers of the schema whose names start with the prefix by the script's.
-void recreateTriggers(sqlite3* db, const QString& schema, const QString& prefix) {
-    const QRegularExpression trigger(
-        QStringLiteral(R"(CREATE\s+TRIGGER\s+%1\.(%2\w*)\b.*?\bEND;)")
-            .arg(QRegularExpression::escape(schema), QRegularExpression::escape(prefix)),
+// Replaces the views and triggers of the schema whose names match the pattern by the script's,
+// in the script's order.
+void recreateFromScript(sqlite3* db, const QString& schema, const QString& names) {
+    const QRegularExpression made(
+        QStringLiteral(
+            R"(CREATE\s+(?:VIEW\s+%1\.((?:%2)\w*)\b[^;]*;|TRIGGER\s+%1\.((?:%2)\w*)\b.*?\bEND;))")
+            .arg(QRegularExpression::escape(schema), names),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = trigger.globalMatch(schemaScript(schema)); it.hasNext();) {
+    for (auto it = made.globalMatch(schemaScript(schema)); it.hasNext();) {
         const auto m = it.next();
-        detail::execScript(db, QStringLiteral("DROP TRIGGER IF EXISTS %1.%2; %3")
-                                   .arg(schema, m.captured(1), m.captured(0)));
+        const bool view = m.hasCaptured(1);
+        detail::execScript(db, QStringLiteral("DROP %1 IF EXISTS %2.%3; %4")
+                                   .arg(view ? QStringLiteral("VIEW") : QStringLiteral("TRIGGER"),
+                                        schema, m.captured(view ? 1 : 2), m.captured(0)));
     }
 }
 
-// saldo_conta's running balance: the column, the triggers that keep it, and its values, each
-// day's credits - debits added to the days before it.
+// saldo_conta's running balance: the column, the view and triggers that keep it, and its values,
+// each day's credits - debits added to the days before it.
 void addRunningBalance(sqlite3* db) {
     detail::execScript(db, QStringLiteral("ALTER TABLE orvex_fin.saldo_conta"
                                           " ADD COLUMN saldo_acumulado REAL NOT NULL DEFAULT 0"));
-    recreateTriggers(db, QStringLiteral("orvex_fin"),
-                     QStringLiteral("tr_movimento_bancario_saldo"));
+    recreateFromScript(db, QStringLiteral("orvex_fin"),
+                       QStringLiteral("lancamento_saldo_conta|tr_lancamento_saldo_conta|"
+                                      "tr_movimento_bancario_saldo"));
     detail::execScript(
         db, QStringLiteral("UPDATE orvex_fin.saldo_conta SET saldo_acumulado = r.acumulado"
                            " FROM (SELECT rowid AS id, sum(valor_credito - valor_debito) OVER"

@@ -101,6 +101,8 @@ TEST_F(RunningBalance, IsAddedToADatabaseMadeWithoutIt) {
         "DROP TRIGGER orvex_fin.tr_movimento_bancario_saldo_ins;"
         "DROP TRIGGER orvex_fin.tr_movimento_bancario_saldo_del;"
         "DROP TRIGGER orvex_fin.tr_movimento_bancario_saldo_upd;"
+        "DROP TRIGGER orvex_fin.tr_lancamento_saldo_conta;"
+        "DROP VIEW orvex_fin.lancamento_saldo_conta;"
         "ALTER TABLE orvex_fin.saldo_conta DROP COLUMN saldo_acumulado;"
         "INSERT INTO orvex_fin.saldo_conta VALUES (5, 45000, 30, 0.1), (5, 45005, 0, 7.25),"
         " (5, 45010, 0, 100), (6, 45000, 0, 40)");

@@ -95,15 +95,23 @@ CREATE TABLE orvex_fin.saldo_conta (
 );
 CREATE INDEX orvex_fin.ix_saldo_conta_data ON saldo_conta (data);
 
--- A movement's day row starts from the running balance of the account's latest earlier day;
--- then the movement's amount (credit +, debit -) goes into that day and every later one.
-CREATE TRIGGER orvex_fin.tr_movimento_bancario_saldo_ins AFTER INSERT ON movimento_bancario
+-- A movement applied to its account's day totals and running balances (sinal 1) or taken back
+-- from them (sinal -1): the one place that knows how a movement changes them. Inserting here
+-- only runs the trigger.
+CREATE VIEW orvex_fin.lancamento_saldo_conta (sequencial_conta_corrente, data,
+    codigo_especie_movimento, valor, sinal)
+AS SELECT NULL, NULL, NULL, NULL, NULL WHERE 0;
+
+-- The day's row starts from the running balance of the account's latest earlier day; then the
+-- amount (credit +, debit -) goes into that day and every later one. Kinds other than credit
+-- and debit change nothing.
+CREATE TRIGGER orvex_fin.tr_lancamento_saldo_conta INSTEAD OF INSERT ON lancamento_saldo_conta
 BEGIN
     INSERT INTO saldo_conta (sequencial_conta_corrente, data, valor_debito, valor_credito,
                              saldo_acumulado)
     SELECT new.sequencial_conta_corrente, CAST(new.data AS INTEGER),
-           CASE e.tipo WHEN 'D' THEN new.valor ELSE 0 END,
-           CASE e.tipo WHEN 'C' THEN new.valor ELSE 0 END,
+           CASE e.tipo WHEN 'D' THEN new.sinal * new.valor ELSE 0 END,
+           CASE e.tipo WHEN 'C' THEN new.sinal * new.valor ELSE 0 END,
            coalesce((SELECT p.saldo_acumulado FROM saldo_conta p
                       WHERE p.sequencial_conta_corrente = new.sequencial_conta_corrente
                         AND p.data < CAST(new.data AS INTEGER)
@@ -114,77 +122,33 @@ BEGIN
        SET valor_debito = valor_debito + excluded.valor_debito,
            valor_credito = valor_credito + excluded.valor_credito;
     UPDATE saldo_conta
-       SET saldo_acumulado = saldo_acumulado + (SELECT CASE tipo WHEN 'C' THEN new.valor ELSE -new.valor END
-                                                  FROM especie_movimento
-                                                 WHERE codigo_especie_movimento = new.codigo_especie_movimento)
+       SET saldo_acumulado = saldo_acumulado
+                             + new.sinal * (SELECT CASE tipo WHEN 'C' THEN new.valor ELSE -new.valor END
+                                              FROM especie_movimento
+                                             WHERE codigo_especie_movimento = new.codigo_especie_movimento)
      WHERE sequencial_conta_corrente = new.sequencial_conta_corrente
        AND data >= CAST(new.data AS INTEGER)
        AND (SELECT tipo FROM especie_movimento
              WHERE codigo_especie_movimento = new.codigo_especie_movimento) IN ('C', 'D');
+END;
+
+CREATE TRIGGER orvex_fin.tr_movimento_bancario_saldo_ins AFTER INSERT ON movimento_bancario
+BEGIN
+    INSERT INTO lancamento_saldo_conta VALUES (new.sequencial_conta_corrente, new.data,
+        new.codigo_especie_movimento, new.valor, 1);
 END;
 
 CREATE TRIGGER orvex_fin.tr_movimento_bancario_saldo_del AFTER DELETE ON movimento_bancario
 BEGIN
-    UPDATE saldo_conta
-       SET valor_debito = valor_debito - CASE (SELECT tipo FROM especie_movimento
-                                               WHERE codigo_especie_movimento = old.codigo_especie_movimento)
-                                         WHEN 'D' THEN old.valor ELSE 0 END,
-           valor_credito = valor_credito - CASE (SELECT tipo FROM especie_movimento
-                                                 WHERE codigo_especie_movimento = old.codigo_especie_movimento)
-                                           WHEN 'C' THEN old.valor ELSE 0 END
-     WHERE sequencial_conta_corrente = old.sequencial_conta_corrente
-       AND data = CAST(old.data AS INTEGER);
-    UPDATE saldo_conta
-       SET saldo_acumulado = saldo_acumulado - (SELECT CASE tipo WHEN 'C' THEN old.valor ELSE -old.valor END
-                                                  FROM especie_movimento
-                                                 WHERE codigo_especie_movimento = old.codigo_especie_movimento)
-     WHERE sequencial_conta_corrente = old.sequencial_conta_corrente
-       AND data >= CAST(old.data AS INTEGER)
-       AND (SELECT tipo FROM especie_movimento
-             WHERE codigo_especie_movimento = old.codigo_especie_movimento) IN ('C', 'D');
+    INSERT INTO lancamento_saldo_conta VALUES (old.sequencial_conta_corrente, old.data,
+        old.codigo_especie_movimento, old.valor, -1);
 END;
 
 CREATE TRIGGER orvex_fin.tr_movimento_bancario_saldo_upd AFTER UPDATE OF sequencial_conta_corrente, codigo_especie_movimento, data, valor ON movimento_bancario
 BEGIN
-    UPDATE saldo_conta
-       SET valor_debito = valor_debito - CASE (SELECT tipo FROM especie_movimento
-                                               WHERE codigo_especie_movimento = old.codigo_especie_movimento)
-                                         WHEN 'D' THEN old.valor ELSE 0 END,
-           valor_credito = valor_credito - CASE (SELECT tipo FROM especie_movimento
-                                                 WHERE codigo_especie_movimento = old.codigo_especie_movimento)
-                                           WHEN 'C' THEN old.valor ELSE 0 END
-     WHERE sequencial_conta_corrente = old.sequencial_conta_corrente
-       AND data = CAST(old.data AS INTEGER);
-    UPDATE saldo_conta
-       SET saldo_acumulado = saldo_acumulado - (SELECT CASE tipo WHEN 'C' THEN old.valor ELSE -old.valor END
-                                                  FROM especie_movimento
-                                                 WHERE codigo_especie_movimento = old.codigo_especie_movimento)
-     WHERE sequencial_conta_corrente = old.sequencial_conta_corrente
-       AND data >= CAST(old.data AS INTEGER)
-       AND (SELECT tipo FROM especie_movimento
-             WHERE codigo_especie_movimento = old.codigo_especie_movimento) IN ('C', 'D');
-    INSERT INTO saldo_conta (sequencial_conta_corrente, data, valor_debito, valor_credito,
-                             saldo_acumulado)
-    SELECT new.sequencial_conta_corrente, CAST(new.data AS INTEGER),
-           CASE e.tipo WHEN 'D' THEN new.valor ELSE 0 END,
-           CASE e.tipo WHEN 'C' THEN new.valor ELSE 0 END,
-           coalesce((SELECT p.saldo_acumulado FROM saldo_conta p
-                      WHERE p.sequencial_conta_corrente = new.sequencial_conta_corrente
-                        AND p.data < CAST(new.data AS INTEGER)
-                      ORDER BY p.data DESC LIMIT 1), 0)
-      FROM especie_movimento e
-     WHERE e.codigo_especie_movimento = new.codigo_especie_movimento AND e.tipo IN ('C', 'D')
-    ON CONFLICT (sequencial_conta_corrente, data) DO UPDATE
-       SET valor_debito = valor_debito + excluded.valor_debito,
-           valor_credito = valor_credito + excluded.valor_credito;
-    UPDATE saldo_conta
-       SET saldo_acumulado = saldo_acumulado + (SELECT CASE tipo WHEN 'C' THEN new.valor ELSE -new.valor END
-                                                  FROM especie_movimento
-                                                 WHERE codigo_especie_movimento = new.codigo_especie_movimento)
-     WHERE sequencial_conta_corrente = new.sequencial_conta_corrente
-       AND data >= CAST(new.data AS INTEGER)
-       AND (SELECT tipo FROM especie_movimento
-             WHERE codigo_especie_movimento = new.codigo_especie_movimento) IN ('C', 'D');
+    INSERT INTO lancamento_saldo_conta VALUES (old.sequencial_conta_corrente, old.data,
+        old.codigo_especie_movimento, old.valor, -1),
+        (new.sequencial_conta_corrente, new.data, new.codigo_especie_movimento, new.valor, 1);
 END;
 
 CREATE TABLE orvex_fin.cliente (

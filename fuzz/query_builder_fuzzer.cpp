@@ -62,7 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const QString condition = orvex::lookup::condicaoPesquisa(field, op, typed, mode);
     const Reading got = read(condition);
     const Reading benign = read(orvex::lookup::condicaoPesquisa("X", op, "x", mode));
-    if (got.code != benign.code || got.strings.size() != 1 || got.names != QStringList{field}) {
+    // The typed text is the last literal; the ones before it (the accent lists) never change.
+    const qsizetype fixed = benign.strings.size() - 1;
+    if (got.code != benign.code || got.strings.size() != benign.strings.size() ||
+        got.strings.first(fixed) != benign.strings.first(fixed) || got.names != QStringList{field}) {
         std::fprintf(stderr, "the typed text or the column escaped:\n%s\n",
                      condition.toUtf8().constData());
         std::abort();

@@ -267,27 +267,49 @@ void sysdate(sqlite3_context* ctx, int, Args) {
     resultDate(ctx, daysFromDateTime(QDateTime::currentDateTime()));
 }
 
+// A value converted to text as Oracle converts it implicitly (dates in the session's format), in
+// UTF-8. Not for NULL.
+QByteArray implicitText(sqlite3_value* v) {
+    const int type = sqlite3_value_type(v);
+    if (isDate(v)) {
+        return oracle::formatDate(sqlite3_value_double(v), QStringLiteral("DD/MM/YYYY")).toUtf8();
+    }
+    if (type == SQLITE_INTEGER) return QByteArray::number(sqlite3_value_int64(v));
+    if (type == SQLITE_FLOAT) return oracle::numberText(number(v)).toUtf8();
+    return QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
 // Oracle's ||: a NULL operand adds nothing, and nothing at all is NULL.
 void concat(sqlite3_context* ctx, int argc, Args v) {
     guarded(ctx, [&] {
         QByteArray out;
         for (int i = 0; i < argc; ++i) {
-            const int type = sqlite3_value_type(v[i]);
-            if (type == SQLITE_NULL) continue;
-            if (isDate(v[i])) {
-                out += oracle::formatDate(sqlite3_value_double(v[i]), QStringLiteral("DD/MM/YYYY"))
-                           .toUtf8();
-            } else if (type == SQLITE_INTEGER) {
-                out += QByteArray::number(sqlite3_value_int64(v[i]));
-            } else if (type == SQLITE_FLOAT) {
-                out += oracle::numberText(number(v[i])).toUtf8();
-            } else {
-                out.append(reinterpret_cast<const char*>(sqlite3_value_text(v[i])),
-                           sqlite3_value_bytes(v[i]));
-            }
+            if (sqlite3_value_type(v[i]) != SQLITE_NULL) out += implicitText(v[i]);
         }
         if (out.isEmpty()) return sqlite3_result_null(ctx);
         sqlite3_result_text(ctx, out.constData(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+    });
+}
+
+// TRANSLATE(text, from, to): each character of `from` in the text becomes the character at the
+// same place in `to`, or goes when `to` is shorter; the first place of a repeated character
+// counts. NULL when any argument is NULL, and an empty result is NULL too.
+void translate(sqlite3_context* ctx, int, Args v) {
+    guarded(ctx, [&] {
+        if (isNull(v[0]) || isNull(v[1]) || isNull(v[2])) return sqlite3_result_null(ctx);
+        const QList<char32_t> from = QString::fromUtf8(implicitText(v[1])).toUcs4();
+        const QList<char32_t> to = QString::fromUtf8(implicitText(v[2])).toUcs4();
+        QString out;
+        for (const char32_t c : QString::fromUtf8(implicitText(v[0])).toUcs4()) {
+            const qsizetype at = from.indexOf(c);
+            if (at < 0) {
+                out += QString::fromUcs4(&c, 1);
+            } else if (at < to.size()) {
+                out += QString::fromUcs4(&to[at], 1);
+            }
+        }
+        if (out.isEmpty()) return sqlite3_result_null(ctx);
+        resultText(ctx, out);
     });
 }
 
@@ -385,6 +407,7 @@ const Function kFunctions[] = {
     {"rpad", 2, pad<false>},
     {"rpad", 3, pad<false>},
     {"concat", -1, concat},
+    {"translate", 3, translate},
     {"sysdate", 0, sysdate, false},
     {"like_glob", 1, likeGlob},
     {"like_glob", 2, likeGlob},

@@ -2,6 +2,8 @@
 
 #include "frame/marker_lines.h"
 
+#include "db/text_folding.h"
+
 namespace orvex::lookup {
 
 namespace {
@@ -19,6 +21,14 @@ QString asciiMapped(const QString& text, char16_t from, char16_t to, int delta) 
         if (ch.unicode() >= from && ch.unicode() <= to) ch = QChar(ch.unicode() + delta);
     }
     return out;
+}
+
+// The column case-mapped by the database and stripped of accents in SQL that Oracle runs as it
+// stands (the dialect has its own TRANSLATE); the typed value gets the same mapping in C++, so
+// an accented letter matches in either case and "eletricos" finds "ELÉTRICOS".
+QString foldedColumn(const QString& caseFunction, const QString& column, const QString& accented,
+                     const QString& plain) {
+    return QStringLiteral("TRANSLATE(%1(%2), '%3', '%4')").arg(caseFunction, column, accented, plain);
 }
 
 }  // namespace
@@ -66,12 +76,14 @@ QString condicaoPesquisa(const QString& field, const QString& operador, const QS
     QString value;
     switch (mode) {
         case CaseMode::Upper:
-            expression = QStringLiteral("Upper(") + column + QLatin1Char(')');
-            value = asciiUpper(typed);
+            expression = foldedColumn(QStringLiteral("Upper"), column, db::kAccentedUpper,
+                                      db::kPlainUpper);
+            value = db::withoutAccents(typed.toUpper());
             break;
         case CaseMode::Lower:
-            expression = QStringLiteral("Lower(") + column + QLatin1Char(')');
-            value = asciiLower(typed);
+            expression = foldedColumn(QStringLiteral("Lower"), column, db::kAccentedLower,
+                                      db::kPlainLower);
+            value = db::withoutAccents(typed.toLower());
             break;
         case CaseMode::Identical:
             expression = column;

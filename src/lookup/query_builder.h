@@ -22,7 +22,8 @@ inline const QString kFinalizado = QStringLiteral("Finalizado");
 
 // The text without the characters of code 32 or below at either end.
 QString trimControl(const QString& text);
-// Only the 26 unaccented letters change case; accented letters stay as typed.
+// Only the 26 unaccented letters change case; accented letters stay as typed (the legacy
+// window's typed text and its keyword search).
 QString asciiUpper(const QString& text);
 QString asciiLower(const QString& text);
 
@@ -35,7 +36,9 @@ QStringList EnvolverConsulta(const QString& sql, WrapForm form, const QString& o
 QString Predicado(const QString& operador, const QString& valor);
 
 // "WHERE <column expression> <predicate>" for the search field (a name from the result's own
-// columns), the operator, the typed text and the case mode.
+// columns), the operator, the typed text and the case mode. The upper and lower modes ignore
+// accents: the column is case-mapped and folded with TRANSLATE over db::kAccentedUpper (or
+// Lower), the typed text mapped the same way here. The identical mode compares as typed.
 QString condicaoPesquisa(const QString& field, const QString& operador, const QString& typed,
                          CaseMode mode);
 

@@ -139,6 +139,19 @@ const Case kText[] = {
     {"upper('ação')", "AÇÃO"},
     {"lower('ÇÃO')", "ção"},
     {"upper(null)", Value()},
+    // translate: character for character; a character without a counterpart goes, the first
+    // place of a repeated one counts, extra characters of the third list are unused.
+    {"translate('AÇÃO', 'ÁÃÇ', 'AAC')", "ACAO"},
+    {"translate('abcab', 'abc', 'x')", "xx"},
+    {"translate('aab', 'aa', 'xy')", "xxb"},
+    {"translate('a', 'a', 'xyz')", "x"},
+    {"translate('a😀b', '😀', '-')", "a-b"},
+    {"translate(1234, '1', '9')", "9234"},
+    // NULL in, NULL out; '' is NULL, and so is a result with nothing left.
+    {"translate(null, 'a', 'b')", Value()},
+    {"translate('a', '', 'b')", Value()},
+    {"translate('a', 'a', '')", Value()},
+    {"translate('bb', 'ab', 'a')", Value()},
 };
 INSTANTIATE_TEST_SUITE_P(Text, Builtin, testing::ValuesIn(kText));
 

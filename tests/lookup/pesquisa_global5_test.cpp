@@ -70,9 +70,13 @@ TEST_F(PesquisaGlobal5Test, SearchWithEachOperatorAndCaseMode) {
         {"percent is a wildcard with LIKE", 1, 3, "0%o", 'M', {6}},
         {"percent is plain with equal", 1, 4, "50%", 'I', {}},
         {"underscore is a wildcard", 1, 1, "g_m", 'I', {3}},
-        // Only a to z change case: the column side is AÇÃO, the value AçãO.
-        {"accented lower case in upper mode", 1, 3, "ação", 'M', {}},
+        // Accented letters change case as the column's do, and accents are ignored but in
+        // the identical mode.
+        {"accented lower case in upper mode", 1, 3, "ação", 'M', {4}},
+        {"accented upper case in lower mode", 1, 3, "AÇÃO", 'm', {4}},
+        {"no accents typed", 1, 3, "acao", 'M', {4}},
         {"accented identical", 1, 3, "Ação", 'I', {4}},
+        {"identical is exact about accents", 1, 3, "Acao", 'I', {}},
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.name);

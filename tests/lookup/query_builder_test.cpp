@@ -67,29 +67,42 @@ struct ConditionCase {
     const char* operador;
     const char* typed;
     CaseMode mode;
-    const char* line;
+    const char* line;  // %U and %L: the folding lists of the upper and lower modes
 };
 
 TEST(CondicaoPesquisa, CaseModesAndQuoting) {
     const ConditionCase cases[] = {
         {"DESCRICAO", "Contendo", "abc", CaseMode::Upper,
-         "WHERE Upper(\"DESCRICAO\") LIKE '%ABC%' "},
+         "WHERE TRANSLATE(Upper(\"DESCRICAO\"), %U) LIKE '%ABC%' "},
         {"DESCRICAO", "Contendo", "AbC", CaseMode::Lower,
-         "WHERE Lower(\"DESCRICAO\") LIKE '%abc%' "},
+         "WHERE TRANSLATE(Lower(\"DESCRICAO\"), %L) LIKE '%abc%' "},
         {"DESCRICAO", "Contendo", "AbC", CaseMode::Identical, "WHERE \"DESCRICAO\" LIKE '%AbC%' "},
-        // Only the 26 unaccented letters change case.
-        {"NOME", "=", "ação", CaseMode::Upper, "WHERE Upper(\"NOME\") = 'AçãO' "},
-        {"NOME", "=", "AÇÃO", CaseMode::Lower, "WHERE Lower(\"NOME\") = 'aÇÃo' "},
+        // Every letter changes case, as the database maps the column, and loses its accent.
+        {"NOME", "=", "ação", CaseMode::Upper, "WHERE TRANSLATE(Upper(\"NOME\"), %U) = 'ACAO' "},
+        {"NOME", "=", "AÇÃO", CaseMode::Lower, "WHERE TRANSLATE(Lower(\"NOME\"), %L) = 'acao' "},
+        {"NOME", "Iniciado", "Ñandú Élan", CaseMode::Upper,
+         "WHERE TRANSLATE(Upper(\"NOME\"), %U) LIKE 'NANDU ELAN%' "},
+        // Identical stays exact, accents included.
+        {"NOME", "=", "Ação", CaseMode::Identical, "WHERE \"NOME\" = 'Ação' "},
         {"Data", "<", "x'y", CaseMode::Identical, "WHERE \"Data\" < 'x''y' "},
+        {"NOME", "Contendo", "d'á", CaseMode::Upper,
+         "WHERE TRANSLATE(Upper(\"NOME\"), %U) LIKE '%D''A%' "},
         // A quote in a column name cannot end the identifier.
         {"a\"b", "=", "1", CaseMode::Identical, "WHERE \"a\"\"b\" = '1' "},
-        {"", "=", "1", CaseMode::Upper, "WHERE Upper(\"\") = '1' "},
+        {"", "=", "1", CaseMode::Upper, "WHERE TRANSLATE(Upper(\"\"), %U) = '1' "},
     };
+    const QString upperLists =
+        QStringLiteral("'ÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇÑ', 'AAAAAEEEEIIIIOOOOOUUUUCN'");
+    const QString lowerLists =
+        QStringLiteral("'áàâãäéèêëíìîïóòôõöúùûüçñ', 'aaaaaeeeeiiiiooooouuuucn'");
     for (const ConditionCase& c : cases) {
         SCOPED_TRACE(c.line);
+        const QString line = QString::fromUtf8(c.line)
+                                 .replace(QStringLiteral("%U"), upperLists)
+                                 .replace(QStringLiteral("%L"), lowerLists);
         EXPECT_EQ(condicaoPesquisa(QString::fromUtf8(c.field), QString::fromUtf8(c.operador),
                                    QString::fromUtf8(c.typed), c.mode),
-                  QString::fromUtf8(c.line));
+                  line);
     }
 }
 

@@ -5,6 +5,9 @@
 #include "renderers.h"
 #include "report.h"
 
+#include "db/text_folding.h"
+
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -123,6 +126,106 @@ void Viewer::showPage(int page) {
     if (changed) emit pageChanged(page_);
 }
 
+std::optional<ViewPlace> pagingKeyPlace(const ViewPlace& at, const ScrollExtent& extent, int key,
+                                        Qt::KeyboardModifiers modifiers) {
+    const bool ctrlAlone = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    const int bottom = std::max(extent.maximum.y(), 0);
+    ViewPlace to = at;
+    auto scrollBy = [&](int dx, int dy) {
+        to.scroll.rx() = std::clamp(at.scroll.x() + dx, 0, std::max(extent.maximum.x(), 0));
+        to.scroll.ry() = std::clamp(at.scroll.y() + dy, 0, bottom);
+    };
+    switch (key) {
+        case Qt::Key_Down:
+            scrollBy(0, extent.step.y());
+            break;
+        case Qt::Key_Up:
+            scrollBy(0, -extent.step.y());
+            break;
+        case Qt::Key_Right:
+            scrollBy(extent.step.x(), 0);
+            break;
+        case Qt::Key_Left:
+            scrollBy(-extent.step.x(), 0);
+            break;
+        case Qt::Key_PageDown:
+            if (at.scroll.y() < bottom) {
+                scrollBy(0, 10 * extent.step.y());
+            } else if (at.page < extent.pageCount) {
+                to.page = at.page + 1;
+                to.scroll.setY(0);
+            }
+            break;
+        case Qt::Key_PageUp:
+            if (at.scroll.y() > 0) {
+                scrollBy(0, -10 * extent.step.y());
+            } else if (at.page > 1) {
+                to.page = at.page - 1;
+                to.scroll.setY(bottom);
+            }
+            break;
+        case Qt::Key_Home:
+            if (ctrlAlone) {
+                to.page = std::min(1, extent.pageCount);
+            } else {
+                to.scroll.setY(0);
+            }
+            break;
+        case Qt::Key_End:
+            if (ctrlAlone) {
+                to.page = extent.pageCount;
+            } else {
+                to.scroll.setY(bottom);
+            }
+            break;
+        default:
+            return std::nullopt;
+    }
+    return to;
+}
+
+std::optional<ViewPlace> wheelPagePlace(const ViewPlace& at, const ScrollExtent& extent,
+                                        int delta) {
+    const int bottom = std::max(extent.maximum.y(), 0);
+    if (delta < 0 && at.scroll.y() >= bottom && at.page < extent.pageCount) {
+        return ViewPlace{at.page + 1, QPoint(at.scroll.x(), 0)};
+    }
+    if (delta > 0 && at.scroll.y() <= 0 && at.page > 1) {
+        return ViewPlace{at.page - 1, QPoint(at.scroll.x(), bottom)};
+    }
+    return std::nullopt;
+}
+
+ViewPlace Viewer::place() const {
+    return {page_, QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())};
+}
+
+ScrollExtent Viewer::extent() const {
+    return {pageCount(), QPoint(horizontalScrollBar()->maximum(), verticalScrollBar()->maximum()),
+            QPoint(horizontalScrollBar()->singleStep(), verticalScrollBar()->singleStep())};
+}
+
+void Viewer::setPlace(const ViewPlace& place) {
+    if (place.page != page_) gotoPage(place.page);
+    horizontalScrollBar()->setValue(place.scroll.x());
+    verticalScrollBar()->setValue(place.scroll.y());
+}
+
+bool Viewer::pagingKey(int key, Qt::KeyboardModifiers modifiers) {
+    const std::optional<ViewPlace> to = pagingKeyPlace(place(), extent(), key, modifiers);
+    if (!to) return false;
+    setPlace(*to);
+    return true;
+}
+
+void Viewer::keyPressEvent(QKeyEvent* event) {
+    if (pagingKey(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
+}
+
 void Viewer::setZoomSetting(ZoomSetting setting) {
     zoomSetting_ = setting;
     fitPage();
@@ -146,6 +249,14 @@ const std::vector<int>& Viewer::zoomSteps() {
 }
 
 void Viewer::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() == Qt::NoModifier) {
+        // Past a page's end the wheel goes on to the next or previous page.
+        if (const auto to = wheelPagePlace(place(), extent(), event->angleDelta().y())) {
+            event->accept();
+            setPlace(*to);
+            return;
+        }
+    }
     if (event->modifiers() != Qt::ControlModifier) {
         QScrollArea::wheelEvent(event);
         return;
@@ -181,12 +292,13 @@ void Viewer::clearHighlight() {
 bool Viewer::findNext(const QString& text) {
     if (text.isEmpty() || pageCount() == 0) return false;
     // Resume after the last match when it is on the shown page, else from the page's top.
+    const QString key = db::searchKey(text);
     int page = page_;
     int from = matchPage_ == page_ ? matchIndex_ + 1 : 0;
     for (int visited = 0; visited <= pageCount(); ++visited) {
         const std::vector<const TextOp*> texts = readingOrder(*document_, page - 1);
         for (int i = from; i < int(texts.size()); ++i) {
-            if (!texts[size_t(i)]->text.contains(text, Qt::CaseInsensitive)) continue;
+            if (!db::searchKey(texts[size_t(i)]->text).contains(key)) continue;
             matchPage_ = page;
             matchIndex_ = i;
             matchRect_ = texts[size_t(i)]->rect;

@@ -2,14 +2,44 @@
 
 #include "document.h"
 
+#include <QPoint>
 #include <QRectF>
 #include <QScrollArea>
 
 #include <memory>
+#include <optional>
 
 namespace orvex::bands {
 
 class Report;
+
+// Where the viewer stands: the page shown (from 1) and the scroll position on it.
+struct ViewPlace {
+    int page = 0;
+    QPoint scroll;
+    bool operator==(const ViewPlace&) const = default;
+};
+
+// What the viewer moves through: its pages (all of one size) and, for each direction, the
+// scroll bar's maximum (the foot or right edge of a page) and its line step.
+struct ScrollExtent {
+    int pageCount = 0;
+    QPoint maximum;
+    QPoint step;
+};
+
+// Where a paging key takes the viewer; nullopt for a key that is none. Arrows scroll by a line;
+// Page Down and Page Up by ten lines, or from the foot of a page to the top of the next and from
+// the top to the foot of the previous (at the end of the document they do nothing); Home and End
+// go to the top and foot of the page, and with Ctrl alone to the first and last page.
+// Positions stay within 0 and the maximum.
+std::optional<ViewPlace> pagingKeyPlace(const ViewPlace& at, const ScrollExtent& extent, int key,
+                                        Qt::KeyboardModifiers modifiers);
+// Where a wheel turn (delta as the wheel reports it: below 0 rolls down) takes the viewer when
+// it goes on past the foot of a page to the next or back past the top to the previous; nullopt
+// when it only scrolls the page.
+std::optional<ViewPlace> wheelPagePlace(const ViewPlace& at, const ScrollExtent& extent,
+                                        int delta);
 
 // Shows a generated document one page at a time, with a dark surround and 30 pixels of space
 // around the page. Pages are numbered from 1 here, as the user sees them. The scroll bars are the
@@ -41,6 +71,13 @@ public:
     // Goes to an absolute page, clamped to the document's first and last.
     void gotoPage(int page);
 
+    ViewPlace place() const;
+    ScrollExtent extent() const;
+    // Shows the place's page, scrolled to its position.
+    void setPlace(const ViewPlace& place);
+    // Acts on a paging key (pagingKeyPlace) wherever it was pressed; false when it is none.
+    bool pagingKey(int key, Qt::KeyboardModifiers modifiers);
+
     ZoomSetting zoomSetting() const { return zoomSetting_; }
     void setZoomSetting(ZoomSetting setting);
     int zoomPercentage() const { return zoomPercentage_; }
@@ -56,9 +93,10 @@ public:
     // off. False when nothing was printed.
     bool print();
 
-    // Finds the next text operation containing `text` (ignoring case) after the current match,
-    // or from the top of the shown page, wrapping past the last page; shows its page, scrolls it
-    // into view and highlights it. False when no page contains it.
+    // Finds the next text operation containing `text`, ignoring case and accents ("salarios"
+    // finds "SALÁRIOS"), after the current match or from the top of the shown page, wrapping
+    // past the last page; shows its page, scrolls it into view and highlights it. False when no
+    // page contains it.
     bool findNext(const QString& text);
     // The highlighted match on the shown page, in mm; empty when none.
     QRectF highlight() const;
@@ -77,6 +115,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class PageView;

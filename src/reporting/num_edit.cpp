@@ -2,9 +2,14 @@
 
 #include "reporting/num_edit_rules.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -124,11 +129,13 @@ bool TNumEdit::inRange() const {
 }
 
 bool TNumEdit::event(QEvent* event) {
-    // A control character the rules reject (Ctrl+Z, Ctrl+A, ...) does not edit here, so the
-    // window's shortcuts get it, as menu shortcuts came before the field.
+    // A control character the rules reject (Ctrl+Z, ...) does not edit here, so the window's
+    // shortcuts get it, as menu shortcuts came before the field.
     if (event->type() == QEvent::ShortcutOverride) {
-        const std::optional<QChar> c = typedChar(static_cast<QKeyEvent*>(event));
-        if (c && c->unicode() < 32 && !isClipboardOrBackspace(*c) && *c != QChar(13)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const std::optional<QChar> c = typedChar(key);
+        if (c && c->unicode() < 32 && !isClipboardOrBackspace(*c) && *c != QChar(13) &&
+            !key->matches(QKeySequence::SelectAll)) {
             event->ignore();
             return false;
         }
@@ -137,7 +144,14 @@ bool TNumEdit::event(QEvent* event) {
 }
 
 void TNumEdit::keyPressEvent(QKeyEvent* event) {
-    const std::optional<QChar> typed = typedChar(event);
+    if (event->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        selectAll();
+        return;
+    }
+    // Shift+Insert pastes as Ctrl+V does, through the rules.
+    const std::optional<QChar> typed =
+        event->matches(QKeySequence::Paste) ? QChar(22) : typedChar(event);
     if (!typed || isReadOnly()) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -171,7 +185,7 @@ void TNumEdit::typeKey(QChar key) {
             backspace();
             return;
         case 22:
-            paste();
+            pasteAsTyped(QClipboard::Clipboard);
             return;
         case 24:
             cut();
@@ -191,6 +205,23 @@ void TNumEdit::typeKey(QChar key) {
                            .marginsRemoved(textMargins());
     if (fontMetrics().horizontalAdvance(result) > area.width() - 2 * kTextMargin) return;
     insert(QString(key));
+}
+
+void TNumEdit::insertAsTyped(const QString& inserted) {
+    numedit::EditState state;
+    state.text = text();
+    state.caret = hasSelectedText() ? int(selectionStart()) : cursorPosition();
+    state.selLength = int(selectedText().size());
+    bool rejected = false;
+    state = numedit::insertAsTyped(std::move(state), inserted, decimals_, &rejected);
+    if (rejected) beep();
+    if (state.text != text()) setText(state.text);
+    setCursorPosition(state.caret);
+}
+
+void TNumEdit::pasteAsTyped(QClipboard::Mode mode) {
+    if (isReadOnly()) return;
+    insertAsTyped(QGuiApplication::clipboard()->text(mode));
 }
 
 void TNumEdit::focusInEvent(QFocusEvent* event) {
@@ -233,6 +264,39 @@ void TNumEdit::mousePressEvent(QMouseEvent* event) {
     // The click that gave the focus selects all, after the edit placed its caret.
     if (selectOnMousePress_ && event->button() == Qt::LeftButton) selectAll();
     selectOnMousePress_ = false;
+}
+
+void TNumEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection where the press put the caret.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        event->accept();
+        deselect();
+        pasteAsTyped(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TNumEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { pasteAsTyped(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
+}
+
+void TNumEdit::dropEvent(QDropEvent* event) {
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insertAsTyped(event->mimeData()->text());
 }
 
 void TNumEdit::hideEvent(QHideEvent* event) {

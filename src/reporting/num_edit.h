@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <functional>
@@ -10,6 +11,9 @@ namespace orvex::reporting {
 // of the number. While focused it shows the plain number and its key rules (num_edit_rules.h)
 // admit only a well-formed number; unfocused it draws the number, with thousands separators when
 // asked, aligned left, right or centred. A range, when set, is checked as the focus leaves.
+//
+// Text pasted (Ctrl+V, Shift+Insert, the middle button, the context menu) or dropped keeps only
+// what typing would accept; Ctrl+A selects all.
 //
 // Entering and leaving are the field's own: switching to another application or opening a popup
 // does not count, so entered() and exited() pair up as the user moves between controls.
@@ -64,12 +68,18 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool inRange() const;
     void typeKey(QChar key);
+    // Pasted or dropped text goes in as if typed at the caret (numedit::insertAsTyped).
+    void insertAsTyped(const QString& inserted);
+    void pasteAsTyped(QClipboard::Mode mode);
 
     int decimals_ = 2;
     bool showSeparator_ = true;

@@ -3,6 +3,7 @@
 #include "bands/display_format.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orvex::reporting::numedit {
 
@@ -121,6 +122,32 @@ KeyOutcome applyKeyRules(EditState& state, QChar key, int decimals) {
         handleDecimalSeparator(state, out, decimals);
     if (!out.key.isNull()) limitDecimals(state, out, decimals);
     return out;
+}
+
+EditState insertAsTyped(EditState state, const QString& inserted, int decimals, bool* rejected) {
+    bool dropped = false;
+    for (const QChar c : inserted) {
+        if (isControl(c)) {
+            dropped = true;
+            continue;
+        }
+        const KeyOutcome out = applyKeyRules(state, c, decimals);
+        dropped = dropped || out.beep;
+        if (out.key.isNull()) continue;
+        state.text.replace(state.caret, state.selLength, out.key);
+        state.caret += 1;
+        state.selLength = 0;
+    }
+    if (rejected) *rejected = dropped;
+    return state;
+}
+
+std::optional<int> wholeNumber(double value) {
+    if (std::trunc(value) != value || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
 }
 
 int alignedTextX(Qt::Alignment alignment, const QRect& area, int textWidth, int leftMargin) {

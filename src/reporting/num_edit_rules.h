@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 namespace orvex::reporting::numedit {
 
 // The number field's rules, free of widgets. Separators are the module's local ones
@@ -38,6 +40,14 @@ struct KeyOutcome {
 // (Backspace is 8, Ctrl+C 3, Ctrl+V 22, Ctrl+X 24, Enter 13), changing `state` where a rule
 // rewrites the text or moves the caret.
 KeyOutcome applyKeyRules(EditState& state, QChar key, int decimals);
+
+// Pasted or dropped text at the field's caret (over its selection), character by character as if
+// typed: what the key rules reject is left out, and so is any control character. `rejected`
+// tells whether anything was left out. Unlike typing, the field's visible width does not stop it.
+EditState insertAsTyped(EditState state, const QString& inserted, int decimals, bool* rejected);
+
+// The value as a whole number (a page, say); nullopt when it has a fraction or lies beyond int.
+std::optional<int> wholeNumber(double value);
 
 // Where the unfocused drawing puts a text of `textWidth` pixels in `area`.
 int alignedTextX(Qt::Alignment alignment, const QRect& area, int textWidth, int leftMargin);

@@ -2,6 +2,7 @@
 
 #include "reporting/find_bar.h"
 #include "reporting/num_edit.h"
+#include "reporting/num_edit_rules.h"
 #include "reporting/page_thumbnails.h"
 #include "reporting/preview_tr.h"
 #include "reporting/save_as.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -380,71 +380,16 @@ void TF_Preview::NumEdit1Enter() {
 }
 
 void TF_Preview::NumEdit1Exit() {
-    // The shortest decimal text of the value, read as an integer: a pasted fraction fails here.
-    const QString text = QString::number(NumEdit1->value(), 'g', QLocale::FloatingPointShortest)
-                             .replace(u'.', bands::separators().decimal);
-    bool ok = false;
-    const int page = text.toInt(&ok);
-    if (!ok) throw Error(PreviewTr::tr("'%1' não é um número de página válido.").arg(text));
-    ppViewer1->gotoPage(page);
+    const std::optional<int> page = numedit::wholeNumber(NumEdit1->value());
+    if (!page) {
+        throw Error(PreviewTr::tr("'%1' não é um número de página válido.").arg(NumEdit1->text()));
+    }
+    ppViewer1->gotoPage(*page);
 }
 
 void TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    QScrollBar* v = ppViewer1->verticalScrollBar();
-    QScrollBar* h = ppViewer1->horizontalScrollBar();
-    // The scroll bar's maximum is already its range minus the visible height.
-    const int bottom = v->maximum();
-    const bool onlyCtrl = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
-    switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            NumEdit1Exit();
-            break;
-        case Qt::Key_Down:
-            v->setValue(v->value() + v->singleStep());
-            break;
-        case Qt::Key_Up:
-            v->setValue(v->value() - v->singleStep());
-            break;
-        case Qt::Key_Right:
-            h->setValue(h->value() + h->singleStep());
-            break;
-        case Qt::Key_Left:
-            h->setValue(h->value() - h->singleStep());
-            break;
-        case Qt::Key_PageDown:
-            if (v->value() == bottom) {
-                ppViewer1->nextPage();
-                v->setValue(0);
-            } else {
-                v->setValue(v->value() + 10 * v->singleStep());
-            }
-            break;
-        case Qt::Key_PageUp:
-            if (v->value() == 0) {
-                ppViewer1->priorPage();
-                v->setValue(v->maximum());
-            } else {
-                v->setValue(v->value() - 10 * v->singleStep());
-            }
-            break;
-        case Qt::Key_Home:
-            if (onlyCtrl) {
-                ppViewer1->firstPage();
-            } else {
-                v->setValue(0);
-            }
-            break;
-        case Qt::Key_End:
-            if (onlyCtrl) {
-                ppViewer1->lastPage();
-            } else {
-                v->setValue(bottom);
-            }
-            break;
-        default:
-            break;
-    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return NumEdit1Exit();
+    ppViewer1->pagingKey(key, modifiers);
 }
 
 bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {

@@ -297,16 +297,14 @@ void concat(sqlite3_context* ctx, int argc, Args v) {
 void translate(sqlite3_context* ctx, int, Args v) {
     guarded(ctx, [&] {
         if (isNull(v[0]) || isNull(v[1]) || isNull(v[2])) return sqlite3_result_null(ctx);
-        const QList<char32_t> from = QString::fromUtf8(implicitText(v[1])).toUcs4();
-        const QList<char32_t> to = QString::fromUtf8(implicitText(v[2])).toUcs4();
+        const QList<uint> from = QString::fromUtf8(implicitText(v[1])).toUcs4();
+        const QList<uint> to = QString::fromUtf8(implicitText(v[2])).toUcs4();
         QString out;
-        for (const char32_t c : QString::fromUtf8(implicitText(v[0])).toUcs4()) {
+        for (const uint c : QString::fromUtf8(implicitText(v[0])).toUcs4()) {
             const qsizetype at = from.indexOf(c);
-            if (at < 0) {
-                out += QString::fromUcs4(&c, 1);
-            } else if (at < to.size()) {
-                out += QString::fromUcs4(&to[at], 1);
-            }
+            if (at >= 0 && at >= to.size()) continue;
+            const char32_t kept = at < 0 ? c : to[at];
+            out += QString::fromUcs4(&kept, 1);
         }
         if (out.isEmpty()) return sqlite3_result_null(ctx);
         resultText(ctx, out);

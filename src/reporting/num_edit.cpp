@@ -64,6 +64,18 @@ std::optional<QChar> typedChar(const QKeyEvent* event) {
     return std::nullopt;
 }
 
+// The paste item of the line edit's standard context menu: named by newer Qt versions, known by
+// its text (before the shortcut) in older ones.
+QAction* contextMenuPaste(QMenu* menu) {
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste") ||
+            action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
 bool isClipboardOrBackspace(QChar c) {
     return c == QChar(3) || c == QChar(8) || c == QChar(22) || c == QChar(24);
 }
@@ -281,7 +293,7 @@ void TNumEdit::mouseReleaseEvent(QMouseEvent* event) {
 void TNumEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* paste = contextMenuPaste(menu)) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, [this] { pasteAsTyped(QClipboard::Clipboard); });
     }

@@ -3,13 +3,20 @@
 #include "bands/generator.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 namespace orvex::bands {
+
+void PrintTo(const ViewPlace& place, std::ostream* os) {
+    *os << "page " << place.page << " at (" << place.scroll.x() << ", " << place.scroll.y() << ")";
+}
+
 namespace {
 
 class ViewerTest : public ::testing::Test {
@@ -202,6 +209,154 @@ TEST_F(ViewerTest, CtrlWheelZoomsByStepsFromWhatIsShown) {
     wheel(-120, Qt::NoModifier);
     EXPECT_EQ(viewer.zoomPercentage(), 150);
     EXPECT_GT(viewer.verticalScrollBar()->value(), 0);
+}
+
+struct PlaceCase {
+    int page;
+    int y;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int toPage;  // -1: not a paging key
+    int toY;
+};
+
+TEST(PagingKeyPlace, ByKeyFromEachKindOfPlace) {
+    // Three pages whose foot is 400 pixels down, lines of 20.
+    const ScrollExtent extent{3, QPoint(50, 400), QPoint(20, 20)};
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const PlaceCase cases[] = {
+        {1, 0, Qt::Key_Down, {}, 1, 20},
+        {1, 390, Qt::Key_Down, {}, 1, 400},  // clamped to the foot
+        {1, 0, Qt::Key_Up, {}, 1, 0},
+        {1, 0, Qt::Key_PageDown, {}, 1, 200},
+        {1, 300, Qt::Key_PageDown, {}, 1, 400},
+        {1, 400, Qt::Key_PageDown, {}, 2, 0},  // from the foot to the next page's top
+        {3, 400, Qt::Key_PageDown, {}, 3, 400},  // the foot of the last page: nothing
+        {2, 300, Qt::Key_PageUp, {}, 2, 100},
+        {2, 100, Qt::Key_PageUp, {}, 2, 0},
+        {2, 0, Qt::Key_PageUp, {}, 1, 400},  // from the top to the previous page's foot
+        {1, 0, Qt::Key_PageUp, {}, 1, 0},    // the top of the first page: nothing
+        {2, 150, Qt::Key_Home, {}, 2, 0},
+        {2, 150, Qt::Key_End, {}, 2, 400},
+        {2, 150, Qt::Key_Home, ctrl, 1, 150},
+        {2, 150, Qt::Key_End, ctrl, 3, 150},
+        {2, 150, Qt::Key_End, ctrl | Qt::KeypadModifier, 3, 150},
+        {2, 150, Qt::Key_End, ctrl | Qt::ShiftModifier, 2, 400},  // not Ctrl alone
+        {2, 150, Qt::Key_Home, Qt::ShiftModifier, 2, 0},
+        {2, 150, Qt::Key_A, {}, -1, 0},
+        {2, 150, Qt::Key_Return, {}, -1, 0},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.y) + " key " +
+                     std::to_string(c.key) + " modifiers " + std::to_string(c.modifiers.toInt()));
+        const auto to = pagingKeyPlace({c.page, QPoint(10, c.y)}, extent, c.key, c.modifiers);
+        if (c.toPage < 0) {
+            EXPECT_FALSE(to.has_value());
+        } else {
+            ASSERT_TRUE(to.has_value());
+            EXPECT_EQ(*to, (ViewPlace{c.toPage, QPoint(10, c.toY)}));
+        }
+    }
+    // Sideways within 0 and the right edge.
+    EXPECT_EQ(pagingKeyPlace({1, QPoint(40, 0)}, extent, Qt::Key_Right, {})->scroll, QPoint(50, 0));
+    EXPECT_EQ(pagingKeyPlace({1, QPoint(10, 0)}, extent, Qt::Key_Left, {})->scroll, QPoint(0, 0));
+    // A page that fits the window is at its top and foot at once.
+    const ScrollExtent fits{3, QPoint(0, 0), QPoint(20, 20)};
+    EXPECT_EQ(pagingKeyPlace({1, {}}, fits, Qt::Key_PageDown, {})->page, 2);
+    EXPECT_EQ(pagingKeyPlace({2, {}}, fits, Qt::Key_PageUp, {})->page, 1);
+    // Nothing to show: nothing moves.
+    const ScrollExtent none{0, QPoint(0, 0), QPoint(20, 20)};
+    EXPECT_EQ(pagingKeyPlace({0, {}}, none, Qt::Key_PageDown, {}), (ViewPlace{0, {}}));
+    EXPECT_EQ(pagingKeyPlace({0, {}}, none, Qt::Key_Home, Qt::ControlModifier), (ViewPlace{0, {}}));
+}
+
+TEST(WheelPagePlace, TurnsThePageOnlyPastItsEnds) {
+    const ScrollExtent extent{3, QPoint(0, 400), QPoint(20, 20)};
+    const PlaceCase cases[] = {
+        {1, 400, -120, {}, 2, 0},   // rolling down at the foot
+        {1, 399, -120, {}, -1, 0},  // not yet at the foot: the page scrolls
+        {3, 400, -120, {}, -1, 0},  // the last page
+        {2, 0, 120, {}, 1, 400},    // rolling up at the top
+        {2, 0, -120, {}, -1, 0},
+        {1, 0, 120, {}, -1, 0},  // the first page
+        {2, 400, 0, {}, -1, 0},  // sideways only
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.y) + " delta " +
+                     std::to_string(c.key));
+        const auto to = wheelPagePlace({c.page, QPoint(0, c.y)}, extent, c.key);
+        if (c.toPage < 0) {
+            EXPECT_FALSE(to.has_value());
+        } else {
+            ASSERT_TRUE(to.has_value());
+            EXPECT_EQ(*to, (ViewPlace{c.toPage, QPoint(0, c.toY)}));
+        }
+    }
+}
+
+TEST_F(ViewerTest, KeysAndTheWheelTurnPagesOnTheFocusedViewer) {
+    QWidget window;
+    auto* viewer = new Viewer(&window);
+    viewer->setFocusPolicy(Qt::ClickFocus);
+    viewer->setGeometry(0, 0, 800, 300);  // the page, 420 pixels high, scrolls
+    window.resize(800, 300);
+    viewer->setDocument(std::make_shared<const Document>(generate(report_)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, viewer->viewport()->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), viewer);
+    QScrollBar* v = viewer->verticalScrollBar();
+    const int bottom = v->maximum();
+    ASSERT_GT(bottom, 0);
+
+    QTest::keyClick(viewer, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(viewer->absolutePageNo(), 3);
+    QTest::keyClick(viewer, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(viewer->absolutePageNo(), 1);
+    QTest::keyClick(viewer, Qt::Key_End);
+    EXPECT_EQ(v->value(), bottom);
+    QTest::keyClick(viewer, Qt::Key_PageDown);
+    EXPECT_EQ(viewer->place(), (ViewPlace{2, QPoint(0, 0)}));
+
+    auto wheel = [&](int delta) {
+        const QPoint at = viewer->viewport()->rect().center();
+        QWheelEvent event(at, viewer->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewer->viewport(), &event);
+    };
+    // Up at the top of page 2 shows the foot of page 1; down from there, page 2's top again.
+    wheel(120);
+    EXPECT_EQ(viewer->place(), (ViewPlace{1, QPoint(0, bottom)}));
+    wheel(-120);
+    EXPECT_EQ(viewer->place(), (ViewPlace{2, QPoint(0, 0)}));
+    // Inside a page the wheel scrolls it.
+    wheel(-120);
+    EXPECT_EQ(viewer->absolutePageNo(), 2);
+    EXPECT_GT(v->value(), 0);
+}
+
+TEST_F(ViewerTest, FindIgnoresCaseAndAccents) {
+    db::ResultSet names = test::rows({"NOME"}, {{QStringLiteral("SALÁRIOS E ORDENADOS")},
+                                                {QStringLiteral("Previdência social")},
+                                                {QStringLiteral("agua e esgoto")}});
+    Report report;
+    report.page = PageSetup{QString(), 200, 100, 10, 10, 10, 10};
+    report.pipeline = &names;
+    report.detail.height = 20;
+    report.detail.addDataText("nome", {0, 0, 150, 5}, "NOME");
+    Viewer viewer;
+    viewer.resize(800, 600);
+    viewer.setDocument(std::make_shared<const Document>(generate(report)));
+    const struct {
+        const char* typed;
+        bool found;
+    } cases[] = {
+        {"salarios", true},   {"SALÁRIOS", true}, {"salários e", true},
+        {"PREVIDENCIA", true}, {"Água", true},     {"salárioz", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(viewer.findNext(QString::fromUtf8(c.typed)), c.found) << c.typed;
+    }
 }
 
 }  // namespace

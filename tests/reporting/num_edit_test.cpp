@@ -3,14 +3,23 @@
 
 #include "test_support.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
 
 namespace orvex::reporting {
 namespace {
@@ -123,6 +132,112 @@ TEST(NumEdit, PasteIsRejectedOnlyAtTheEndOfAFullDecimalPart) {
     QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.edit->text(), "172,34");
     EXPECT_EQ(f.beeps, 1);
+}
+
+TEST(NumEditRules, InsertAsTypedKeepsWhatTypingAccepts) {
+    const struct {
+        const char* text;
+        int caret;
+        int selLength;
+        int decimals;
+        const char* inserted;
+        const char* expectedText;
+        int expectedCaret;
+        bool rejected;
+    } cases[] = {
+        {"", 0, 0, 0, "123", "123", 3, false},
+        {"", 0, 0, 0, "R$ 1.234", "1234", 4, true},  // no decimals: the separator goes too
+        {"", 0, 0, 0, "12a3", "123", 3, true},
+        {"", 0, 0, 0, "\t7\r\n", "7", 1, true},  // control characters never edit
+        {"", 0, 0, 2, "12,5", "12,5", 4, false},
+        {"", 0, 0, 2, "1.5", "1,5", 3, false},  // "." types the local separator
+        {"", 0, 0, 2, "1,234", "1,23", 4, true},   // the decimal part is full at the end
+        // The second separator puts the caret after the first, where the 3 then goes.
+        {"", 0, 0, 2, "1,2,3", "1,32", 3, false},
+        {"", 0, 0, 0, "-5", "-5", 2, false},
+        {"12", 2, 0, 0, "-5", "-125", 4, false},  // "-" toggles the sign, as typed
+        {"-12", 0, 0, 0, "3", "-12", 0, true},    // nothing in front of the minus sign
+        {"12,34", 0, 2, 2, "9", "9,34", 1, false},  // over the selection
+        {"12", 0, 2, 0, "abc", "12", 0, true},      // all rejected: the selection stays
+        {"12", 1, 0, 0, "", "12", 1, false},
+        // Not stopped by the field's width, so a number too long can be refused as typed.
+        {"", 0, 0, 0, "12345678901234567890", "12345678901234567890", 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " + " + c.inserted);
+        numedit::EditState state{QString::fromUtf8(c.text), c.caret, c.selLength};
+        bool rejected = false;
+        state = numedit::insertAsTyped(state, QString::fromUtf8(c.inserted), c.decimals,
+                                       &rejected);
+        EXPECT_EQ(state.text, QString::fromUtf8(c.expectedText));
+        EXPECT_EQ(state.caret, c.expectedCaret);
+        EXPECT_EQ(rejected, c.rejected);
+    }
+}
+
+TEST(NumEditRules, WholeNumber) {
+    EXPECT_EQ(numedit::wholeNumber(3), 3);
+    EXPECT_EQ(numedit::wholeNumber(-2), -2);
+    EXPECT_EQ(numedit::wholeNumber(2147483647.0), 2147483647);
+    EXPECT_EQ(numedit::wholeNumber(2.5), std::nullopt);
+    EXPECT_EQ(numedit::wholeNumber(2147483648.0), std::nullopt);
+    EXPECT_EQ(numedit::wholeNumber(12345678901234567890.0), std::nullopt);
+    EXPECT_EQ(numedit::wholeNumber(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+}
+
+TEST(NumEdit, EveryWayOfPastingOrDroppingKeepsWhatTypingAccepts) {
+    const std::function<void(Field&)> ways[] = {
+        [](Field& f) { QTest::keyClick(f.edit, Qt::Key_V, Qt::ControlModifier); },
+        [](Field& f) { QTest::keyClick(f.edit, Qt::Key_Insert, Qt::ShiftModifier); },
+        [](Field& f) {
+            // The context menu's paste, triggered as the user would pick it.
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                    f.edit->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(f.edit, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            const QList<QAction*> items = menu->actions();
+            const auto paste = std::find_if(items.begin(), items.end(), [](QAction* a) {
+                return a->text().startsWith(QLineEdit::tr("&Paste"));
+            });
+            ASSERT_NE(paste, items.end());
+            (*paste)->trigger();
+            menu->close();
+        },
+        [](Field& f) {
+            QMimeData data;
+            data.setText(QApplication::clipboard()->text());
+            const QPoint end(f.edit->width() - 4, f.edit->height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(f.edit, &enter);
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(f.edit, &drop);
+            EXPECT_TRUE(drop.isAccepted());
+        },
+    };
+    int way = 0;
+    for (const auto& paste : ways) {
+        SCOPED_TRACE(way++);
+        Field f;
+        f.edit->setDecimals(0);
+        f.edit->setFocus();
+        f.edit->setText(QStringLiteral("9"));
+        f.edit->setCursorPosition(1);
+        QApplication::clipboard()->setText(QStringLiteral("1.2a3"));
+        paste(f);
+        EXPECT_EQ(f.edit->text(), "9123");
+        EXPECT_EQ(f.beeps, 1);
+    }
+}
+
+TEST(NumEdit, CtrlASelectsAll) {
+    Field f;
+    f.edit->setFocus();
+    f.edit->setText(QStringLiteral("1234"));
+    f.edit->setCursorPosition(2);
+    QTest::keyClick(f.edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(f.edit->selectedText(), "1234");
+    EXPECT_EQ(f.beeps, 0);
 }
 
 TEST(NumEdit, OnKeyPressRunsFirstAndMayChangeOrClearTheKey) {

@@ -144,7 +144,7 @@ TEST_F(PreviewTest, TypingAPageAndEnterGoesThereAndKeepsTheFocus) {
     });
 }
 
-TEST_F(PreviewTest, PageFieldKeysScrollAndTurnPages) {
+TEST_F(PreviewTest, PagingKeysScrollAndTurnPagesWhereverTheFocusIsInTheViewer) {
     TF_Preview preview;
     run(preview, [&] {
         QScrollBar* v = preview.ppViewer1->verticalScrollBar();
@@ -162,6 +162,7 @@ TEST_F(PreviewTest, PageFieldKeysScrollAndTurnPages) {
             {Qt::Key_Down, {}, 1, step},
             {Qt::Key_Up, {}, 1, 0},
             {Qt::Key_Up, {}, 1, 0},  // clamped
+            {Qt::Key_PageUp, {}, 1, 0},  // the top of the first page: nothing
             {Qt::Key_PageDown, {}, 1, 10 * step},
             {Qt::Key_End, {}, 1, bottom},
             {Qt::Key_PageDown, {}, 2, 0},     // at the foot: top of the next page
@@ -170,27 +171,44 @@ TEST_F(PreviewTest, PageFieldKeysScrollAndTurnPages) {
             {Qt::Key_Home, {}, 1, 0},
             {Qt::Key_End, Qt::ControlModifier, 3, 0},
             {Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier, 3, bottom},  // not only Ctrl
+            {Qt::Key_PageDown, {}, 3, bottom},  // the foot of the last page: nothing
             {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, 3, 0},
-            {Qt::Key_End, {}, 3, bottom},
-            {Qt::Key_PageDown, {}, 3, 0},  // the last page: stays, back to its top
             {Qt::Key_Home, Qt::ControlModifier, 1, 0},
-            {Qt::Key_PageUp, {}, 1, bottom},  // the first page: stays, to its foot
         };
-        for (const Step& s : steps) {
-            key(preview.NumEdit1, s.key, s.modifiers);
-            EXPECT_EQ(preview.ppViewer1->absolutePageNo(), s.page) << s.key;
-            EXPECT_EQ(v->value(), s.position) << s.key;
-            EXPECT_EQ(QApplication::focusWidget(), preview.NumEdit1);
-        }
+        // The page field, as the window opens; then the viewer, after one click on the page.
+        const std::function<QWidget*()> owners[] = {
+            [&] { return static_cast<QWidget*>(preview.NumEdit1); },
+            [&] {
+                QTest::mouseClick(preview.ppViewer1->viewport(), Qt::LeftButton, {},
+                                  preview.ppViewer1->viewport()->rect().center());
+                return static_cast<QWidget*>(preview.ppViewer1);
+            },
+        };
+        for (const auto& owner : owners) {
+            QWidget* focus = owner();
+            ASSERT_EQ(QApplication::focusWidget(), focus);
+            preview.ppViewer1->setPlace({1, QPoint(0, 0)});
+            for (const Step& s : steps) {
+                SCOPED_TRACE(focus->objectName().toStdString() + " key " + std::to_string(s.key) +
+                             " modifiers " + std::to_string(s.modifiers.toInt()));
+                key(focus, s.key, s.modifiers);
+                EXPECT_EQ(preview.ppViewer1->absolutePageNo(), s.page);
+                EXPECT_EQ(v->value(), s.position);
+                EXPECT_EQ(preview.NumEdit1->value(), s.page);
+                EXPECT_EQ(QApplication::focusWidget(), focus);
+            }
 
-        // Left and right scroll sideways once the page is wider than the window.
-        preview.ppViewer1->setZoomPercentage(400);
-        ASSERT_GT(h->maximum(), 0);
-        h->setValue(0);
-        key(preview.NumEdit1, Qt::Key_Right);
-        EXPECT_EQ(h->value(), h->singleStep());
-        key(preview.NumEdit1, Qt::Key_Left);
-        EXPECT_EQ(h->value(), 0);
+            // Left and right scroll sideways once the page is wider than the window.
+            preview.ppViewer1->setZoomPercentage(400);
+            ASSERT_GT(h->maximum(), 0);
+            h->setValue(0);
+            key(focus, Qt::Key_Right);
+            EXPECT_EQ(h->value(), h->singleStep());
+            key(focus, Qt::Key_Left);
+            EXPECT_EQ(h->value(), 0);
+            preview.ppViewer1->setZoomSetting(Zoom::PageWidth);
+            ASSERT_EQ(v->maximum(), bottom);
+        }
     });
 }
 
@@ -269,20 +287,30 @@ TEST_F(PreviewTest, PopupMenuItemsAndTheirKeys) {
     EXPECT_EQ(preview.result(), QDialog::Rejected);
 }
 
-TEST_F(PreviewTest, AFractionalPastedPageReachesTheErrorHandlingAndThePreviewStays) {
+TEST_F(PreviewTest, APastedPageKeepsItsDigitsAndOneTooLongIsRefusedAsTyped) {
     TF_Preview preview;
     run(preview, [&] {
+        // The field has no decimals: a pasted fraction keeps its digits, as typing would.
         QApplication::clipboard()->setText(QStringLiteral("2,5"));
         preview.NumEdit1->selectAll();
         key(preview.NumEdit1, Qt::Key_V, Qt::ControlModifier);
-        ASSERT_EQ(preview.NumEdit1->text(), "2,5");
+        ASSERT_EQ(preview.NumEdit1->text(), "25");
         key(preview.NumEdit1, Qt::Key_Return);
-        ASSERT_EQ(errors_.size(), 1);
-        EXPECT_TRUE(errors_[0].contains("2,5")) << errors_[0];
+        EXPECT_EQ(preview.ppViewer1->absolutePageNo(), 3);
+        EXPECT_EQ(errors_, QStringList());
+
+        // A number no page can have reaches the error handling named as typed; the preview stays.
+        QApplication::clipboard()->setText(QStringLiteral("12345678901234567890"));
+        preview.NumEdit1->selectAll();
+        key(preview.NumEdit1, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(preview.NumEdit1->text(), "12345678901234567890");
+        key(preview.NumEdit1, Qt::Key_Return);
+        EXPECT_EQ(errors_, QStringList{QString::fromUtf8(
+                               "'12345678901234567890' não é um número de página válido.")});
         EXPECT_TRUE(preview.isVisible());
-        EXPECT_EQ(preview.ppViewer1->absolutePageNo(), 1);
-        key(preview.NumEdit1, Qt::Key_End, Qt::ControlModifier);
-        EXPECT_EQ(preview.ppViewer1->absolutePageNo(), 3);  // still working
+        EXPECT_EQ(preview.ppViewer1->absolutePageNo(), 3);
+        key(preview.NumEdit1, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(preview.ppViewer1->absolutePageNo(), 1);  // still working
     });
 }
 

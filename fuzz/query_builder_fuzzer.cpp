@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     // The typed text is the last literal; the ones before it (the accent lists) never change.
     const qsizetype fixed = benign.strings.size() - 1;
     if (got.code != benign.code || got.strings.size() != benign.strings.size() ||
-        got.strings.first(fixed) != benign.strings.first(fixed) || got.names != QStringList{field}) {
+        got.strings.first(fixed) != benign.strings.first(fixed) ||
+        got.names != QStringList{field}) {
         std::fprintf(stderr, "the typed text or the column escaped:\n%s\n",
                      condition.toUtf8().constData());
         std::abort();

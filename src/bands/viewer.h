@@ -38,8 +38,7 @@ std::optional<ViewPlace> pagingKeyPlace(const ViewPlace& at, const ScrollExtent&
 // Where a wheel turn (delta as the wheel reports it: below 0 rolls down) takes the viewer when
 // it goes on past the foot of a page to the next or back past the top to the previous; nullopt
 // when it only scrolls the page.
-std::optional<ViewPlace> wheelPagePlace(const ViewPlace& at, const ScrollExtent& extent,
-                                        int delta);
+std::optional<ViewPlace> wheelPagePlace(const ViewPlace& at, const ScrollExtent& extent, int delta);
 
 // Shows a generated document one page at a time, with a dark surround and 30 pixels of space
 // around the page. Pages are numbered from 1 here, as the user sees them. The scroll bars are the

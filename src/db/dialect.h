@@ -70,10 +70,10 @@ QString builtinFunction(const QString& oracleName);
 // Registers the Oracle built-ins under their ora_ names (ora_nvl, ora_nvl2, ora_decode,
 // ora_to_date, ora_to_char, ora_to_number, ora_trunc, ora_round, Unicode ora_upper and ora_lower,
 // ora_add_months, ora_last_day, ora_greatest, ora_least, ora_lpad, ora_rpad, ora_translate,
-// ora_sysdate, ora_concat, ora_like_glob) on a connection. Nothing else of the connection changes: SQLite's
-// own functions, LIKE and its settings keep their meaning for whoever else uses it. uninstall()
-// unregisters them all, so the connection keeps no pointer into this code (the backend calls it
-// when the last holder lets the connection go).
+// ora_sysdate, ora_concat, ora_like_glob) on a connection. Nothing else of the connection changes:
+// SQLite's own functions, LIKE and its settings keep their meaning for whoever else uses it.
+// uninstall() unregisters them all, so the connection keeps no pointer into this code (the backend
+// calls it when the last holder lets the connection go).
 void install(sqlite3* db);
 void uninstall(sqlite3* db) noexcept;
 

@@ -28,7 +28,8 @@ QString asciiMapped(const QString& text, char16_t from, char16_t to, int delta) 
 // an accented letter matches in either case and "eletricos" finds "ELÉTRICOS".
 QString foldedColumn(const QString& caseFunction, const QString& column, const QString& accented,
                      const QString& plain) {
-    return QStringLiteral("TRANSLATE(%1(%2), '%3', '%4')").arg(caseFunction, column, accented, plain);
+    return QStringLiteral("TRANSLATE(%1(%2), '%3', '%4')")
+        .arg(caseFunction, column, accented, plain);
 }
 
 }  // namespace
@@ -76,13 +77,13 @@ QString condicaoPesquisa(const QString& field, const QString& operador, const QS
     QString value;
     switch (mode) {
         case CaseMode::Upper:
-            expression = foldedColumn(QStringLiteral("Upper"), column, db::kAccentedUpper,
-                                      db::kPlainUpper);
+            expression =
+                foldedColumn(QStringLiteral("Upper"), column, db::kAccentedUpper, db::kPlainUpper);
             value = db::withoutAccents(typed.toUpper());
             break;
         case CaseMode::Lower:
-            expression = foldedColumn(QStringLiteral("Lower"), column, db::kAccentedLower,
-                                      db::kPlainLower);
+            expression =
+                foldedColumn(QStringLiteral("Lower"), column, db::kAccentedLower, db::kPlainLower);
             value = db::withoutAccents(typed.toLower());
             break;
         case CaseMode::Identical:

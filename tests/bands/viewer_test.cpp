@@ -230,7 +230,7 @@ TEST(PagingKeyPlace, ByKeyFromEachKindOfPlace) {
         {1, 0, Qt::Key_Up, {}, 1, 0},
         {1, 0, Qt::Key_PageDown, {}, 1, 200},
         {1, 300, Qt::Key_PageDown, {}, 1, 400},
-        {1, 400, Qt::Key_PageDown, {}, 2, 0},  // from the foot to the next page's top
+        {1, 400, Qt::Key_PageDown, {}, 2, 0},    // from the foot to the next page's top
         {3, 400, Qt::Key_PageDown, {}, 3, 400},  // the foot of the last page: nothing
         {2, 300, Qt::Key_PageUp, {}, 2, 100},
         {2, 100, Qt::Key_PageUp, {}, 2, 0},
@@ -273,13 +273,12 @@ TEST(PagingKeyPlace, ByKeyFromEachKindOfPlace) {
 TEST(WheelPagePlace, TurnsThePageOnlyPastItsEnds) {
     const ScrollExtent extent{3, QPoint(0, 400), QPoint(20, 20)};
     const PlaceCase cases[] = {
-        {1, 400, -120, {}, 2, 0},   // rolling down at the foot
-        {1, 399, -120, {}, -1, 0},  // not yet at the foot: the page scrolls
-        {3, 400, -120, {}, -1, 0},  // the last page
-        {2, 0, 120, {}, 1, 400},    // rolling up at the top
-        {2, 0, -120, {}, -1, 0},
-        {1, 0, 120, {}, -1, 0},  // the first page
-        {2, 400, 0, {}, -1, 0},  // sideways only
+        {1, 400, -120, {}, 2, 0},                           // rolling down at the foot
+        {1, 399, -120, {}, -1, 0},                          // not yet at the foot: the page scrolls
+        {3, 400, -120, {}, -1, 0},                          // the last page
+        {2, 0, 120, {}, 1, 400},                            // rolling up at the top
+        {2, 0, -120, {}, -1, 0},   {1, 0, 120, {}, -1, 0},  // the first page
+        {2, 400, 0, {}, -1, 0},                             // sideways only
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.page) + "/" + std::to_string(c.y) + " delta " +
@@ -351,7 +350,7 @@ TEST_F(ViewerTest, FindIgnoresCaseAndAccents) {
         const char* typed;
         bool found;
     } cases[] = {
-        {"salarios", true},   {"SALÁRIOS", true}, {"salários e", true},
+        {"salarios", true},    {"SALÁRIOS", true}, {"salários e", true},
         {"PREVIDENCIA", true}, {"Água", true},     {"salárioz", false},
     };
     for (const auto& c : cases) {

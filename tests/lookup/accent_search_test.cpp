@@ -70,9 +70,8 @@ protected:
         QStringList lines =
             EnvolverConsulta(QStringLiteral("select codigo, razao_social from empresa"),
                              WrapForm::Plain, QStringLiteral("CODIGO"));
-        frame::TrocarClausulaWhere(lines,
-                                   condicaoPesquisa(QStringLiteral("RAZAO_SOCIAL"), operador,
-                                                    typed, mode));
+        frame::TrocarClausulaWhere(
+            lines, condicaoPesquisa(QStringLiteral("RAZAO_SOCIAL"), operador, typed, mode));
         db::Query q;
         q.setSql(lines);
         q.open();

@@ -150,13 +150,13 @@ TEST(NumEditRules, InsertAsTypedKeepsWhatTypingAccepts) {
         {"", 0, 0, 0, "12a3", "123", 3, true},
         {"", 0, 0, 0, "\t7\r\n", "7", 1, true},  // control characters never edit
         {"", 0, 0, 2, "12,5", "12,5", 4, false},
-        {"", 0, 0, 2, "1.5", "1,5", 3, false},  // "." types the local separator
-        {"", 0, 0, 2, "1,234", "1,23", 4, true},   // the decimal part is full at the end
+        {"", 0, 0, 2, "1.5", "1,5", 3, false},    // "." types the local separator
+        {"", 0, 0, 2, "1,234", "1,23", 4, true},  // the decimal part is full at the end
         // The second separator puts the caret after the first, where the 3 then goes.
         {"", 0, 0, 2, "1,2,3", "1,32", 3, false},
         {"", 0, 0, 0, "-5", "-5", 2, false},
-        {"12", 2, 0, 0, "-5", "-125", 4, false},  // "-" toggles the sign, as typed
-        {"-12", 0, 0, 0, "3", "-12", 0, true},    // nothing in front of the minus sign
+        {"12", 2, 0, 0, "-5", "-125", 4, false},    // "-" toggles the sign, as typed
+        {"-12", 0, 0, 0, "3", "-12", 0, true},      // nothing in front of the minus sign
         {"12,34", 0, 2, 2, "9", "9,34", 1, false},  // over the selection
         {"12", 0, 2, 0, "abc", "12", 0, true},      // all rejected: the selection stays
         {"12", 1, 0, 0, "", "12", 1, false},
@@ -167,8 +167,7 @@ TEST(NumEditRules, InsertAsTypedKeepsWhatTypingAccepts) {
         SCOPED_TRACE(std::string(c.text) + " + " + c.inserted);
         numedit::EditState state{QString::fromUtf8(c.text), c.caret, c.selLength};
         bool rejected = false;
-        state = numedit::insertAsTyped(state, QString::fromUtf8(c.inserted), c.decimals,
-                                       &rejected);
+        state = numedit::insertAsTyped(state, QString::fromUtf8(c.inserted), c.decimals, &rejected);
         EXPECT_EQ(state.text, QString::fromUtf8(c.expectedText));
         EXPECT_EQ(state.caret, c.expectedCaret);
         EXPECT_EQ(rejected, c.rejected);

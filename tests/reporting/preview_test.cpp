@@ -161,7 +161,7 @@ TEST_F(PreviewTest, PagingKeysScrollAndTurnPagesWhereverTheFocusIsInTheViewer) {
         const Step steps[] = {
             {Qt::Key_Down, {}, 1, step},
             {Qt::Key_Up, {}, 1, 0},
-            {Qt::Key_Up, {}, 1, 0},  // clamped
+            {Qt::Key_Up, {}, 1, 0},      // clamped
             {Qt::Key_PageUp, {}, 1, 0},  // the top of the first page: nothing
             {Qt::Key_PageDown, {}, 1, 10 * step},
             {Qt::Key_End, {}, 1, bottom},

@@ -26,8 +26,6 @@ namespace {
 
 const QColor kNavy(0x00, 0x00, 0x80);
 
-const bool registered = registerStartupWindow(StartupWindow::Erro, [] { return new TF_Erro; });
-
 void runBlock(const QString& name) {
     db::Query q;
     q.setSql(sqlLines(name));
@@ -41,7 +39,6 @@ TF_Erro* F_Erro() {
 }
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    Q_UNUSED(registered);
     setObjectName(QStringLiteral("F_Erro"));
     setFixedSize(479, 208);
     setAutoFillBackground(true);

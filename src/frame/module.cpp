@@ -20,13 +20,12 @@ namespace {
 constexpr int kStartupWindowCount = static_cast<int>(StartupWindow::Erro) + 1;
 
 struct ModuleState {
-    bool started = false;
     std::array<StartupWindowFactory, kStartupWindowCount> factories;
     std::array<QPointer<QWidget>, kStartupWindowCount> windows;
     QPointer<TDataModule_Library> dataModule;
 };
 
-// Constructed on first use: registrations may run before start-up.
+// Constructed on first use, by the first registration.
 ModuleState& state() {
     static ModuleState s;
     return s;
@@ -72,13 +71,8 @@ void destroyStartupObjects(bool withWindows) {
 
 }  // namespace
 
-bool registerStartupWindow(StartupWindow which, StartupWindowFactory factory) {
+void registerStartupWindow(StartupWindow which, StartupWindowFactory factory) {
     state().factories[static_cast<size_t>(which)] = std::move(factory);
-    // Registered after start-up (static initialisers run in any order at load).
-    if (state().started && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        createStartupWindows();
-    }
-    return true;
 }
 
 QWidget* startupWindow(StartupWindow which) {
@@ -106,7 +100,6 @@ void startUp() {
     hasExceptionHook();
     statementWindow(StatementKind::DemonstrativoResultadoExercicio);
     ModuleState& s = state();
-    s.started = true;
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         createStartupWindows();
     }
@@ -173,7 +166,6 @@ void LibExit() {
     destroyStartupObjects(true);
     // The hook may refer to the error dialog just destroyed.
     clearExceptionHook();
-    state().started = false;
 }
 
 void unload() noexcept {

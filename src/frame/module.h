@@ -8,8 +8,8 @@ namespace orvex::frame {
 
 class TDataModule_Library;
 
-// The start-up windows, in the order start-up creates them and LibExit destroys them; the data
-// module follows them.
+// The start-up windows, each reached through its module-wide reference, in the order start-up
+// creates them and LibExit destroys them; the data module follows them.
 enum class StartupWindow {
     PesquisaGlobal,
     PesquisaGlobal2,
@@ -18,10 +18,11 @@ enum class StartupWindow {
     Erro
 };
 
-// Each start-up window registers how it is made (one line in its own folder). Start-up creates the
-// registered windows, hidden and in the order above, as soon as an application object exists.
+// How a start-up window is made, registered by the plug-in's entry before start-up (frame cannot
+// name the search windows). Start-up creates the registered windows, hidden and in the order
+// above, as soon as an application object exists.
 using StartupWindowFactory = std::function<QWidget*()>;
-bool registerStartupWindow(StartupWindow which, StartupWindowFactory factory);
+void registerStartupWindow(StartupWindow which, StartupWindowFactory factory);
 
 // Module-wide references; null before creation and after LibExit.
 QWidget* startupWindow(StartupWindow which);

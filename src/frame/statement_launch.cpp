@@ -23,7 +23,7 @@ struct Registry {
     std::vector<QPointer<QDialog>> modeless;
 };
 
-// Constructed on first use: windows register from static initialisers in any order.
+// Constructed on first use, by start-up at the latest (see startUp).
 Registry& registry() {
     static Registry r;
     return r;
@@ -44,9 +44,8 @@ QString statementClassName(StatementKind kind) {
     return {};
 }
 
-bool registerStatementWindow(StatementKind kind, StatementWindowFactory factory) {
+void registerStatementWindow(StatementKind kind, StatementWindowFactory factory) {
     registry().factories[kind] = std::move(factory);
-    return true;
 }
 
 QDialog* statementWindow(StatementKind kind) {

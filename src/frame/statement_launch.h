@@ -12,9 +12,10 @@ enum class StatementKind { DemonstrativoResultadoExercicio, BalancoPatrimonialFi
 // The class name of a statement's window, as messages name it.
 QString statementClassName(StatementKind kind);
 
-// The statement windows register how they are made; the exports create one per call.
+// How a statement window is made, registered by the plug-in's entry; the exports create one per
+// call.
 using StatementWindowFactory = std::function<QDialog*()>;
-bool registerStatementWindow(StatementKind kind, StatementWindowFactory factory);
+void registerStatementWindow(StatementKind kind, StatementWindowFactory factory);
 
 // The window that the statement's export created last (module-wide reference), or null.
 QDialog* statementWindow(StatementKind kind);

@@ -16,19 +16,8 @@ namespace {
 
 using frame::StartupWindow;
 
-// Start-up creates the windows in the frame's order; these lines only say how each is made.
-const bool registered = frame::registerStartupWindow(StartupWindow::PesquisaGlobal,
-                                                     [] { return new TF_PesquisaGlobal; }) &&
-                        frame::registerStartupWindow(StartupWindow::PesquisaGlobal2,
-                                                     [] { return new TF_PesquisaGlobal2; }) &&
-                        frame::registerStartupWindow(StartupWindow::PesquisaGlobal5,
-                                                     [] { return new TF_PesquisaGlobal5; }) &&
-                        frame::registerStartupWindow(StartupWindow::PesquisaGlobal5Report,
-                                                     [] { return new TF_PesquisaGlobal5Report; });
-
 template <class Window>
 Window& reach(StartupWindow which) {
-    (void)registered;
     if (!frame::startupWindow(which) && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         frame::createStartupWindows();
     }

@@ -64,19 +64,11 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : SearchWindow(parent) {
     body()->addWidget(Panel1);
     body()->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = newMenu(this);
-    Pesquisar1 = addItem(PopupMenu1, QKeySequence(Qt::Key_F3));
-    PopupMenu1->addSeparator();
-    OK1 = addItem(PopupMenu1, QKeySequence(Qt::Key_Return));
-    Cancela1 = addItem(PopupMenu1, QKeySequence(Qt::Key_Escape));
-    PopupMenu2 = newMenu(this);
-    Pesquisar2 = addItem(PopupMenu2, QKeySequence(Qt::Key_Return));
+    Pesquisar2 = addSearchMenus(this);
     MenuKeys& keys = menuKeys();
     keys.attach(DBGrid1, PopupMenu1);
     keys.attach(Panel1, PopupMenu2);
 
-    connect(OK1, &QAction::triggered, this, [this] { accept(); });
-    connect(Cancela1, &QAction::triggered, this, [this] { reject(); });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { accept(); });
     connect(B_Pesquisa, &QToolButton::clicked, this, slot([this] { B_PesquisaClick(); }));
     connect(Pesquisar1, &QAction::triggered, this, slot([this] { B_PesquisaClick(); }));
@@ -160,8 +152,7 @@ void TF_PesquisaGlobal::retranslateUi() {
     RadioButton3->setText(Tr::tr("Finalizado por"));
     B_Pesquisa->setText(Tr::tr("&Pesquisar"));
     Pesquisar1->setText(Tr::tr("&Pesquisar"));
-    OK1->setText(Tr::tr("OK"));
-    Cancela1->setText(Tr::tr("Cancela"));
+    retranslateSearchMenus();
     Pesquisar2->setText(Tr::tr("&Localizar"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/value.h"
+#include "lookup/search_controls.h"
 #include "lookup/search_window.h"
 
 #include <vector>
@@ -14,7 +15,7 @@ namespace orvex::lookup {
 // with the text parameter :WordSearch by LIKE), ResultField and WordSearch, then calls Open; the
 // search binds the parameter instead of rewriting the statement, and a column title toggles the
 // ordering between ascending and descending.
-class TF_PesquisaGlobal : public SearchWindow {
+class TF_PesquisaGlobal : public SearchWindow, public SearchMenus {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal(QWidget* parent = nullptr);
@@ -29,11 +30,6 @@ public:
     QRadioButton* RadioButton3 = nullptr;  // Finalizado por
     QLineEdit* Word_Search = nullptr;
     QToolButton* B_Pesquisa = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Pesquisar1 = nullptr;
-    QAction* OK1 = nullptr;
-    QAction* Cancela1 = nullptr;
-    QMenu* PopupMenu2 = nullptr;
     QAction* Pesquisar2 = nullptr;
 
     // The value of column ResultField of the confirmed row, or null. A confirmation also keeps

@@ -13,9 +13,7 @@ namespace {
 
 WordSearchWindow::Traits traits() {
     return {
-        .operators = {kContendo, kIniciado, kFinalizado, QStringLiteral("="), QStringLiteral("<"),
-                      QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                      QStringLiteral("<>")},
+        .operators = operatorsContendoFirst(),
         .hidesRowId = false,
         .confirmsSingleRow = false,
         .menu2OnPanel = true,

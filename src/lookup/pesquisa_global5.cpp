@@ -13,9 +13,7 @@ namespace {
 
 WordSearchWindow::Traits traits() {
     return {
-        .operators = {kIniciado, kFinalizado, kContendo, QStringLiteral("="), QStringLiteral("<"),
-                      QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                      QStringLiteral("<>")},
+        .operators = operatorsIniciadoFirst(),
         .hidesRowId = true,
         .confirmsSingleRow = true,
         .menu2OnPanel = false,

@@ -6,10 +6,10 @@
 #include "frame/message_box.h"
 #include "lookup/lookup_tr.h"
 #include "lookup/menu_keys.h"
+#include "lookup/pesquisa_global5_grid_plan.h"
 #include "lookup/query_builder.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,10 +28,6 @@
 namespace orvex::lookup {
 
 namespace {
-
-const QStringList kOperators = {kIniciado,           kFinalizado,          kContendo,
-                                QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
-                                QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
 
 // A parameter held as a variant: its integer, or the fallback when it holds none.
 int intOf(const QVariant& v, int fallback) {
@@ -53,21 +49,13 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     B_Localiza->setObjectName(QStringLiteral("B_Localiza"));
     B_Localiza->setEnabled(false);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    addSearchFields(this, operatorsIniciadoFirst());
+    ComboBox1->setMinimumWidth(130);
     auto* panel = new QHBoxLayout(Panel1);
     panel->setContentsMargins(6, 6, 6, 6);
     auto* left = new QVBoxLayout;  // Panel4: Panel5 and the activity strip
     left->setSpacing(2);
     auto* fields = new QHBoxLayout;  // Panel5
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(130);
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    for (const QString& op : kOperators) ComboBox2->addItem(QString(), op);
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
     fields->addWidget(ComboBox1);
     fields->addWidget(ComboBox2);
     fields->addWidget(Word_Search, 1);
@@ -88,15 +76,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     panel->addLayout(left, 1);
     auto* radios = new QVBoxLayout;  // Panel3
     radios->setSpacing(0);
-    RadioMaiuscula = new QRadioButton(Panel1);
-    RadioMinuscula = new QRadioButton(Panel1);
-    RadioIdentico = new QRadioButton(Panel1);
-    auto* group = new QButtonGroup(Panel1);
-    for (QRadioButton* r : {RadioMaiuscula, RadioMinuscula, RadioIdentico}) {
-        group->addButton(r);
-        radios->addWidget(r);
-    }
-    RadioMaiuscula->setChecked(true);
+    addCaseRadios();
+    for (QRadioButton* r : {RadioMaiuscula, RadioMinuscula, RadioIdentico}) radios->addWidget(r);
     panel->addLayout(radios);
     body()->addWidget(Panel1);
 
@@ -125,13 +106,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     marks->addStretch(1);
     body()->addWidget(pnlMultiplasSelecao);
 
-    PopupMenu1 = newMenu(this);
-    Pesquisar1 = addItem(PopupMenu1, QKeySequence(Qt::Key_F3));
-    PopupMenu1->addSeparator();
-    OK1 = addItem(PopupMenu1, QKeySequence(Qt::Key_Return));
-    Cancela1 = addItem(PopupMenu1, QKeySequence(Qt::Key_Escape));
-    PopupMenu2 = newMenu(this);
-    Localizar1 = addItem(PopupMenu2, QKeySequence(Qt::Key_Return));
+    Localizar1 = addSearchMenus(this);
     MenuKeys& keys = menuKeys();
     keys.attach(this, PopupMenu1);
     keys.attach(Word_Search, PopupMenu2);
@@ -148,8 +123,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     connect(chkInativos, &QCheckBox::toggled, this, search);
     connect(Word_Search, &QLineEdit::textChanged, this,
             [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
-    connect(OK1, &QAction::triggered, this, [this] { accept(); });
-    connect(Cancela1, &QAction::triggered, this, [this] { reject(); });
     connect(DBGrid1, &QTableView::doubleClicked, this,
             slot([this] { cxGrid1DBTableView1DblClick(); }));
     connect(b_SelecionarTodos, &QToolButton::clicked, this,
@@ -179,10 +152,6 @@ bool TF_PesquisaGlobal5Report::activityShown() const {
     return !pnlAtivo->isHidden();
 }
 
-QString TF_PesquisaGlobal5Report::selectedOperator() const {
-    return ComboBox2->currentIndex() < 0 ? QString() : ComboBox2->currentData().toString();
-}
-
 int TF_PesquisaGlobal5Report::currentResultRow() const {
     if (grid().resultRowCount() == 0) return -1;
     const QModelIndex index = DBGrid1->currentIndex();
@@ -192,74 +161,65 @@ int TF_PesquisaGlobal5Report::currentResultRow() const {
 std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
     if (isVisible()) throw Error(Tr::tr("A janela de pesquisa já está aberta."));
     const auto closeAtEnd = qScopeGuard([this] { closeQuery(); });
-    std::optional<QStringList> result;
-    // Whatever fails here looks like a cancel to the caller; the parameters are reset all the same.
     try {
-        TParametrosPesquisa& p = parametrosPesquisa;
-        const bool multi = p.utilizaMultiplasSelecao;
-        ReportGridModel& g = grid();
-        pnlMultiplasSelecao->setVisible(multi);
-        g.setMultiSelection(multi);
-        g.clearBindings();
-        if (p.nomeCampoAtivo.isEmpty() && p.Sql.toUpper().contains(QLatin1String("ATIVO"))) {
-            p.nomeCampoAtivo = QStringLiteral("ATIVO");
-        }
-        const bool activity = !p.nomeCampoAtivo.isEmpty();
-        pnlAtivo->setVisible(activity);
-        g.setColourInactive(activity);
-        if (activity) {
-            g.bind(ReportGridModel::kActivityColumn, p.nomeCampoAtivo);
-            chkAtivos->setVisible(!p.EscondeCheckAtivoInativo);
-            chkInativos->setVisible(!p.EscondeCheckAtivoInativo);
-        }
-        AbrirConsulta();
-        B_Localiza->setVisible(true);
-        Panel1->setVisible(true);
-        Pesquisar1->setEnabled(true);
-
-        ComboBox1->clear();
-        int activityEntry = -1;
-        int markEntry = -1;
-        for (int i = 0; i < g.fieldCount(); ++i) {
-            const QString name = g.fieldName(i);
-            ComboBox1->addItem(name);
-            if (name.toUpper() == p.nomeCampoAtivo) activityEntry = i;
-            if (multi) {
-                if (name.toUpper() == QLatin1String("SEL")) markEntry = i;
-                g.bind(i, name);
-            } else {
-                g.bind(i + 1, name);
-            }
-        }
-        if (activityEntry >= 0) ComboBox1->removeItem(activityEntry);
-        const int shown = ComboBox1->count() + (multi ? 0 : 1);
-        for (int c = 0; c < ReportGridModel::kColumns; ++c) {
-            hidden_[static_cast<size_t>(c)] = c == ReportGridModel::kActivityColumn ||
-                                              (c == ReportGridModel::kCheckColumn && !multi) ||
-                                              (c >= shown && c <= 9);
-        }
-        fitToContent_ = ComboBox1->count() > 3;
-        sortColumn_ = -1;
-        DBGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-        QueryAfterOpen();  // the headers follow the new bindings
-        if (markEntry >= 0 && markEntry != activityEntry) {
-            ComboBox1->removeItem(activityEntry >= 0 && activityEntry < markEntry ? markEntry - 1
-                                                                                  : markEntry);
-        }
-        const int field = intOf(p.DefaultField, 0);
-        ComboBox1->setCurrentIndex(field >= 1 && field <= ComboBox1->count() ? field - 1 : -1);
-        const int op = intOf(p.DefaultOperator, 0);
-        ComboBox2->setCurrentIndex(op >= 1 && op <= ComboBox2->count() ? op - 1 : -1);
-
-        if (exec() == QDialog::Accepted) {
-            result = buildResult();
-            LimparParametros();
-        }
-    } catch (...) {
+        prepareOpen();
+        if (exec() != QDialog::Accepted) return std::nullopt;
+        QStringList result = buildResult();
         LimparParametros();
-        return std::nullopt;
+        return result;
+    } catch (const Error&) {
+    } catch (const SilentAbort&) {
     }
-    return result;
+    // The module's own failures (the statement rejected, more columns than the grid holds, a
+    // result column outside the row) look like a cancel to the caller.
+    LimparParametros();
+    return std::nullopt;
+}
+
+void TF_PesquisaGlobal5Report::prepareOpen() {
+    TParametrosPesquisa& p = parametrosPesquisa;
+    const bool multi = p.utilizaMultiplasSelecao;
+    ReportGridModel& g = grid();
+    pnlMultiplasSelecao->setVisible(multi);
+    g.setMultiSelection(multi);
+    g.clearBindings();
+    if (p.nomeCampoAtivo.isEmpty() && p.Sql.toUpper().contains(QLatin1String("ATIVO"))) {
+        p.nomeCampoAtivo = QStringLiteral("ATIVO");
+    }
+    const bool activity = !p.nomeCampoAtivo.isEmpty();
+    pnlAtivo->setVisible(activity);
+    g.setColourInactive(activity);
+    if (activity) {
+        g.bind(ReportGridModel::kActivityColumn, p.nomeCampoAtivo);
+        chkAtivos->setVisible(!p.EscondeCheckAtivoInativo);
+        chkInativos->setVisible(!p.EscondeCheckAtivoInativo);
+    }
+    AbrirConsulta();
+    B_Localiza->setVisible(true);
+    Panel1->setVisible(true);
+    Pesquisar1->setEnabled(true);
+
+    QStringList fields;
+    for (int i = 0; i < g.fieldCount(); ++i) fields << g.fieldName(i);
+    const GridPlan plan = planGrid({.fields = fields,
+                                    .activityField = p.nomeCampoAtivo,
+                                    .multiSelection = multi,
+                                    .defaultField = intOf(p.DefaultField, 0),
+                                    .defaultOperator = intOf(p.DefaultOperator, 0),
+                                    .operatorCount = ComboBox2->count()});
+
+    for (int c = 0; c < ReportGridModel::kColumns; ++c) {
+        g.bind(c, plan.bindings[static_cast<size_t>(c)]);
+    }
+    hidden_ = plan.hidden;
+    fitToContent_ = plan.fitToContent;
+    sortColumn_ = -1;
+    DBGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    QueryAfterOpen();  // the headers follow the new bindings
+    ComboBox1->clear();
+    ComboBox1->addItems(plan.searchFields);
+    ComboBox1->setCurrentIndex(plan.searchField);
+    ComboBox2->setCurrentIndex(plan.operatorIndex);
 }
 
 QStringList TF_PesquisaGlobal5Report::buildResult() const {
@@ -395,20 +355,14 @@ bool TF_PesquisaGlobal5Report::eventFilter(QObject* watched, QEvent* event) {
 void TF_PesquisaGlobal5Report::retranslateUi() {
     SearchWindow::retranslateUi();
     B_Localiza->setText(Tr::tr("&Localizar"));
-    for (int i = 0; i < ComboBox2->count(); ++i) {
-        ComboBox2->setItemText(i, Tr::tr(ComboBox2->itemData(i).toString().toUtf8().constData()));
-    }
+    retranslateSearchPanel();
     chkAtivos->setText(Tr::tr("Ativos"));
     chkInativos->setText(Tr::tr("Inativos"));
-    RadioMaiuscula->setText(Tr::tr("&Maiúsculas"));
-    RadioMinuscula->setText(Tr::tr("Mi&núsculas"));
-    RadioIdentico->setText(Tr::tr("&Idêntico"));
     b_SelecionarTodos->setToolTip(Tr::tr("Selecionar Todos"));
     b_DesmarcarTodos->setToolTip(Tr::tr("Desmarcar Todos"));
     b_InverterSelecao->setToolTip(Tr::tr("Inverter Seleção"));
     Pesquisar1->setText(Tr::tr("&Localizar"));
-    OK1->setText(Tr::tr("OK"));
-    Cancela1->setText(Tr::tr("Cancela"));
+    retranslateSearchMenus();
     Localizar1->setText(Tr::tr("Localizar"));
 }
 

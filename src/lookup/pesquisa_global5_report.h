@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lookup/report_grid_model.h"
+#include "lookup/search_controls.h"
 #include "lookup/search_window.h"
 
 #include <QStringList>
@@ -10,7 +11,6 @@
 #include <optional>
 
 class QCheckBox;
-class QLineEdit;
 
 namespace orvex::lookup {
 
@@ -29,7 +29,9 @@ struct TParametrosPesquisa {
 // The search window for report parameters that take a set of values: rows of a caller's SELECT,
 // narrowed by one column and by an activity column, marked with check boxes, and returned as
 // texts. The caller fills parametrosPesquisa and calls Open.
-class TF_PesquisaGlobal5Report : public SearchWindow {
+class TF_PesquisaGlobal5Report : public SearchWindow,
+                                 public SearchPanelControls,
+                                 public SearchMenus {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal5Report(QWidget* parent = nullptr);
@@ -37,26 +39,14 @@ public:
     TParametrosPesquisa parametrosPesquisa;
 
     QToolButton* B_Localiza = nullptr;
-    QWidget* Panel1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QLineEdit* Word_Search = nullptr;
     QWidget* pnlAtivo = nullptr;
     QCheckBox* chkAtivos = nullptr;
     QCheckBox* chkInativos = nullptr;
-    QRadioButton* RadioMaiuscula = nullptr;
-    QRadioButton* RadioMinuscula = nullptr;
-    QRadioButton* RadioIdentico = nullptr;
     QTableView* cxGrid1 = nullptr;  // the grid of the base window
     QWidget* pnlMultiplasSelecao = nullptr;
     QToolButton* b_SelecionarTodos = nullptr;
     QToolButton* b_DesmarcarTodos = nullptr;
     QToolButton* b_InverterSelecao = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Pesquisar1 = nullptr;
-    QAction* OK1 = nullptr;
-    QAction* Cancela1 = nullptr;
-    QMenu* PopupMenu2 = nullptr;
     QAction* Localizar1 = nullptr;
 
     // Confirmed: the texts of the marked rows' ResultField column in the result's order (every
@@ -85,8 +75,9 @@ protected:
     void retranslateUi() override;
 
 private:
+    // Open's steps up to the modal run: panels, the query opened, the grid and lists planned.
+    void prepareOpen();
     bool activityShown() const;
-    QString selectedOperator() const;
 
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

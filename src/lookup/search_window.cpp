@@ -136,16 +136,6 @@ MenuKeys& SearchWindow::menuKeys() {
     return *menuKeys_;
 }
 
-QMenu* SearchWindow::newMenu(QWidget* parent) {
-    return new QMenu(parent);
-}
-
-QAction* SearchWindow::addItem(QMenu* menu, const QKeySequence& key) {
-    QAction* action = menu->addAction(QString());
-    action->setShortcut(key);
-    return action;
-}
-
 void SearchWindow::retranslateUi() {
     setWindowTitle(Tr::tr("Pesquisa "));
     B_OK->setText(Tr::tr("&OK"));

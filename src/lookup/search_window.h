@@ -88,9 +88,6 @@ protected:
     // Installs the menu keys; call once every control exists.
     MenuKeys& menuKeys();
 
-    static QMenu* newMenu(QWidget* parent);
-    static QAction* addItem(QMenu* menu, const QKeySequence& key);
-
     // Captions in the active language; every window calls it from its constructor too.
     virtual void retranslateUi();
     void changeEvent(QEvent* event) override;

@@ -7,7 +7,6 @@
 #include "lookup/menu_keys.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -33,35 +32,20 @@ WordSearchWindow::WordSearchWindow(Traits traits, QWidget* parent)
     : SearchWindow(parent), traits_(std::move(traits)) {
     resize(traits_.clientSize);
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    panelLayout_ = new QGridLayout(Panel1);
-    panelLayout_->setContentsMargins(6, 6, 6, 6);
-    panelLayout_->setHorizontalSpacing(6);
-    panelLayout_->setVerticalSpacing(0);
-
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    addSearchFields(this, traits_.operators);
     ComboBox1->setMinimumWidth(140);
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setMinimumWidth(90);
     if (traits_.boldOperators) {
         QFont bold = ComboBox2->font();
         bold.setBold(true);
         ComboBox2->setFont(bold);
     }
-    for (const QString& op : traits_.operators) ComboBox2->addItem(QString(), op);
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    addCaseRadios();
 
-    RadioMaiuscula = new QRadioButton(Panel1);
-    RadioMinuscula = new QRadioButton(Panel1);
-    RadioIdentico = new QRadioButton(Panel1);
-    auto* group = new QButtonGroup(Panel1);
-    for (QRadioButton* r : {RadioMaiuscula, RadioMinuscula, RadioIdentico}) group->addButton(r);
-    RadioMaiuscula->setChecked(true);
-
+    panelLayout_ = new QGridLayout(Panel1);
+    panelLayout_->setContentsMargins(6, 6, 6, 6);
+    panelLayout_->setHorizontalSpacing(6);
+    panelLayout_->setVerticalSpacing(0);
     panelLayout_->addWidget(ComboBox1, 0, 0, 3, 1, Qt::AlignVCenter);
     panelLayout_->addWidget(ComboBox2, 0, 1, 3, 1, Qt::AlignVCenter);
     panelLayout_->addWidget(Word_Search, 0, 2, 3, 1, Qt::AlignVCenter);
@@ -73,16 +57,8 @@ WordSearchWindow::WordSearchWindow(Traits traits, QWidget* parent)
     body()->addWidget(Panel1);
     body()->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = newMenu(this);
-    Pesquisar1 = addItem(PopupMenu1, QKeySequence(Qt::Key_F3));
-    PopupMenu1->addSeparator();
-    OK1 = addItem(PopupMenu1, QKeySequence(Qt::Key_Return));
-    Cancela1 = addItem(PopupMenu1, QKeySequence(Qt::Key_Escape));
-    PopupMenu2 = newMenu(this);
-    Localizar1 = addItem(PopupMenu2, QKeySequence(Qt::Key_Return));
+    Localizar1 = addSearchMenus(this);
 
-    connect(OK1, &QAction::triggered, this, [this] { accept(); });
-    connect(Cancela1, &QAction::triggered, this, [this] { reject(); });
     connect(Pesquisar1, &QAction::triggered, this, slot([this] { search(); }));
     connect(Localizar1, &QAction::triggered, this, slot([this] {
                 search();
@@ -100,10 +76,6 @@ void WordSearchWindow::finishSetup(QToolButton* searchButton) {
     keys.attach(this, PopupMenu1);
     keys.attach(DBGrid1, PopupMenu1);
     keys.attach(traits_.menu2OnPanel ? Panel1 : static_cast<QWidget*>(Word_Search), PopupMenu2);
-}
-
-QString WordSearchWindow::selectedOperator() const {
-    return ComboBox2->currentIndex() < 0 ? QString() : ComboBox2->currentData().toString();
 }
 
 db::Value WordSearchWindow::openList(const QString& sql, int resultField, int defaultField,
@@ -187,14 +159,8 @@ void WordSearchWindow::showEvent(QShowEvent* event) {
 
 void WordSearchWindow::retranslateUi() {
     SearchWindow::retranslateUi();
-    for (int i = 0; i < ComboBox2->count(); ++i) {
-        ComboBox2->setItemText(i, Tr::tr(ComboBox2->itemData(i).toString().toUtf8().constData()));
-    }
-    RadioMaiuscula->setText(Tr::tr("&Maiúsculas"));
-    RadioMinuscula->setText(Tr::tr("Mi&núsculas"));
-    RadioIdentico->setText(Tr::tr("&Idêntico"));
-    OK1->setText(Tr::tr("OK"));
-    Cancela1->setText(Tr::tr("Cancela"));
+    retranslateSearchPanel();
+    retranslateSearchMenus();
 }
 
 }  // namespace orvex::lookup

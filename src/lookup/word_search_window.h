@@ -1,14 +1,13 @@
 #pragma once
 
 #include "db/value.h"
+#include "lookup/search_controls.h"
 #include "lookup/search_window.h"
 
 #include <QSize>
 #include <QStringList>
 
-class QComboBox;
 class QGridLayout;
-class QLineEdit;
 class QWidget;
 
 namespace orvex::lookup {
@@ -16,7 +15,7 @@ namespace orvex::lookup {
 // The twin windows TF_PesquisaGlobal5 and TF_PesquisaGlobal2: Open rewraps the caller's
 // statement, the search rewrites its condition line, a column title its ordering line. What the
 // two do differently is fixed by their traits.
-class WordSearchWindow : public SearchWindow {
+class WordSearchWindow : public SearchWindow, public SearchPanelControls, public SearchMenus {
     Q_OBJECT
 public:
     struct Traits {
@@ -29,24 +28,9 @@ public:
         QSize clientSize;
     };
 
-    QWidget* Panel1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QLineEdit* Word_Search = nullptr;
-    QRadioButton* RadioMaiuscula = nullptr;
-    QRadioButton* RadioMinuscula = nullptr;
-    QRadioButton* RadioIdentico = nullptr;
-
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Pesquisar1 = nullptr;
-    QAction* OK1 = nullptr;
-    QAction* Cancela1 = nullptr;
-    QMenu* PopupMenu2 = nullptr;
     QAction* Localizar1 = nullptr;
 
     bool searchMode() const { return searchMode_; }
-    // The canonical text of the selected operator; empty when none is selected.
-    QString selectedOperator() const;
 
 protected:
     WordSearchWindow(Traits traits, QWidget* parent);

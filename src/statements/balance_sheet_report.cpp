@@ -10,16 +10,14 @@ namespace orvex::statements {
 namespace {
 
 using bands::Band;
-using bands::Element;
 using bands::font;
 using bands::FontStyle;
 using bands::Group;
 using bands::Report;
 
 constexpr double kWidth = 215.9 - 2 * 6.35;  // printable width of Letter portrait
-const QColor kGrey(201, 201, 201);           // colour 13224393 of the report-code box
-const QColor kGray(128, 128, 128);
-const QColor kSilver(192, 192, 192);
+const QColor kResultFill(128, 128, 128);     // the strip under the balance result
+const QColor kSubtotalRule(192, 192, 192);   // over a group's subtotal
 const QString kMoney = QStringLiteral("#,0.00;(#,0.00)");
 
 // Columns of the detail line; the subtotal, side total and result share the last one.
@@ -39,24 +37,19 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
     ppReport.beforePrint = [this](Report& r) { ppReportBeforePrint(r); };
 
     Band& header = ppReport.pageHeader;
-    header.name = QStringLiteral("ppHeaderBand1");
-    header.height = 31.75;
-    header.addImage(QStringLiteral("ppImage1"), QRectF(0, 0, 51.858, 20.373));
-    header.addLine(QStringLiteral("ppLine4"), QRectF(0, 20.638, kWidth, 0));
-    header.addLabel(QStringLiteral("ppLabel3"), QRectF(80, 14.2, kWidth - 80, 6.2),
-                    QStringLiteral("Balanço Patrimonial"), font(14, true), Qt::AlignRight);
-    const QRectF codeBox(kWidth - 28, 22.0, 28, 7.0);
-    header.addShape(QStringLiteral("ppShape1"), codeBox, kGrey, false);
-    header.addLabel(QStringLiteral("ppLabel11"), codeBox, QStringLiteral("CTB004"), font(10, true),
-                    Qt::AlignCenter);
-    const FontStyle italic = font(7, false, true);
-    header.addLabel(QStringLiteral("ppLabel7"), QRectF(0, 22.4, 13.5, 3.2),
-                    QStringLiteral("Empresa:"), italic, Qt::AlignRight);
-    header.addLabel(QStringLiteral("ppEmpresa"), QRectF(14.3, 22.4, kWidth - 28 - 4 - 14.3, 3.2),
-                    QString(), italic);
-    header.addLabel(QStringLiteral("ppLabel4"), QRectF(0, 26.0, 13.5, 3.2),
-                    QStringLiteral("Data Base:"), italic, Qt::AlignRight);
-    header.addLabel(QStringLiteral("ppDataBase"), QRectF(14.3, 26.0, 60, 3.2), QString(), italic);
+    addPageHeader(header, {.width = kWidth,
+                           .height = 31.75,
+                           .title = QStringLiteral("Balanço Patrimonial"),
+                           .titleLeft = 80,
+                           .code = QStringLiteral("CTB004"),
+                           .codeBox = QRectF(kWidth - 28, 22.0, 28, 7.0),
+                           .fontSize = 7,
+                           .captionWidth = 13.5,
+                           .valueLeft = 14.3,
+                           .empresaTop = 22.4,
+                           .dataBaseTop = 26.0,
+                           .rowHeight = 3.2,
+                           .dataBaseWidth = 60});
     header.addLine(QStringLiteral("ppLine3"), QRectF(0, 31.0, kWidth, 0));
 
     Group& side =
@@ -102,31 +95,19 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
                   font(7, true), Qt::AlignRight, kMoney);
     detail.addLine(QStringLiteral("ppLine2"),
                    QRectF(kBalance.left(), 0.1, kWidth - kBalance.left(), 0),
-                   bands::LinePosition::Top, 0.75, kSilver);
+                   bands::LinePosition::Top, 0.75, kSubtotalRule);
     detail.beforePrint = [this](Band& b, const db::ResultSet* rows) { DetailBeforePrint(b, rows); };
 
-    Band& footer = ppReport.pageFooter;
-    footer.name = QStringLiteral("ppFooterBand1");
-    footer.height = 4.498;
-    const FontStyle small = font(8);
-    footer.addLine(QStringLiteral("ppLine5"), QRectF(0, 0, kWidth, 0));
-    footer.addLabel(QStringLiteral("ppLabel21"), QRectF(0, 0.7, 40, 3.5),
-                    QStringLiteral("TARVELLO Software"), small);
-    footer.addLabel(QStringLiteral("ppNomeUsuario"), QRectF(42, 0.7, 60, 3.5), QString(), small);
-    footer.addLabel(QStringLiteral("ppLabel22"), QRectF(118, 0.7, 14, 3.5),
-                    QStringLiteral("Emissão:"), small, Qt::AlignRight);
-    footer.addSystemVariable(QStringLiteral("ppSystemVariable2"), QRectF(133, 0.7, 30, 3.5),
-                             bands::SystemVariableKind::PrintDateTime, small, Qt::AlignLeft,
-                             QStringLiteral("dd/mm/yyyy hh:nn"));
-    footer.addLabel(QStringLiteral("ppLabel23"), QRectF(170, 0.7, 13, 3.5),
-                    QStringLiteral("Página:"), small, Qt::AlignRight);
-    footer.addSystemVariable(QStringLiteral("ppSystemVariable1"), QRectF(184, 0.7, 19.2, 3.5),
-                             bands::SystemVariableKind::PageNumber, small);
+    addPageFooter(ppReport.pageFooter, {.width = kWidth,
+                                        .userWidth = 60,
+                                        .emissaoLeft = 118,
+                                        .paginaLeft = 170,
+                                        .pageNumberWidth = 19.2});
 
     Band& summary = ppReport.summary;
     summary.name = QStringLiteral("ppSummaryBand1");
     summary.height = 7.144;
-    summary.addShape(QStringLiteral("ppShape2"), QRectF(0, 0.6, kWidth, 6.2), kGray, false);
+    summary.addShape(QStringLiteral("ppShape2"), QRectF(0, 0.6, kWidth, 6.2), kResultFill, false);
     const FontStyle white = font(8, true);
     summary
         .addLabel(QStringLiteral("ppLabel5"), QRectF(2, 1.9, 80, 3.8),
@@ -154,12 +135,7 @@ bands::Document BalanceSheetReport::generate() {
 }
 
 void BalanceSheetReport::ppReportBeforePrint(Report& report) {
-    loadLogoOnce(*report.element(QStringLiteral("ppImage1")), logoLoaded_, sources_);
-    Element* empresaLabel = report.element(QStringLiteral("ppEmpresa"));
-    empresaLabel->caption = elidedText(empresaLabel->font, empresa, empresaLabel->width);
-    report.element(QStringLiteral("ppDataBase"))->caption = dataBase;
-    report.element(QStringLiteral("ppNomeUsuario"))->caption =
-        sources_.usuario ? sources_.usuario() : QString();
+    fillPageTexts(report, logoLoaded_, sources_, empresa, dataBase);
 }
 
 void BalanceSheetReport::DetailBeforePrint(Band& band, const db::ResultSet* rows) {

@@ -20,9 +20,8 @@ using bands::LinePosition;
 using bands::Report;
 
 constexpr double kWidth = 279.4 - 2 * 6.35;  // printable width of Letter landscape
-const QColor kGrey(201, 201, 201);           // colour 13224393 of the report-code box
-const QColor kGray(128, 128, 128);
-const QColor kSilver(192, 192, 192);
+const QColor kQuietText(128, 128, 128);      // notes and the stock movement's sub-headings
+const QColor kAlternateRowFill(192, 192, 192);
 
 constexpr auto kRight = Qt::AlignRight;
 constexpr auto kLeft = Qt::AlignLeft;
@@ -121,47 +120,30 @@ IncomeStatementReport::IncomeStatementReport(IncomeStatementData& data, ReportHe
 
 void IncomeStatementReport::buildPageBands() {
     Band& header = ppReport.pageHeader;
-    header.name = QStringLiteral("ppHeaderBand1");
-    header.height = 35.719;
-    header.addImage(QStringLiteral("ppImage1"), QRectF(0, 0, 51.858, 20.373));
-    header.addLine(QStringLiteral("ppLine4"), QRectF(0, 20.638, kWidth, 0));
-    header.addLabel(QStringLiteral("ppLabel3"), QRectF(110, 14.2, kWidth - 110, 6.2),
-                    QStringLiteral("Demonstrativo do Resultado do Exercício"), font(14, true),
-                    kRight);
-    const QRectF codeBox(kWidth - 32, 26.8, 32, 7.4);
-    header.addShape(QStringLiteral("ppShape1"), codeBox, kGrey, false);
-    header.addLabel(QStringLiteral("ppLabel11"), codeBox, QStringLiteral("CTB003"), font(10, true),
-                    Qt::AlignCenter);
+    addPageHeader(header, {.width = kWidth,
+                           .height = 35.719,
+                           .title = QStringLiteral("Demonstrativo do Resultado do Exercício"),
+                           .titleLeft = 110,
+                           .code = QStringLiteral("CTB003"),
+                           .codeBox = QRectF(kWidth - 32, 26.8, 32, 7.4),
+                           .fontSize = 8,
+                           .captionWidth = 15.6,
+                           .valueLeft = 16.4,
+                           .empresaTop = 22.2,
+                           .dataBaseTop = 26.2,
+                           .rowHeight = 3.6,
+                           .dataBaseWidth = 100});
     const FontStyle italic = font(8, false, true);
-    header.addLabel(QStringLiteral("ppLabel7"), QRectF(0, 22.2, 15.6, 3.6),
-                    QStringLiteral("Empresa:"), italic, kRight);
-    header.addLabel(QStringLiteral("ppEmpresa"), QRectF(16.4, 22.2, kWidth - 32 - 4 - 16.4, 3.6),
-                    QString(), italic);
-    header.addLabel(QStringLiteral("ppLabel4"), QRectF(0, 26.2, 15.6, 3.6),
-                    QStringLiteral("Data Base:"), italic, kRight);
-    header.addLabel(QStringLiteral("ppDataBase"), QRectF(16.4, 26.2, 100, 3.6), QString(), italic);
     header.addCheckBox(QStringLiteral("myCheckBoxQuebrarObjetoCusto"),
                        QRectF(12.6, 30.5, 3.0, 3.0));
     header.addLabel(QStringLiteral("ppLabel46"), QRectF(16.4, 30.2, 60, 3.6),
                     QStringLiteral("Quebrar por Objeto de Custo"), italic);
 
-    Band& footer = ppReport.pageFooter;
-    footer.name = QStringLiteral("ppFooterBand1");
-    footer.height = 4.498;
-    const FontStyle f = font(8);
-    footer.addLine(QStringLiteral("ppLine5"), QRectF(0, 0, kWidth, 0));
-    footer.addLabel(QStringLiteral("ppLabel21"), QRectF(0, 0.7, 40, 3.5),
-                    QStringLiteral("TARVELLO Software"), f);
-    footer.addLabel(QStringLiteral("ppNomeUsuario"), QRectF(42, 0.7, 90, 3.5), QString(), f);
-    footer.addLabel(QStringLiteral("ppLabel22"), QRectF(178, 0.7, 14, 3.5),
-                    QStringLiteral("Emissão:"), f, kRight);
-    footer.addSystemVariable(QStringLiteral("ppSystemVariable2"), QRectF(193, 0.7, 30, 3.5),
-                             bands::SystemVariableKind::PrintDateTime, f, kLeft,
-                             QStringLiteral("dd/mm/yyyy hh:nn"));
-    footer.addLabel(QStringLiteral("ppLabel23"), QRectF(236, 0.7, 13, 3.5),
-                    QStringLiteral("Página:"), f, kRight);
-    footer.addSystemVariable(QStringLiteral("ppSystemVariable1"), QRectF(250, 0.7, 16.7, 3.5),
-                             bands::SystemVariableKind::PageNumber, f);
+    addPageFooter(ppReport.pageFooter, {.width = kWidth,
+                                        .userWidth = 90,
+                                        .emissaoLeft = 178,
+                                        .paginaLeft = 236,
+                                        .pageNumberWidth = 16.7});
 }
 
 void IncomeStatementReport::buildFace(db::ResultSet& despesaContabil, db::ResultSet& lucroLiquido) {
@@ -169,7 +151,7 @@ void IncomeStatementReport::buildFace(db::ResultSet& despesaContabil, db::Result
     detail.name = QStringLiteral("ppDetailBand1");
     detail.height = 50.006;
     detail.canGrow = true;
-    detail.alternateFill = kSilver;  // prints once, so always without fill
+    detail.alternateFill = kAlternateRowFill;  // prints once, so always without fill
 
     const std::vector<FaceBlock> blocks{
         {0,
@@ -228,7 +210,7 @@ void IncomeStatementReport::buildFace(db::ResultSet& despesaContabil, db::Result
         QStringLiteral("ppLblConformeDemonstrativo"),
         QRectF(result.left + 1.5, kFaceTop + kFacePitch, result.width - 2.5, kFaceTextHeight),
         QStringLiteral("(Conforme demonstrativo de despesas)"), font(7, false, true));
-    note.color = kGray;
+    note.color = kQuietText;
     addFaceLine(detail, result,
                 {"PercSobreFaturamento",
                  "% sobre Faturamento",
@@ -281,7 +263,7 @@ std::shared_ptr<Report> IncomeStatementReport::buildStockMovement(db::ResultSet&
     const FontStyle subHeading = font(7, true);
     auto addSubHeading = [&](const QString& name, const QRectF& rect, const QString& text,
                              Qt::Alignment alignment = kLeft) {
-        header.addLabel(name, rect, text, subHeading, alignment).color = kGray;
+        header.addLabel(name, rect, text, subHeading, alignment).color = kQuietText;
     };
     header.addLabel(QStringLiteral("ppLblGrupos"), QRectF(0, 5.7, kGroups, 4), "Grupos", heading,
                     Qt::AlignHCenter);
@@ -291,7 +273,7 @@ std::shared_ptr<Report> IncomeStatementReport::buildStockMovement(db::ResultSet&
     Band& detail = sub->detail;
     detail.name = QStringLiteral("ppDetailBand2");
     detail.height = 3.969;
-    detail.alternateFill = kSilver;
+    detail.alternateFill = kAlternateRowFill;
     const FontStyle f = font(7);
     detail.addDataText(QStringLiteral("ppDBTextCodigoFamilia"), QRectF(0.5, 0.3, 7, 3.4),
                        QStringLiteral("CODIGO_FAMILIA"), f, kRight);
@@ -468,13 +450,8 @@ void IncomeStatementReport::applyLayoutSwitches(bool quebrarObjetoCusto) {
 }
 
 void IncomeStatementReport::ppReportBeforePrint(Report& report) {
-    loadLogoOnce(*report.element(QStringLiteral("ppImage1")), logoLoaded_, sources_);
-    Element* empresaLabel = report.element(QStringLiteral("ppEmpresa"));
-    empresaLabel->caption = elidedText(empresaLabel->font, empresa, empresaLabel->width);
-    report.element(QStringLiteral("ppDataBase"))->caption =
-        dataInicial + QStringLiteral(" a ") + dataFinal;
-    report.element(QStringLiteral("ppNomeUsuario"))->caption =
-        sources_.usuario ? sources_.usuario() : QString();
+    fillPageTexts(report, logoLoaded_, sources_, empresa,
+                  dataInicial + QStringLiteral(" a ") + dataFinal);
     // The face reads these pipelines on their first row, however a previous output left them.
     despesaContabil_->first();
     lucroLiquido_->first();

@@ -2,6 +2,8 @@
 
 #include "company_list.h"
 
+#include "bands/band.h"
+#include "bands/report.h"
 #include "bands/text_metrics.h"
 #include "db/error.h"
 #include "db/oracle_format.h"
@@ -13,6 +15,72 @@
 #include <vector>
 
 namespace orvex::statements {
+
+namespace {
+
+const QColor kCodeBoxFill(201, 201, 201);  // colour 13224393 of the layouts
+
+}  // namespace
+
+void addPageHeader(bands::Band& header, const PageHeaderLayout& l) {
+    using bands::font;
+    header.name = QStringLiteral("ppHeaderBand1");
+    header.height = l.height;
+    header.addImage(QStringLiteral("ppImage1"), QRectF(0, 0, 51.858, 20.373));
+    header.addLine(QStringLiteral("ppLine4"), QRectF(0, 20.638, l.width, 0));
+    header.addLabel(QStringLiteral("ppLabel3"),
+                    QRectF(l.titleLeft, 14.2, l.width - l.titleLeft, 6.2), l.title, font(14, true),
+                    Qt::AlignRight);
+    header.addShape(QStringLiteral("ppShape1"), l.codeBox, kCodeBoxFill, false);
+    header.addLabel(QStringLiteral("ppLabel11"), l.codeBox, l.code, font(10, true),
+                    Qt::AlignCenter);
+    const bands::FontStyle italic = font(l.fontSize, false, true);
+    header.addLabel(QStringLiteral("ppLabel7"),
+                    QRectF(0, l.empresaTop, l.captionWidth, l.rowHeight),
+                    QStringLiteral("Empresa:"), italic, Qt::AlignRight);
+    header.addLabel(QStringLiteral("ppEmpresa"),
+                    QRectF(l.valueLeft, l.empresaTop, l.width - l.codeBox.width() - 4 - l.valueLeft,
+                           l.rowHeight),
+                    QString(), italic);
+    header.addLabel(QStringLiteral("ppLabel4"),
+                    QRectF(0, l.dataBaseTop, l.captionWidth, l.rowHeight),
+                    QStringLiteral("Data Base:"), italic, Qt::AlignRight);
+    header.addLabel(QStringLiteral("ppDataBase"),
+                    QRectF(l.valueLeft, l.dataBaseTop, l.dataBaseWidth, l.rowHeight), QString(),
+                    italic);
+}
+
+void addPageFooter(bands::Band& footer, const PageFooterLayout& l) {
+    footer.name = QStringLiteral("ppFooterBand1");
+    footer.height = 4.498;
+    const bands::FontStyle f = bands::font(8);
+    footer.addLine(QStringLiteral("ppLine5"), QRectF(0, 0, l.width, 0));
+    footer.addLabel(QStringLiteral("ppLabel21"), QRectF(0, 0.7, 40, 3.5),
+                    QStringLiteral("TARVELLO Software"), f);
+    footer.addLabel(QStringLiteral("ppNomeUsuario"), QRectF(42, 0.7, l.userWidth, 3.5), QString(),
+                    f);
+    footer.addLabel(QStringLiteral("ppLabel22"), QRectF(l.emissaoLeft, 0.7, 14, 3.5),
+                    QStringLiteral("Emissão:"), f, Qt::AlignRight);
+    footer.addSystemVariable(QStringLiteral("ppSystemVariable2"),
+                             QRectF(l.emissaoLeft + 15, 0.7, 30, 3.5),
+                             bands::SystemVariableKind::PrintDateTime, f, Qt::AlignLeft,
+                             QStringLiteral("dd/mm/yyyy hh:nn"));
+    footer.addLabel(QStringLiteral("ppLabel23"), QRectF(l.paginaLeft, 0.7, 13, 3.5),
+                    QStringLiteral("Página:"), f, Qt::AlignRight);
+    footer.addSystemVariable(QStringLiteral("ppSystemVariable1"),
+                             QRectF(l.paginaLeft + 14, 0.7, l.pageNumberWidth, 3.5),
+                             bands::SystemVariableKind::PageNumber, f);
+}
+
+void fillPageTexts(bands::Report& report, bool& logoLoaded, const ReportHeaderSources& sources,
+                   const QString& empresa, const QString& dataBase) {
+    loadLogoOnce(*report.element(QStringLiteral("ppImage1")), logoLoaded, sources);
+    bands::Element* empresaLabel = report.element(QStringLiteral("ppEmpresa"));
+    empresaLabel->caption = elidedText(empresaLabel->font, empresa, empresaLabel->width);
+    report.element(QStringLiteral("ppDataBase"))->caption = dataBase;
+    report.element(QStringLiteral("ppNomeUsuario"))->caption =
+        sources.usuario ? sources.usuario() : QString();
+}
 
 ReportHeaderSources ReportHeaderSources::session() {
     return {[] { return frame::LogotipoEmpresa(); }, [] { return frame::UsuarioBanco(); }};

@@ -46,10 +46,34 @@ struct MemoValue {
 // A statement reads one snapshot of the database, so within it a routine called again with the
 // same arguments gives the same result; statements call the lookups per row, often twice per row
 // (a value in the select list and in the filter) or once per warehouse for what is per company.
-// Each call site holds a lease as auxiliary data of one of its arguments that is constant for the
-// statement (the date): SQLite keeps that until the statement is reset or finalized, and the memo
-// empties when the last lease goes. Writes on the connection, or commits by others seen when a
-// new lease is taken, empty it too. A call whose keys are not integers is not memoized.
+// A key holds every argument the result depends on, the date bound included, so the memo never
+// hands one row's value to another row's arguments. A call whose keys are not integers is not
+// memoized.
+//
+// Leases. A call site (one routine call in one statement) holds a lease as the auxiliary data of
+// its date argument. SQLite keeps that data across the statement's rows only while the argument
+// is constant for the statement, and drops it when the statement is reset or finalized; for an
+// argument that varies per row it drops it as soon as the call returns. The memo's states:
+//
+//   off     setEnabled(false): no lease is taken and nothing is kept.
+//   free    no lease held (leases_ == 0): nothing is kept; store() refuses. The next lease starts
+//           a new series of calls.
+//   held    one lease or more: find() and store() work. Values go when the connection's own
+//           writes changed its total of changes (checked at every lease() and leased()), and when
+//           a call site takes a new lease while values are kept and a database's data version
+//           moved since the memo last read them, at its first value or the last such check (a
+//           commit by another connection).
+//
+//   free -> held   the first call site takes its lease (SQLite may drop it at once, out of
+//                  memory: the call then goes without the memo).
+//   held -> held   another call site takes a lease, or one of several drops its own.
+//   held -> free   the last lease goes: every value goes with it.
+//
+// A call site whose date varies per row therefore takes and drops a lease at each call. Alone in
+// its statement each such call is a series of one that keeps nothing for the next row; after a
+// series of one, the next series' first value is not stored (it would be dropped unused). Beside
+// a call site with a constant date, its calls run while that lease holds the memo and find only
+// what was stored under their own date.
 class RoutineMemo {
 public:
     // Whether routines use the memo at all (process-wide; on by default).

@@ -174,6 +174,25 @@ TEST_F(Plugin, SynchronisedStatementExportsOpenTheirWindowsWithoutABox) {
     EXPECT_TRUE(none.empty());
 }
 
+TEST_F(Plugin, LoadMakesTheStartUpWindowsHiddenAndLibExitDestroysThemInOrder) {
+    const QStringList order{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
+                            "F_PesquisaGlobal5Report", "F_Erro"};
+    QStringList destroyed;
+    for (const QString& name : order) {
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != name) continue;
+            EXPECT_EQ(window, nullptr) << name.toStdString() << " made twice";
+            window = w;
+        }
+        ASSERT_NE(window, nullptr) << name.toStdString();
+        EXPECT_FALSE(window->isVisible());
+        QObject::connect(window, &QObject::destroyed, [&destroyed, name] { destroyed << name; });
+    }
+    exitAndUnload();
+    EXPECT_EQ(destroyed, order);
+}
+
 // What the host's own statements give on its connection, one text per statement.
 // How many of the module's functions the host's connection has.
 int moduleFunctions(SuiteDatabase& suite) {

@@ -23,6 +23,19 @@ using namespace orvex;
 
 namespace {
 
+// The plug-in's entry registers the search windows; this program stands in for it.
+void registerSearchWindows() {
+    using frame::StartupWindow;
+    frame::registerStartupWindow(StartupWindow::PesquisaGlobal,
+                                 [] { return new lookup::TF_PesquisaGlobal; });
+    frame::registerStartupWindow(StartupWindow::PesquisaGlobal2,
+                                 [] { return new lookup::TF_PesquisaGlobal2; });
+    frame::registerStartupWindow(StartupWindow::PesquisaGlobal5,
+                                 [] { return new lookup::TF_PesquisaGlobal5; });
+    frame::registerStartupWindow(StartupWindow::PesquisaGlobal5Report,
+                                 [] { return new lookup::TF_PesquisaGlobal5Report; });
+}
+
 QString companyListSql() {
     QFile file(QStringLiteral(ORVEX_Q_EMPRESA_SQL));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -30,6 +43,7 @@ QString companyListSql() {
 }
 
 TEST(CompanySearch, PicksACompanyTheUserMaySee) {
+    registerSearchWindows();
     test::SuiteDatabase suite;
     suite.addCompany(1, QStringLiteral("Alfa Comércio"));
     suite.addCompany(2, QStringLiteral("Beta Indústria"));
@@ -63,6 +77,7 @@ TEST(CompanySearch, PicksACompanyTheUserMaySee) {
 }
 
 TEST(LookupWindows, CreatedHiddenAtStartUpAndReleasedByLibExit) {
+    registerSearchWindows();
     lookup::TF_PesquisaGlobal5& five = lookup::F_PesquisaGlobal5();
     using frame::StartupWindow;
     EXPECT_EQ(frame::startupWindow(StartupWindow::PesquisaGlobal5), &five);

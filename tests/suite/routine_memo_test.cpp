@@ -7,6 +7,7 @@
 #include "suite/suite_database.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 namespace orvex::suite::test {
 
@@ -103,6 +104,53 @@ TEST_F(RoutineMemo, WritesWhileAStatementRunsAreSeenByTheNextOne) {
     db::sqlite::closeHandle(other);
     EXPECT_DOUBLE_EQ(number(sql.constData()), 400);
     sqlite3_finalize(running);
+}
+
+TEST_F(RoutineMemo, ADateThatVariesPerRowGivesEachRowItsOwnValue) {
+    // Title 1 before and after its receipt of 01/02, alternating per row.
+    const double before = day(2025, 1, 31);
+    const double after = day(2025, 2, 1);
+    const QString rows = QStringLiteral(
+                             "(SELECT 1 n, %1 d UNION ALL SELECT 2, %2 UNION ALL SELECT 3, %1 "
+                             "UNION ALL SELECT 4, %2) r")
+                             .arg(before)
+                             .arg(after);
+    // Each row's values as "a b", the rows in the order of n.
+    auto run = [this](const QString& sql) {
+        QStringList out;
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_stmt* stmt = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db_, utf8.constData(), -1, &stmt, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            QStringList values;
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                values << QString::number(sqlite3_column_double(stmt, c));
+            out << values.join(u' ');
+        }
+        EXPECT_EQ(sqlite3_finalize(stmt), SQLITE_OK) << sqlite3_errmsg(db_);
+        return out.join(QStringLiteral(" | ")).toStdString();
+    };
+    const QString alone = QStringLiteral(
+                              "SELECT orvex_fin__pkg_titulo_receber__valor_aberto(1, r.d) FROM %1 "
+                              "ORDER BY r.n")
+                              .arg(rows);
+    EXPECT_EQ(run(alone), "1000 | 700 | 1000 | 700");
+
+    // Beside a call with a constant date, whose lease keeps the memo for the whole statement,
+    // the varying calls go through the memo too.
+    resetRoutineProfile();
+    const QString beside =
+        QStringLiteral(
+            "SELECT orvex_fin__pkg_titulo_receber__valor_aberto(1, r.d), "
+            "orvex_fin__pkg_titulo_receber__valor_aberto(2, %1) FROM %2 ORDER BY r.n")
+            .arg(day(2025, 3, 31))
+            .arg(rows);
+    EXPECT_EQ(run(beside), "1000 400 | 700 400 | 1000 400 | 700 400");
+    EXPECT_GT(callsOf("orvex_fin.pkg_titulo_receber.valor_aberto").memoHits, 0u);
+
+    setRoutineMemo(false);
+    EXPECT_EQ(run(beside), "1000 400 | 700 400 | 1000 400 | 700 400");
 }
 
 TEST_F(RoutineMemo, CallsWithKeysThatAreNotIntegersGiveTheSameResults) {

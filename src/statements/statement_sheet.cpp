@@ -58,8 +58,8 @@ int advance(QChar c) {
     return 1000;
 }
 
-// Pixels a text takes at 96 dpi in Arial of the size: each advance rounded as the screen rounds
-// glyphs, bold taken wider, and a little to spare.
+// Pixels a text takes at 96 dpi in Arial of the size, each advance rounded as the screen rounds
+// glyphs; bold is taken as wide as its widest letters make it.
 double textPixels(const QString& text, double points, bool bold) {
     const double pixelsPerEm = points * 96.0 / 72.0;
     double pixels = 0;
@@ -67,7 +67,7 @@ double textPixels(const QString& text, double points, bool bold) {
         if (c.isLowSurrogate()) continue;
         pixels += std::round(advance(c) * pixelsPerEm / 1000.0);
     }
-    return pixels * (bold ? 1.12 : 1.0) * 1.05;
+    return bold ? pixels * 1.1 : pixels;
 }
 
 double columnPixels(double width) {
@@ -348,8 +348,8 @@ void StatementSheet::writeHeader(double printablePixels) {
 }
 
 void StatementSheet::finish(int lastHeadingRow, bool landscape) {
-    // Letter, as the printed statements, with the spreadsheet's default margins of 0.7".
-    constexpr double kMarginInches = 0.7;
+    // Letter, as the printed statements, with side margins of half an inch.
+    constexpr double kMarginInches = 0.5;
     const double paperInches = landscape ? 11.0 : 8.5;
     writeHeader((paperInches - 2 * kMarginInches) * 96.0);
     for (size_t c = 0; c < widths_.size(); ++c)

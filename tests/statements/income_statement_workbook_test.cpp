@@ -281,8 +281,8 @@ TEST_F(IncomeStatementWorkbook, PrintsOnePageWideWithTheWholeHeader) {
 }
 
 // A group name never runs into the figure beside it: its column is wider than the name (every
-// capital of these names is at least 8 px in Arial 9, a blank 3.3 px, plus the cell's margins),
-// or the name wraps on lines of 12 points that hold it.
+// capital of these names is at least 8 px in Arial 9, a blank 3 px as the screen rounds it, plus
+// the cell's margins), or the name wraps on lines of 12 points that hold it.
 TEST_F(IncomeStatementWorkbook, LongGroupNamesKeepClearOfTheFigures) {
     const QString names[] = {
         QStringLiteral("GRANDES MARCAS DE ROUPAS PARA CAMA MESA E BANHO"),
@@ -300,7 +300,7 @@ TEST_F(IncomeStatementWorkbook, LongGroupNamesKeepClearOfTheFigures) {
         SCOPED_TRACE(name.toStdString());
         const int row = rowOf(sheet, "C", name);
         double needed = 6;
-        for (const QChar c : name) needed += c == u' ' ? 3.3 : 8;
+        for (const QChar c : name) needed += c == u' ' ? 3 : 8;
         const double room = print.pixels(2) - 6;
         if (needed <= print.pixels(2)) continue;
         const QString cell = QStringLiteral("C%1").arg(row);

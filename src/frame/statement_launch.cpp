@@ -8,8 +8,8 @@
 #include "frame/query_routines.h"
 
 #include <QPointer>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 
 #include <algorithm>
 #include <map>
@@ -38,12 +38,11 @@ const QString kClockWarning =
 void placeBeside(QDialog* window, const QDialog* previous) {
     QScreen* screen = previous->screen();
     if (!screen) return;
-    const QSize size =
-        window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    const QSize size = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
     // Not yet shown, the window has no frame of its own: it will get one like the other's.
     const QSize frame = previous->frameGeometry().size() - previous->geometry().size();
-    window->move(cascadePosition(previous->frameGeometry(), size + frame,
-                                 screen->availableGeometry()));
+    window->move(
+        cascadePosition(previous->frameGeometry(), size + frame, screen->availableGeometry()));
 }
 
 }  // namespace
@@ -98,8 +97,9 @@ void AbreRelatorio(QDialog* window, bool modal, const LaunchEnvironment& environ
         window->setAttribute(Qt::WA_DeleteOnClose);
         auto& modeless = registry().modeless;
         std::erase_if(modeless, [](const QPointer<QDialog>& w) { return w.isNull(); });
-        const auto previous = std::find_if(modeless.rbegin(), modeless.rend(),
-                                           [](const QPointer<QDialog>& w) { return w->isVisible(); });
+        const auto previous =
+            std::find_if(modeless.rbegin(), modeless.rend(),
+                         [](const QPointer<QDialog>& w) { return w->isVisible(); });
         if (previous != modeless.rend()) placeBeside(window, *previous);
         modeless.emplace_back(window);
         cleanup.dismiss();

@@ -18,9 +18,8 @@ CompanySelection CompanySelection::fromOptions(const BatchOptions& options) {
     try {
         selection.codes = statements::companyCodes({options.value(QStringLiteral("companies"))});
     } catch (const statements::CompanyListRefused& e) {
-        throw UsageError(QStringLiteral("--companies: '%1' is not a company code")
-                             .arg(e.text())
-                             .toStdString());
+        throw UsageError(
+            QStringLiteral("--companies: '%1' is not a company code").arg(e.text()).toStdString());
     }
     if (selection.codes.empty()) throw UsageError("--companies: give at least one company code");
     return selection;

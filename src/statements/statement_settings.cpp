@@ -69,8 +69,7 @@ QString StatementSettings::defaultPath() {
 
 StatementSettings::StatementSettings(QString path) : path_(std::move(path)) {}
 
-RememberedParameters StatementSettings::load(const QString& user,
-                                             const QString& statement) const {
+RememberedParameters StatementSettings::load(const QString& user, const QString& statement) const {
     if (user.isEmpty()) return {};
     bool replaceable = true;
     if (const QString why = damage(path_, &replaceable); !why.isEmpty()) {
@@ -90,8 +89,8 @@ RememberedParameters StatementSettings::load(const QString& user,
     const QString companiesText = companies.typeId() == QMetaType::QStringList
                                       ? companies.toStringList().join(u',')
                                       : companies.toString();
-    const QString flag = ini.value(QStringLiteral("quebrarObjetoCusto"), QStringLiteral("false"))
-                             .toString();
+    const QString flag =
+        ini.value(QStringLiteral("quebrarObjetoCusto"), QStringLiteral("false")).toString();
     const bool flagRead = flag == QLatin1String("true") || flag == QLatin1String("false");
     try {
         kept.companies = companyCodes({companiesText});

@@ -41,12 +41,12 @@ constexpr lxw_color_t kGrey = 0x808080;
 // Advance widths of Arial (and of Liberation Sans, metric-compatible), in thousandths of an em,
 // for the printable ASCII characters from the blank on.
 constexpr std::array<short, 95> kArialWidths{
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,   // ' '../
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,   // 0..?
+    278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  // ' '../
+    556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0..?
     1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @..O
-    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P.._
-    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // `..o
-    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};       // p..~
+    667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,  // P.._
+    333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // `..o
+    556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};      // p..~
 
 int advance(QChar c) {
     const char16_t u = c.unicode();
@@ -135,18 +135,17 @@ QString shownNumber(const StatementFormats& f, lxw_format* format, double value)
     const bool percent = format == f.percent || format == f.percentBold;
     const bool parens = format == f.moneyParens || format == f.moneyParensBold;
     static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
-    QString text = brazil.toString(std::fabs(percent ? value * 100 : value), 'f',
-                                   decimalsOf(f, format));
+    QString text =
+        brazil.toString(std::fabs(percent ? value * 100 : value), 'f', decimalsOf(f, format));
     if (percent) text += u'%';
     if (value < 0) text = parens ? u'(' + text + u')' : u'-' + text;
     return text;
 }
 
 bool isBold(const StatementFormats& f, lxw_format* format) {
-    return format == f.bold || format == f.boldWrap || format == f.caption ||
-           format == f.heading || format == f.headingRight || format == f.moneyBold ||
-           format == f.moneyParensBold || format == f.quantityBold || format == f.weightBold ||
-           format == f.percentBold;
+    return format == f.bold || format == f.boldWrap || format == f.caption || format == f.heading ||
+           format == f.headingRight || format == f.moneyBold || format == f.moneyParensBold ||
+           format == f.quantityBold || format == f.weightBold || format == f.percentBold;
 }
 
 }  // namespace
@@ -268,8 +267,8 @@ void StatementSheet::number(int row, int col, const db::Value& value, lxw_format
 }
 
 void StatementSheet::number(int row, int col, double value, lxw_format* format) {
-    widen(col, textPixels(shownNumber(formats_, format, value), kFontPoints,
-                          isBold(formats_, format)));
+    widen(col,
+          textPixels(shownNumber(formats_, format, value), kFontPoints, isBold(formats_, format)));
     checkXlsx(worksheet_write_number(sheet_, static_cast<lxw_row_t>(row),
                                      static_cast<lxw_col_t>(col), value, format),
               "Erro ao gravar a célula");
@@ -277,8 +276,8 @@ void StatementSheet::number(int row, int col, double value, lxw_format* format) 
 
 void StatementSheet::formula(int row, int col, const QByteArray& formula, double result,
                              lxw_format* format) {
-    widen(col, textPixels(shownNumber(formats_, format, result), kFontPoints,
-                          isBold(formats_, format)));
+    widen(col,
+          textPixels(shownNumber(formats_, format, result), kFontPoints, isBold(formats_, format)));
     checkXlsx(worksheet_write_formula_num(sheet_, static_cast<lxw_row_t>(row),
                                           static_cast<lxw_col_t>(col), formula.constData(), format,
                                           result),
@@ -318,12 +317,11 @@ void StatementSheet::headerLine(int row, int firstCol, const QString& value, lxw
         checkXlsx(worksheet_write_string(sheet_, r, first, value.toUtf8().constData(), format),
                   "Erro ao gravar o cabeçalho");
     else
-        checkXlsx(worksheet_merge_range(sheet_, r, first, r, last, value.toUtf8().constData(),
-                                        format),
-                  "Erro ao gravar o cabeçalho");
-    const int lines = wrappedLines(value, points, format == formats_.title ||
-                                                      format == formats_.caption,
-                                   span(firstCol));
+        checkXlsx(
+            worksheet_merge_range(sheet_, r, first, r, last, value.toUtf8().constData(), format),
+            "Erro ao gravar o cabeçalho");
+    const int lines = wrappedLines(
+        value, points, format == formats_.title || format == formats_.caption, span(firstCol));
     // A title's larger font needs its height even on one line.
     if (lines > 1 || points > kFontPoints) tallest(row, rowHeight(lines, points) + 2);
 }
@@ -353,17 +351,16 @@ void StatementSheet::finish(int lastHeadingRow, bool landscape) {
     const double paperInches = landscape ? 11.0 : 8.5;
     writeHeader((paperInches - 2 * kMarginInches) * 96.0);
     for (size_t c = 0; c < widths_.size(); ++c)
-        checkXlsx(worksheet_set_column(
-                      sheet_, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                      widthFor(widths_[c]), nullptr),
+        checkXlsx(worksheet_set_column(sheet_, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                       widthFor(widths_[c]), nullptr),
                   "Erro ao definir a largura da coluna");
     for (const auto& [row, options] : rows_) {
         lxw_row_col_options level{};
         level.level = static_cast<uint8_t>(options.level);
-        checkXlsx(worksheet_set_row_opt(sheet_, static_cast<lxw_row_t>(row),
-                                        std::max(options.height, LXW_DEF_ROW_HEIGHT), nullptr,
-                                        &level),
-                  "Erro ao definir a linha");
+        checkXlsx(
+            worksheet_set_row_opt(sheet_, static_cast<lxw_row_t>(row),
+                                  std::max(options.height, LXW_DEF_ROW_HEIGHT), nullptr, &level),
+            "Erro ao definir a linha");
     }
     worksheet_freeze_panes(sheet_, static_cast<lxw_row_t>(lastHeadingRow + 1), 0);
     worksheet_set_paper(sheet_, 1);

@@ -114,8 +114,7 @@ private:
     void widen(int col, double pixels);
     void tallest(int row, double points);
     double span(int firstCol) const;
-    void headerLine(int row, int firstCol, const QString& value, lxw_format* format,
-                    double points);
+    void headerLine(int row, int firstCol, const QString& value, lxw_format* format, double points);
     void writeHeader(double printablePixels);
 
     lxw_worksheet* sheet_;

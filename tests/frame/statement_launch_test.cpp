@@ -116,8 +116,7 @@ TEST(AbreRelatorio, ModelessWindowsOpenOffsetFromTheOneStillOpen) {
     second->resize(300, 200);
     AbreRelatorio(second, false, launch.environment(kLocal));
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(second->frameGeometry().topLeft() - first->frameGeometry().topLeft(),
-              QPoint(32, 32));
+    EXPECT_EQ(second->frameGeometry().topLeft() - first->frameGeometry().topLeft(), QPoint(32, 32));
 
     // Once the second is closed, a third steps from the first again.
     second->close();
@@ -145,8 +144,7 @@ TEST(CascadePosition, StepsDownRightAndWrapsWithinTheScreen) {
         {"past the bottom", {100, 369}, {0, 0}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(cascadePosition(QRect(c.previous, size), size, screen, 32), c.expected)
-            << c.name;
+        EXPECT_EQ(cascadePosition(QRect(c.previous, size), size, screen, 32), c.expected) << c.name;
     // A second screen's area starts where it stands.
     EXPECT_EQ(cascadePosition(QRect(1900, 700, 600, 400), size, QRect(1000, 0, 1000, 800), 32),
               QPoint(1000, 0));

@@ -37,10 +37,9 @@ TEST_F(IncomeStatementRun, CompanyLinesAndWarehousesFillTheParameterList) {
                        "('TESTE', 3), ('TESTE', 4), ('TESTE', 5)"));
 
     // Blank lines are skipped; blanks around a code are allowed; a line may hold several codes.
-    data_->ExecutaConsultasDRE(
-        {QString(), QStringLiteral(" 1 "), QStringLiteral("   "), QStringLiteral("2"),
-         QStringLiteral("3"), QStringLiteral("4,5")},
-        kInicio, kFim, false);
+    data_->ExecutaConsultasDRE({QString(), QStringLiteral(" 1 "), QStringLiteral("   "),
+                                QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4,5")},
+                               kInicio, kFim, false);
 
     EXPECT_EQ(clausulaIn(1), (std::vector<double>{1, 2, 3, 4, 5}));
     // Company 3's list is empty, 4's is null and 5 has none: none contributes a warehouse.

@@ -104,7 +104,8 @@ inline SheetPrint readPrint(const orvex::testing::XlsxReader& book, const QStrin
         } else if (xml.name() == QLatin1String("pageSetup")) {
             print.landscape = a.value("orientation") == QLatin1String("landscape");
             // Paper 1 is Letter.
-            print.paperInches = a.value("paperSize").toInt() == 1 ? (print.landscape ? 11 : 8.5) : 0;
+            print.paperInches =
+                a.value("paperSize").toInt() == 1 ? (print.landscape ? 11 : 8.5) : 0;
         } else if (xml.name() == QLatin1String("pageSetUpPr")) {
             print.fitToWidth = a.value("fitToPage") == QLatin1String("1");
         } else if (xml.name() == QLatin1String("oddFooter")) {

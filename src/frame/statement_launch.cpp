@@ -9,7 +9,9 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -32,7 +34,27 @@ Registry& registry() {
 const QString kClockWarning =
     QStringLiteral("Data/hora do servidor é muito diferente do computador local.");
 
+// Moves a window not yet shown a step away from one that is open.
+void placeBeside(QDialog* window, const QDialog* previous) {
+    QScreen* screen = previous->screen();
+    if (!screen) return;
+    const QSize size = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    // Not yet shown, the window has no frame of its own: it will get one like the other's.
+    const QSize frame = previous->frameGeometry().size() - previous->geometry().size();
+    window->move(
+        cascadePosition(previous->frameGeometry(), size + frame, screen->availableGeometry()));
+}
+
 }  // namespace
+
+QPoint cascadePosition(const QRect& previousFrame, const QSize& frameSize, const QRect& available,
+                       int step) {
+    const QPoint next = previousFrame.topLeft() + QPoint(step, step);
+    if (QRect(next, frameSize).right() <= available.right() &&
+        QRect(next, frameSize).bottom() <= available.bottom())
+        return next;
+    return available.topLeft();
+}
 
 QString statementClassName(StatementKind kind) {
     switch (kind) {
@@ -74,6 +96,10 @@ void AbreRelatorio(QDialog* window, bool modal, const LaunchEnvironment& environ
         window->setAttribute(Qt::WA_DeleteOnClose);
         auto& modeless = registry().modeless;
         std::erase_if(modeless, [](const QPointer<QDialog>& w) { return w.isNull(); });
+        const auto previous =
+            std::find_if(modeless.rbegin(), modeless.rend(),
+                         [](const QPointer<QDialog>& w) { return w->isVisible(); });
+        if (previous != modeless.rend()) placeBeside(window, *previous);
         modeless.emplace_back(window);
         cleanup.dismiss();
         window->show();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -28,10 +31,17 @@ struct LaunchEnvironment {
 };
 LaunchEnvironment defaultLaunchEnvironment();
 
+// Where a new modeless window's frame goes: a step right and down from the frame of the one
+// opened before it that is still open, so that neither hides the other; back to the top left of
+// the screen's available area when it would leave it.
+QPoint cascadePosition(const QRect& previousFrame, const QSize& frameSize, const QRect& available,
+                       int step = 32);
+
 // Launches a new statement window and takes ownership of it. Both clocks are read first. Modal:
 // when the server's clock is more than 0.125 day (three hours) ahead of or behind the local one
 // (strict comparisons) the warning is shown and the window is destroyed unseen; otherwise it runs
-// modally and is destroyed when closed. Modeless: shown and left open, destroyed when closed.
+// modally and is destroyed when closed. Modeless: shown and left open, destroyed when closed,
+// placed by cascadePosition when another modeless window is open.
 // When reading a clock fails the window is destroyed unseen and the error rises.
 void AbreRelatorio(QDialog* window, bool modal,
                    const LaunchEnvironment& environment = defaultLaunchEnvironment());

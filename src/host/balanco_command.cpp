@@ -36,11 +36,11 @@ int runBalanco(const QStringList& args) {
     statements::BalanceSheetData data;
     companies.takeVisible(data.Q_Empresa);
 
-    data.ExecutaConsultasBalanco(companies.lines, dataBase);
+    data.ExecutaConsultasBalanco(companies.codes, dataBase);
 
     const QJsonObject parameters{
         {QStringLiteral("date"), isoDate(dataBase)},
-        {QStringLiteral("companies"), companies.codes},
+        {QStringLiteral("companies"), companies.json()},
         {QStringLiteral("user"), session.user()},
     };
     if (!outputs.jsonPath.isEmpty()) {
@@ -49,11 +49,11 @@ int runBalanco(const QStringList& args) {
                   outputs.jsonPath);
     }
     if (outputs.report.wanted())
-        outputs.report.write(balanceSheetDocument(data, companies.lines, dataBase));
+        outputs.report.write(balanceSheetDocument(data, companies.codes, dataBase));
     if (!outputs.xlsxPath.isEmpty())
         statements::writeBalanceSheetWorkbook(
             data,
-            statements::workbookHeader(data.Q_Empresa, companies.lines,
+            statements::workbookHeader(data.Q_Empresa, companies.codes,
                                        frame::dateToText(dataBase)),
             outputs.xlsxPath);
     return 0;

@@ -46,7 +46,7 @@ int runDre(const QStringList& args) {
     statements::IncomeStatementData data;
     companies.takeVisible(data.Q_Empresa);
 
-    if (!data.ExecutaConsultasDRE(companies.lines, dataInicial, dataFinal, costObjects)) {
+    if (!data.ExecutaConsultasDRE(companies.codes, dataInicial, dataFinal, costObjects)) {
         std::fprintf(stderr, "orvex-report: %s\n",
                      statements::IncomeStatementData::noDataMessage().toLocal8Bit().constData());
         return 3;
@@ -55,7 +55,7 @@ int runDre(const QStringList& args) {
     const QJsonObject parameters{
         {QStringLiteral("from"), isoDate(dataInicial)},
         {QStringLiteral("to"), isoDate(dataFinal)},
-        {QStringLiteral("companies"), companies.codes},
+        {QStringLiteral("companies"), companies.json()},
         {QStringLiteral("cost_objects"), costObjects},
         {QStringLiteral("user"), session.user()},
     };
@@ -71,11 +71,11 @@ int runDre(const QStringList& args) {
     }
     if (outputs.report.wanted())
         outputs.report.write(
-            incomeStatementDocument(data, companies.lines, dataInicial, dataFinal, costObjects));
+            incomeStatementDocument(data, companies.codes, dataInicial, dataFinal, costObjects));
     if (!outputs.xlsxPath.isEmpty())
         statements::writeIncomeStatementWorkbook(
             data, costObjects,
-            statements::workbookHeader(data.Q_Empresa, companies.lines,
+            statements::workbookHeader(data.Q_Empresa, companies.codes,
                                        frame::dateToText(dataInicial) + QStringLiteral(" a ") +
                                            frame::dateToText(dataFinal)),
             outputs.xlsxPath);

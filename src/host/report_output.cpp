@@ -9,7 +9,6 @@
 #include "frame/query_routines.h"
 #include "statements/balance_sheet_data.h"
 #include "statements/balance_sheet_report.h"
-#include "statements/company_list.h"
 #include "statements/income_statement_data.h"
 #include "statements/income_statement_report.h"
 #include "statements/report_header.h"
@@ -25,14 +24,10 @@ namespace {
 // A host sets the session's current company at log-in; the batch session has none, so the first
 // company of the run stands for it: a run of several companies carries its logo. The logo is the
 // only thing that depends on it: a company that cannot be made current just prints none.
-void chooseCurrentCompany(const QStringList& companyLines) {
+void chooseCurrentCompany(const statements::CompanyCodes& companies) {
     try {
-        if (frame::EmpresaAtual().toInt64() > 0) return;
-        for (const QString& line : companyLines) {
-            if (line.trimmed().isEmpty()) continue;
-            frame::SetEmpresa(statements::companyLineValue(line));
-            return;
-        }
+        if (frame::EmpresaAtual().toInt64() > 0 || companies.empty()) return;
+        frame::SetEmpresa(companies.front());
     } catch (const Error&) {
     }
 }
@@ -74,23 +69,25 @@ QStringList ReportOutput::write(const bands::Document& document) const {
     return files;
 }
 
+// The report layouts still take the company list as lines: one code on each.
 bands::Document incomeStatementDocument(statements::IncomeStatementData& data,
-                                        const QStringList& companyLines, double dataInicial,
-                                        double dataFinal, bool quebrarObjetoCusto) {
-    chooseCurrentCompany(companyLines);
-    statements::IncomeStatementReport report(data,
-                                             statements::ReportHeaderSources::forRun(companyLines));
-    report.setRun(data.Q_Empresa, companyLines, frame::dateToText(dataInicial),
+                                        const statements::CompanyCodes& companies,
+                                        double dataInicial, double dataFinal,
+                                        bool quebrarObjetoCusto) {
+    chooseCurrentCompany(companies);
+    const QStringList lines = statements::companyCodeLines(companies);
+    statements::IncomeStatementReport report(data, statements::ReportHeaderSources::forRun(lines));
+    report.setRun(data.Q_Empresa, lines, frame::dateToText(dataInicial),
                   frame::dateToText(dataFinal), quebrarObjetoCusto);
     return report.generate();
 }
 
 bands::Document balanceSheetDocument(statements::BalanceSheetData& data,
-                                     const QStringList& companyLines, double dataBase) {
-    chooseCurrentCompany(companyLines);
-    statements::BalanceSheetReport report(data,
-                                          statements::ReportHeaderSources::forRun(companyLines));
-    report.setRun(data.Q_Empresa, companyLines, frame::dateToText(dataBase));
+                                     const statements::CompanyCodes& companies, double dataBase) {
+    chooseCurrentCompany(companies);
+    const QStringList lines = statements::companyCodeLines(companies);
+    statements::BalanceSheetReport report(data, statements::ReportHeaderSources::forRun(lines));
+    report.setRun(data.Q_Empresa, lines, frame::dateToText(dataBase));
     return report.generate();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bands/document.h"
+#include "statements/company_codes.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,11 +36,12 @@ struct ReportOutput {
 // of the run (their display forms from Q_Empresa, which is opened when it is not), the period
 // and the session's user and logo.
 bands::Document incomeStatementDocument(statements::IncomeStatementData& data,
-                                        const QStringList& companyLines, double dataInicial,
-                                        double dataFinal, bool quebrarObjetoCusto);
+                                        const statements::CompanyCodes& companies,
+                                        double dataInicial, double dataFinal,
+                                        bool quebrarObjetoCusto);
 
 // The balance sheet report of a finished data run, generated, with the same header data.
 bands::Document balanceSheetDocument(statements::BalanceSheetData& data,
-                                     const QStringList& companyLines, double dataBase);
+                                     const statements::CompanyCodes& companies, double dataBase);
 
 }  // namespace orvex::host

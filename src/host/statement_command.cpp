@@ -5,38 +5,23 @@
 
 #include "db/error.h"
 #include "db/query.h"
-#include "statements/company_list.h"
 
 #include <QDate>
 #include <QFileInfo>
 
-#include <cmath>
-
 namespace orvex::host {
-
-QStringList companyLinesFromOption(const QString& text) {
-    return text.split(QLatin1Char(','), Qt::KeepEmptyParts);
-}
 
 CompanySelection CompanySelection::fromOptions(const BatchOptions& options) {
     CompanySelection selection;
     selection.allVisible = !options.has(QStringLiteral("companies"));
     if (selection.allVisible) return selection;
-    selection.lines = companyLinesFromOption(options.value(QStringLiteral("companies")));
-    for (const QString& line : selection.lines) {
-        if (line.trimmed().isEmpty()) continue;
-        double code = 0;
-        try {
-            code = statements::companyLineValue(line);
-        } catch (const Error& e) {
-            throw UsageError(QStringLiteral("--companies: %1").arg(e.message()).toStdString());
-        }
-        // The number format reads "NaN" and "inf" too; no company has such a code.
-        if (!std::isfinite(code))
-            throw UsageError(
-                QStringLiteral("--companies: '%1' is not a company code").arg(line).toStdString());
-        selection.codes.append(code);
+    try {
+        selection.codes = statements::companyCodes({options.value(QStringLiteral("companies"))});
+    } catch (const statements::CompanyListRefused& e) {
+        throw UsageError(
+            QStringLiteral("--companies: '%1' is not a company code").arg(e.text()).toStdString());
     }
+    if (selection.codes.empty()) throw UsageError("--companies: give at least one company code");
     return selection;
 }
 
@@ -44,11 +29,16 @@ void CompanySelection::takeVisible(db::Query& Q_Empresa) {
     if (!allVisible) return;
     Q_Empresa.close();
     Q_Empresa.open();
-    for (Q_Empresa.first(); !Q_Empresa.eof(); Q_Empresa.next()) {
-        const db::Value& code = Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA"));
-        lines << code.toString();
-        codes.append(static_cast<qint64>(code.toInt()));
-    }
+    for (Q_Empresa.first(); !Q_Empresa.eof(); Q_Empresa.next())
+        codes.push_back(
+            static_cast<std::int32_t>(Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).toInt()));
+    if (codes.empty()) throw UsageError("the user may see no company");
+}
+
+QJsonArray CompanySelection::json() const {
+    QJsonArray array;
+    for (const std::int32_t code : codes) array.append(code);
+    return array;
 }
 
 StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {

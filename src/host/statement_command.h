@@ -2,6 +2,8 @@
 
 #include "report_output.h"
 
+#include "statements/company_codes.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -19,21 +21,21 @@ namespace orvex::host {
 
 class BatchOptions;
 
-// "--companies 1,2,3" split at commas into company lines, as if typed one per line.
-QStringList companyLinesFromOption(const QString& text);
-
-// The companies a statement run covers: the lines of --companies, each checked before the
-// database is opened so that a typing error is bad input (exit 2) rather than a failed run; or,
-// without the option, every company the user may see (taken later from Q_Empresa).
+// The companies a statement run covers: the codes of --companies, read before the database is
+// opened so that a typing error is bad input (exit 2) rather than a failed run; or, without the
+// option, every company the user may see (taken later from Q_Empresa).
 struct CompanySelection {
-    QStringList lines;
-    QJsonArray codes;
+    statements::CompanyCodes codes;
     bool allVisible = false;
 
+    // "--companies 1,2,3": codes separated by commas, semicolons or blanks, read as the windows
+    // read a company list. A text that is not a code, or none at all, is a UsageError.
     static CompanySelection fromOptions(const BatchOptions& options);
-    // With allVisible: one line per row of the company list query, as the company search lists
-    // them.
+    // With allVisible: the codes of the company list query's rows, as the company search lists
+    // them; a user who may see none is a UsageError.
     void takeVisible(db::Query& Q_Empresa);
+
+    QJsonArray json() const;
 };
 
 // What both statement commands read alike: no positional arguments, --user (default DEMO), the

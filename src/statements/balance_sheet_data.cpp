@@ -11,9 +11,14 @@ BalanceSheetData::BalanceSheetData() {
 }
 
 void BalanceSheetData::ExecutaConsultasBalanco(const QStringList& companyLines, double dataBase) {
-    checkCompanyRights(companyLines);
+    ExecutaConsultasBalanco(companyCodes(companyLines), dataBase);
+}
+
+void BalanceSheetData::ExecutaConsultasBalanco(const CompanyCodes& companies, double dataBase) {
+    requireCompanies(companies);
+    checkCompanyRights(companies);
     if (stepStarted) stepStarted(QStringLiteral("Q_ParamEmpresa"));
-    fillCompanyKeys(companyLines, Q_ParamEmpresa);
+    fillCompanyKeys(companies, Q_ParamEmpresa);
 
     if (stepStarted) stepStarted(QStringLiteral("Qr_Relatorio"));
     Qr_Relatorio.close();

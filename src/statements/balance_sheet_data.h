@@ -1,5 +1,7 @@
 #pragma once
 
+#include "company_codes.h"
+
 #include "db/query.h"
 
 #include <QStringList>
@@ -15,10 +17,12 @@ class BalanceSheetData {
 public:
     BalanceSheetData();
 
-    // Fills parameter-list keys 1 and 2 from the company lines, then reopens Qr_Relatorio at the
-    // base date (days since 1899-12-30). No check for rows: with nothing selected the lines that
-    // always exist still come back. A company line that is not a number and database errors rise
-    // to the caller.
+    // Fills parameter-list keys 1 and 2 from the companies, then reopens Qr_Relatorio at the base
+    // date (days since 1899-12-30). No check for rows. A list without companies, and companies the
+    // user may not see, are refused before any query; database errors rise to the caller.
+    void ExecutaConsultasBalanco(const CompanyCodes& companies, double dataBase);
+    // The same with the company list as typed, read into codes first (CompanyListRefused for a
+    // line that is not one).
     void ExecutaConsultasBalanco(const QStringList& companyLines, double dataBase);
 
     // Told the name of each query as the run starts it (Q_ParamEmpresa for the company keys).

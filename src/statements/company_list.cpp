@@ -6,7 +6,6 @@
 #include "frame/clausula_in.h"
 
 #include <QFile>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -27,15 +26,6 @@ QStringList statementSql(const QString& folder, const QString& query) {
     return text.split(QLatin1Char('\n'));
 }
 
-double companyLineValue(const QString& line) {
-    QLocale locale(QLocale::Portuguese, QLocale::Brazil);
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = locale.toDouble(line.trimmed(), &ok);
-    if (!ok) throw Error(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(line));
-    return value;
-}
-
 std::vector<int> warehouseCodes(const QString& almoxarifados) {
     std::vector<int> codes;
     if (almoxarifados.isEmpty()) return codes;
@@ -47,22 +37,14 @@ std::vector<int> warehouseCodes(const QString& almoxarifados) {
     return codes;
 }
 
-void checkCompanyRights(const QStringList& companyLines) {
-    QList<double> codes;
-    for (const QString& line : companyLines) {
-        if (line.trimmed().isEmpty()) continue;
-        double code = 0;
-        try {
-            code = companyLineValue(line);
-        } catch (const Error&) {
-            break;
-        }
+void checkCompanyRights(const CompanyCodes& companies) {
+    QList<std::int32_t> codes;
+    for (const std::int32_t code : companies)
         if (!codes.contains(code)) codes << code;
-    }
     // Every company in one statement (in slices, far below the column limit): the permission
     // table's file is read in one transaction per run, not in one per company.
     constexpr qsizetype kPerStatement = 100;
-    QList<double> refused;
+    QList<std::int32_t> refused;
     for (qsizetype first = 0; first < codes.size(); first += kPerStatement) {
         const qsizetype count = std::min(kPerStatement, codes.size() - first);
         QStringList columns;
@@ -82,17 +64,15 @@ void checkCompanyRights(const QStringList& companyLines) {
     }
     if (refused.isEmpty()) return;
     QStringList texts;
-    for (double code : refused) texts << QString::number(code, 'g', 15);
+    for (const std::int32_t code : refused) texts << QString::number(code);
     throw CompanyRightsRefused(QStringLiteral("Sem permissão para a(s) empresa(s): %1")
                                    .arg(texts.join(QStringLiteral(", "))));
 }
 
-void fillCompanyKeys(const QStringList& companyLines, db::Query& Q_ParamEmpresa) {
+void fillCompanyKeys(const CompanyCodes& companies, db::Query& Q_ParamEmpresa) {
     frame::LimpaClausulaIn(kCompanyKey);
-    for (const QString& line : companyLines) {
-        if (line.trimmed().isEmpty()) continue;
-        frame::InsereClausulaIn(kCompanyKey, frame::Variant(companyLineValue(line)));
-    }
+    for (const std::int32_t code : companies)
+        frame::InsereClausulaIn(kCompanyKey, frame::Variant(code));
 
     frame::LimpaClausulaIn(kWarehouseKey);
     Q_ParamEmpresa.close();

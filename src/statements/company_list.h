@@ -1,5 +1,7 @@
 #pragma once
 
+#include "company_codes.h"
+
 #include "db/error.h"
 
 #include <QString>
@@ -17,10 +19,6 @@ namespace orvex::statements {
 // The text of an embedded statement, as lines: :/statements/sql/<folder>/<query>.sql
 QStringList statementSql(const QString& folder, const QString& query);
 
-// A company line read as a number in the user's number format (pt-BR), blanks around it allowed.
-// Anything else raises the conversion error.
-double companyLineValue(const QString& line);
-
 // The warehouse list of a company's balance parameters: split at commas only; each element
 // trimmed and read as an integer, -1 when it is not one. An empty text gives nothing.
 std::vector<int> warehouseCodes(const QString& almoxarifados);
@@ -31,17 +29,15 @@ public:
     using Error::Error;
 };
 
-// Before any query of a data run: every company of the lines must be one the session's user may
-// see (orvex.permissao_empresa), else CompanyRightsRefused names the others, each once, in the
-// order typed: "Sem permissão para a(s) empresa(s): 1, 7". Lines up to the first that is not a
-// number are checked; that one is left to the data run's conversion error.
-void checkCompanyRights(const QStringList& companyLines);
+// Before any query of a data run: every company must be one the session's user may see
+// (orvex.permissao_empresa), else CompanyRightsRefused names the others, each once, in the order
+// given: "Sem permissão para a(s) empresa(s): 1, 7".
+void checkCompanyRights(const CompanyCodes& companies);
 
-// The first two steps of both statements' data runs: parameter-list key 1 gets the companies of
-// the non-blank lines, in order; key 2 the warehouses of their balance parameters, read through
-// Q_ParamEmpresa (closed and reopened). A line that is not a number stops with the conversion
-// error, leaving the codes inserted before it.
-void fillCompanyKeys(const QStringList& companyLines, db::Query& Q_ParamEmpresa);
+// The first two steps of both statements' data runs: parameter-list key 1 gets the companies, in
+// order; key 2 the warehouses of their balance parameters, read through Q_ParamEmpresa (closed
+// and reopened).
+void fillCompanyKeys(const CompanyCodes& companies, db::Query& Q_ParamEmpresa);
 
 // A company list's text with the text form of a search result added as a new last line; a null
 // result leaves it unchanged. Codes already listed are not looked for.

@@ -34,12 +34,19 @@ IncomeStatementData::IncomeStatementData() {
 
 bool IncomeStatementData::ExecutaConsultasDRE(const QStringList& companyLines, double dataInicial,
                                               double dataFinal, bool listarObjetoCusto) {
+    return ExecutaConsultasDRE(companyCodes(companyLines), dataInicial, dataFinal,
+                               listarObjetoCusto);
+}
+
+bool IncomeStatementData::ExecutaConsultasDRE(const CompanyCodes& companies, double dataInicial,
+                                              double dataFinal, bool listarObjetoCusto) {
     const auto step = [this](const char* query) {
         if (stepStarted) stepStarted(QString::fromLatin1(query));
     };
-    checkCompanyRights(companyLines);
+    requireCompanies(companies);
+    checkCompanyRights(companies);
     step("Q_ParamEmpresa");
-    fillCompanyKeys(companyLines, Q_ParamEmpresa);
+    fillCompanyKeys(companies, Q_ParamEmpresa);
 
     const db::Value inicio = db::Value::dateTime(dataInicial);
     const db::Value fim = db::Value::dateTime(dataFinal);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "company_codes.h"
+
 #include "db/query.h"
 
 #include <QStringList>
@@ -19,8 +21,13 @@ public:
 
     // Steps 1 to 7 of the data run. Dates are days since 1899-12-30 and are not validated. Returns
     // false when the family and group movement has no rows: the run then stops after opening
-    // Qr_Relatorio and the other three data queries keep the previous run's rows. A company line
-    // that is not a number and database errors rise to the caller.
+    // Qr_Relatorio and the other three data queries keep the previous run's rows. A list without
+    // companies, and companies the user may not see, are refused before any query; database
+    // errors rise to the caller.
+    bool ExecutaConsultasDRE(const CompanyCodes& companies, double dataInicial, double dataFinal,
+                             bool listarObjetoCusto);
+    // The same with the company list as typed, read into codes first (CompanyListRefused for a
+    // line that is not one).
     bool ExecutaConsultasDRE(const QStringList& companyLines, double dataInicial, double dataFinal,
                              bool listarObjetoCusto);
 

@@ -1,5 +1,6 @@
 #include "report_header.h"
 
+#include "company_codes.h"
 #include "company_list.h"
 
 #include "bands/band.h"
@@ -96,15 +97,14 @@ ReportHeaderSources ReportHeaderSources::forRun(const QStringList& companyLines)
 }
 
 std::optional<double> singleCompany(const QStringList& companyLines) {
+    CompanyCodes codes;
+    try {
+        codes = companyCodes(companyLines);
+    } catch (const CompanyListRefused&) {
+        return std::nullopt;
+    }
     std::optional<double> single;
-    for (const QString& line : companyLines) {
-        if (line.trimmed().isEmpty()) continue;
-        double code = 0;
-        try {
-            code = companyLineValue(line);
-        } catch (const Error&) {
-            return std::nullopt;
-        }
+    for (const std::int32_t code : codes) {
         if (single && *single != code) return std::nullopt;
         single = code;
     }
@@ -143,9 +143,7 @@ QString companiesDisplayText(const QStringList& companyLines, const db::ResultSe
     const int nameField = empresas.fieldIndex(QStringLiteral("RAZAO_SOCIAL"));
     std::vector<double> seen;
     QStringList shown;
-    for (const QString& line : companyLines) {
-        if (line.trimmed().isEmpty()) continue;
-        const double code = companyLineValue(line);
+    for (const double code : companyCodes(companyLines)) {
         if (std::find(seen.begin(), seen.end(), code) != seen.end()) continue;
         seen.push_back(code);
         QString text;

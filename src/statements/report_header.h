@@ -85,7 +85,7 @@ void fillPageTexts(bands::Report& report, bool& logoLoaded, const ReportHeaderSo
 // non-blank lines ("(" code under the mask '00' ") " legal name, the RAZAO_SOCIAL column of
 // Q_Empresa), in the order typed, each company once, joined by ", ". A company missing from
 // Q_Empresa shows its code alone. Empty when no line names a company; a line that is not a number
-// raises the conversion error, as in the data run.
+// is refused (CompanyListRefused), as in the data run.
 QString companiesDisplayText(const QStringList& companyLines, const db::ResultSet& empresas);
 
 // The text cut at its end, with an ellipsis, so that it fits the width as the report measures it.

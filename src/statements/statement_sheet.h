@@ -1,9 +1,12 @@
 #pragma once
 
+#include "statements/company_codes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <vector>
 
 struct lxw_format;
@@ -33,6 +36,9 @@ struct WorkbookHeader {
 // The header of a run as the report's: the companies of the run (their display forms from
 // Q_Empresa, opened when it is not), the period text, the session's user and now. The title and
 // the period label are the workbook writer's.
+WorkbookHeader workbookHeader(db::Query& Q_Empresa, const CompanyCodes& companies,
+                              const QString& period);
+// The same with the company list as typed.
 WorkbookHeader workbookHeader(db::Query& Q_Empresa, const QStringList& companyLines,
                               const QString& period);
 
@@ -48,7 +54,9 @@ struct StatementFormats {
     lxw_format* heading;  // column headings
     lxw_format* headingRight;
     lxw_format* text;
+    lxw_format* textWrap;  // a text wider than a column may grow, wrapped within it
     lxw_format* bold;
+    lxw_format* boldWrap;
     lxw_format* note;  // italic grey remark
     lxw_format* code;  // integer codes
     lxw_format* money;
@@ -64,8 +72,11 @@ struct StatementFormats {
 };
 
 // One sheet of a statement workbook: the header block, then a table whose heading rows stay
-// frozen. Column widths follow the widest content written below the header; finish() applies
-// them and the print set-up (one page wide, headings repeated on every page).
+// frozen. Column widths follow the widest content written below the header, measured in the
+// sheets' font; a text too wide for any column wraps within it. finish() writes the header
+// across the table's width (wrapped, so that it never widens the printed page), applies the
+// widths, row heights and outline levels, and the print set-up: Letter, one page wide, headings
+// repeated on every page, "Página n de m" in the footer.
 class StatementSheet {
 public:
     static constexpr int kFirstHeadingRow = 6;
@@ -87,19 +98,32 @@ public:
     void mergeHeading(int row, int firstCol, int lastCol, const QString& text);
     void setLevel(int row, int level);
 
-    // Widths, frozen headings (rows up to lastHeadingRow) and print set-up.
+    // Header, widths, row options, frozen headings (rows up to lastHeadingRow) and print set-up.
     void finish(int lastHeadingRow, bool landscape);
 
     // "'Despesas'!G12", for formulas on other sheets.
     QByteArray reference(int row, int col) const;
 
 private:
-    void widen(int col, int length);
+    struct RowOptions {
+        double height = 0;  // points; 0 for the default
+        int level = 0;
+    };
+
+    // Widths are kept in pixels at 96 dpi until finish().
+    void widen(int col, double pixels);
+    void tallest(int row, double points);
+    double span(int firstCol) const;
+    void headerLine(int row, int firstCol, const QString& value, lxw_format* format, double points);
+    void writeHeader(double printablePixels);
 
     lxw_worksheet* sheet_;
     QString name_;
     const StatementFormats& formats_;
-    std::vector<int> widths_;
+    WorkbookHeader header_;
+    QString caption_;
+    std::vector<double> widths_;
+    std::map<int, RowOptions> rows_;
 };
 
 }  // namespace orvex::statements

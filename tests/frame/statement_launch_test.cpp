@@ -107,6 +107,49 @@ TEST(AbreRelatorio, ModelessOpensWhateverTheClocksSay) {
     EXPECT_TRUE(window.isNull()) << "a closed modeless window is destroyed";
 }
 
+TEST(AbreRelatorio, ModelessWindowsOpenOffsetFromTheOneStillOpen) {
+    Launch launch;
+    QPointer<ProbeDialog> first = new ProbeDialog;
+    first->resize(300, 200);
+    AbreRelatorio(first, false, launch.environment(kLocal));
+    QPointer<ProbeDialog> second = new ProbeDialog;
+    second->resize(300, 200);
+    AbreRelatorio(second, false, launch.environment(kLocal));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->frameGeometry().topLeft() - first->frameGeometry().topLeft(), QPoint(32, 32));
+
+    // Once the second is closed, a third steps from the first again.
+    second->close();
+    QPointer<ProbeDialog> third = new ProbeDialog;
+    third->resize(300, 200);
+    AbreRelatorio(third, false, launch.environment(kLocal));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->frameGeometry().topLeft() - first->frameGeometry().topLeft(), QPoint(32, 32));
+    first->close();
+    third->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(CascadePosition, StepsDownRightAndWrapsWithinTheScreen) {
+    const QRect screen(0, 0, 1000, 800);
+    const QSize size(600, 400);
+    const struct {
+        const char* name;
+        QPoint previous;
+        QPoint expected;
+    } cases[] = {
+        {"a step on", {100, 100}, {132, 132}},
+        {"just fits", {368, 368}, {400, 400}},
+        {"past the right edge", {369, 100}, {0, 0}},
+        {"past the bottom", {100, 369}, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cascadePosition(QRect(c.previous, size), size, screen, 32), c.expected) << c.name;
+    // A second screen's area starts where it stands.
+    EXPECT_EQ(cascadePosition(QRect(1900, 700, 600, 400), size, QRect(1000, 0, 1000, 800), 32),
+              QPoint(1000, 0));
+}
+
 TEST(AbreRelatorio, FailingServerClockRaisesAndDestroysTheWindowUnseen) {
     for (bool modal : {false, true}) {
         SCOPED_TRACE(modal);

@@ -1,6 +1,7 @@
 #include "host/report_output.h"
 
 #include "host/batch_options.h"
+#include "host/statement_command.h"
 
 #include "bands/generator.h"
 #include "db/result_set.h"
@@ -49,6 +50,35 @@ TEST(ReportOutput, ReadsItsOptions) {
     EXPECT_TRUE(output.wanted());
     EXPECT_FALSE(
         ReportOutput::fromOptions(BatchOptions({}, ReportOutput::optionNames(), {})).wanted());
+}
+
+// --companies is read as the windows read a company list; what is no code is bad input.
+TEST(CompanySelection, ReadsTheCodesOfCompaniesOrRefusesInItsOwnWords) {
+    const auto select = [](const QString& value) {
+        return CompanySelection::fromOptions(
+            BatchOptions({"--companies", value}, {QStringLiteral("companies")}, {}));
+    };
+    EXPECT_EQ(select("1,2").codes, (statements::CompanyCodes{1, 2}));
+    EXPECT_EQ(select("3; 1 4").codes, (statements::CompanyCodes{3, 1, 4}));
+    EXPECT_TRUE(CompanySelection::fromOptions(BatchOptions({}, {QStringLiteral("companies")}, {}))
+                    .allVisible);
+    const struct {
+        const char* value;
+        const char* message;
+    } refused[] = {
+        {"1,x", "--companies: 'x' is not a company code"},
+        {"1.5", "--companies: '1.5' is not a company code"},
+        {"nan", "--companies: 'nan' is not a company code"},
+        {" , ", "--companies: give at least one company code"},
+    };
+    for (const auto& r : refused) {
+        try {
+            select(QString::fromLatin1(r.value));
+            ADD_FAILURE() << r.value;
+        } catch (const UsageError& e) {
+            EXPECT_STREQ(e.what(), r.message);
+        }
+    }
 }
 
 TEST(ReportOutput, WritesThePdfAndOnePngPerPageAt96Dpi) {

@@ -10,7 +10,7 @@ namespace {
 using reporttest::textsOf;
 using BalanceSheetControllerTest = BalanceSheetTest;
 
-TEST_F(BalanceSheetControllerTest, ShowSetsTheBaseDateAndAnEmptyListStillGivesTheStatement) {
+TEST_F(BalanceSheetControllerTest, ShowSetsTheBaseDateAndAnEmptyListIsRefused) {
     reporttest::ensureApp();
     BalanceSheetController controller(
         {[] { return std::optional<QImage>(); }, [] { return QStringLiteral("TESTE"); }});
@@ -19,11 +19,12 @@ TEST_F(BalanceSheetControllerTest, ShowSetsTheBaseDateAndAnEmptyListStillGivesTh
     EXPECT_EQ(controller.dataBase, QDate(2025, 6, 30));
     EXPECT_TRUE(controller.data.Q_Empresa.isOpen());
 
+    EXPECT_THROW(controller.B_VisualizaClick(), CompanyListRefused);
+    controller.companyLines = {QStringLiteral("1")};
     controller.B_VisualizaClick();
     const bands::Document doc = controller.generate();
     EXPECT_EQ(textsOf(doc, 0, QStringLiteral("ppDataBase")),
               QStringList{QStringLiteral("30/06/2025")});
-    EXPECT_TRUE(textsOf(doc, 0, QStringLiteral("ppEmpresa")).isEmpty());
     EXPECT_GT(controller.data.Qr_Relatorio.rows().rowCount(), 0);
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 using BalanceSheetRun = BalanceSheetTest;
 
-TEST_F(BalanceSheetRun, EmptyCompanyListGivesTheSevenLinesThatAlwaysExist) {
+TEST_F(BalanceSheetRun, CompanyWithoutRowsGivesTheSevenLinesThatAlwaysExist) {
     // Rows of company 1 that would count if it were selected.
     add(BankAccount{.id = 11, .saldoInicial = 500});
     add(Receivable{.id = 1, .origem = "O", .valor = 70});
@@ -16,7 +16,7 @@ TEST_F(BalanceSheetRun, EmptyCompanyListGivesTheSevenLinesThatAlwaysExist) {
         QStringLiteral("insert into orvex_fin.adiantamento_fornecedor (sequencial_titulo_pagar, "
                        "codigo_empresa, valor_adiantamento) values (1, 1, 90)"));
 
-    const std::vector<Line> lines = run({QString(), QStringLiteral("  ")});
+    const std::vector<Line> lines = run({QStringLiteral("2")});
 
     const struct {
         int grupo, subgrupo;
@@ -76,15 +76,19 @@ TEST_F(BalanceSheetRun, CompanyLinesAndWarehousesFillTheParameterList) {
     EXPECT_EQ(rows, (std::vector<std::pair<int, double>>{{1, 1}, {1, 7}, {2, 3}, {2, 5}, {2, -1}}));
 }
 
-TEST_F(BalanceSheetRun, CompanyLineThatIsNotANumberRisesKeepingEarlierCodes) {
-    EXPECT_THROW(data_->ExecutaConsultasBalanco({QStringLiteral("1"), QStringLiteral("x1")}, kBase),
-                 Error);
-    EXPECT_FALSE(data_->Qr_Relatorio.isOpen());
-    db::Query q;
-    q.setSql({QStringLiteral("select numero from orvex.clausula_in where chave = 1")});
-    q.open();
-    ASSERT_EQ(q.rows().rowCount(), 1);
-    EXPECT_EQ(q.field(QStringLiteral("NUMERO")).toDouble(), 1.0);
+TEST_F(BalanceSheetRun, ListWithoutCodesIsRefusedBeforeAnyQuery) {
+    run();
+    for (const QStringList& lines : {QStringList{"2", "x1"}, QStringList{" "}}) {
+        SCOPED_TRACE(lines.join(QLatin1Char('|')).toStdString());
+        EXPECT_THROW(data_->ExecutaConsultasBalanco(lines, kBase), CompanyListRefused);
+        // The earlier run's company stays in the parameter list and its lines in the query.
+        db::Query q;
+        q.setSql({QStringLiteral("select numero from orvex.clausula_in where chave = 1")});
+        q.open();
+        ASSERT_EQ(q.rows().rowCount(), 1);
+        EXPECT_EQ(q.field(QStringLiteral("NUMERO")).toDouble(), 1.0);
+        EXPECT_EQ(data_->Qr_Relatorio.param(QStringLiteral("DATA_BASE")).toDouble(), kBase);
+    }
 }
 
 TEST_F(BalanceSheetRun, RowControlCountsAndNumbersTheLinesOfEachGroup) {

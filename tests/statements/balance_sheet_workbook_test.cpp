@@ -3,6 +3,7 @@
 
 #include "statements/balance_sheet_workbook.h"
 
+#include "workbook_print.h"
 #include "xlsx_reader.h"
 
 #include <QTemporaryDir>
@@ -64,6 +65,39 @@ TEST_F(BalanceSheetWorkbook, SidesGroupsAndTheResultAsFormulas) {
         resultado.formula,
         QStringLiteral("E%1-E%2").arg(row.value("TOTAL ATIVO")).arg(row.value("TOTAL PASSIVO")));
     EXPECT_EQ(resultado.format, "#,##0.00;(#,##0.00)");
+}
+
+// Printed one page wide, the statement keeps its scale whatever the length of the company list:
+// the list wraps within the table, which fits a Letter page across at 4 companies and at 12.
+TEST_F(BalanceSheetWorkbook, PrintsOnePageWideWithTheWholeCompanyList) {
+    add(BankAccount{.id = 11, .saldoInicial = 1500});
+    run();
+    QTemporaryDir dir;
+    for (const int count : {4, 12}) {
+        SCOPED_TRACE(count);
+        QStringList companies;
+        for (int i = 1; i <= count; ++i)
+            companies << QStringLiteral("( %1) COMERCIAL SERRA AZUL %1 DE AÇOS LTDA")
+                             .arg(i, 2, 10, QLatin1Char('0'));
+        WorkbookHeader header;
+        header.companies = companies.join(QStringLiteral(", "));
+        header.period = QStringLiteral("31/12/2025");
+        const QString path = dir.filePath(QStringLiteral("balanco-%1.xlsx").arg(count));
+        writeBalanceSheetWorkbook(*data_, header, path);
+        const XlsxReader book(path);
+        ASSERT_TRUE(book.valid()) << book.error().toStdString();
+        const XlsxReader::Sheet sheet = book.sheet("Balanço");
+        for (const QString& company : companies)
+            EXPECT_TRUE(sheet.at("B2").text.contains(company)) << company.toStdString();
+        const SheetPrint print = readPrint(book, "Balanço");
+        EXPECT_FALSE(print.landscape);
+        EXPECT_TRUE(print.wrapped.contains(QStringLiteral("B2")));
+        // At least as many lines as the characters take at 2.6 px (Arial 9's narrowest glyph).
+        const int lines = int(std::ceil(header.companies.size() * 2.6 / print.spanPixels("B2")));
+        EXPECT_GE(print.rowPoints.value(2, 15), 12.0 * lines);
+        EXPECT_GE(print.scale(), 0.9);
+        EXPECT_EQ(print.footer, QStringLiteral("&CPágina &P de &N"));
+    }
 }
 
 }  // namespace

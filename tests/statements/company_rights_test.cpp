@@ -18,10 +18,11 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     {{"1", "2"}, nullptr},
+    {{"1,2"}, nullptr},
     {{"1", "7", " 3 ", "7", ""}, "Sem permissão para a(s) empresa(s): 7, 3"},
     {{"0"}, "Sem permissão para a(s) empresa(s): 0"},
-    // A line that is not a number is left to the conversion error of the run.
-    {{"x", "7"}, nullptr},
+    // The list is read before anyone is asked about rights: its own faults are told first.
+    {{"x", "7"}, "Linha 1: 'x' não é um código de empresa."},
 };
 
 int parameterRows(sqlite3* handle) {
@@ -41,8 +42,8 @@ void expectRefusals(sqlite3* handle, const std::function<void(const QStringList&
                 run(r.lines);
             } catch (const CompanyRightsRefused& e) {
                 ADD_FAILURE() << e.message().toStdString();
-            } catch (const Error&) {
-                // the conversion error of a line that is not a number
+            } catch (const CompanyListRefused& e) {
+                ADD_FAILURE() << e.message().toStdString();
             }
             continue;
         }
@@ -51,7 +52,7 @@ void expectRefusals(sqlite3* handle, const std::function<void(const QStringList&
         try {
             run(r.lines);
             ADD_FAILURE() << "ran";
-        } catch (const CompanyRightsRefused& e) {
+        } catch (const Error& e) {
             EXPECT_EQ(e.message(), QString::fromUtf8(r.message));
         }
         EXPECT_EQ(parameterRows(handle), before);
@@ -91,8 +92,9 @@ TEST_F(BalanceSheetRights, LongListsAreCheckedWhole) {
         EXPECT_EQ(e.message(), QStringLiteral("Sem permissão para a(s) empresa(s): ") +
                                    refused.join(QStringLiteral(", ")));
     }
-    EXPECT_NO_THROW(
-        checkCompanyRights(QStringList(120, QStringLiteral("2")) << QStringLiteral("1")));
+    CompanyCodes many(120, 2);
+    many.push_back(1);
+    EXPECT_NO_THROW(checkCompanyRights(many));
 }
 
 // A user name that is no user at all may see nothing.

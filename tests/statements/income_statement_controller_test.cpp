@@ -76,7 +76,7 @@ TEST_F(IncomeStatementControllerTest, RunGivesTheStatementOfTheFieldsWithItsStep
         1);
 }
 
-TEST_F(IncomeStatementControllerTest, EmptyDatesOrCompaniesEndInNoData) {
+TEST_F(IncomeStatementControllerTest, EmptyDatesEndInNoDataAndAnEmptyListIsRefused) {
     add(Receivable{.id = 1, .valor = 500, .emissao = kInicio});
     // Empty fields pass the null date: an empty end selects nothing.
     controller->companyLines = {QStringLiteral("1")};
@@ -89,7 +89,7 @@ TEST_F(IncomeStatementControllerTest, EmptyDatesOrCompaniesEndInNoData) {
     EXPECT_EQ(controller->B_VisualizaClick(), IncomeStatementController::Outcome::Ready);
 
     march({QString(), QStringLiteral("  ")});
-    EXPECT_EQ(controller->B_VisualizaClick(), IncomeStatementController::Outcome::NoData);
+    EXPECT_THROW(controller->B_VisualizaClick(), CompanyListRefused);
 }
 
 TEST_F(IncomeStatementControllerTest, CancelPutsTheParameterListBackAndAbortsSilently) {
@@ -126,8 +126,8 @@ TEST_F(IncomeStatementControllerTest, FailureRisesAsItIsAndLeavesNoHandlerBehind
     } catch (const Error& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("'x'"))) << e.what();
     }
-    // Key 1 keeps what was inserted before the faulty line, as the data run leaves it.
-    EXPECT_EQ(clausulaIn(1), std::vector<double>{1});
+    // The list is read before anything is written.
+    EXPECT_TRUE(clausulaIn(1).empty());
     // No progress handler stays on the connection: a plain run never asks the old observer.
     const int asked = observer.questions;
     march({QStringLiteral("1")});

@@ -2,6 +2,7 @@
 // queries, the values each feeds the next, and the no-data stop.
 #include "income_statement_fixture.h"
 
+#include "frame/clausula_in.h"
 #include "statements/company_list.h"
 
 namespace orvex::statements::testing {
@@ -33,41 +34,39 @@ TEST_F(IncomeStatementRun, CompanyLinesAndWarehousesFillTheParameterList) {
     add(Receivable{.id = 1, .valor = 10, .emissao = kInicio});
     exec(
         QStringLiteral("insert into orvex.usuario_empresa (usuario, codigo_empresa) values "
-                       "('TESTE', 3), ('TESTE', 4), ('TESTE', 1.5)"));
+                       "('TESTE', 3), ('TESTE', 4), ('TESTE', 5)"));
 
-    // Blank lines are skipped; blanks around a code are allowed; the user's decimal comma is read.
-    data_->ExecutaConsultasDRE(
-        {QString(), QStringLiteral(" 1 "), QStringLiteral("   "), QStringLiteral("2"),
-         QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("1,5")},
-        kInicio, kFim, false);
+    // Blank lines are skipped; blanks around a code are allowed; a line may hold several codes.
+    data_->ExecutaConsultasDRE({QString(), QStringLiteral(" 1 "), QStringLiteral("   "),
+                                QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4,5")},
+                               kInicio, kFim, false);
 
-    EXPECT_EQ(clausulaIn(1), (std::vector<double>{1, 2, 3, 4, 1.5}));
-    // Company 3's list is empty and 4's is null: neither contributes a warehouse.
+    EXPECT_EQ(clausulaIn(1), (std::vector<double>{1, 2, 3, 4, 5}));
+    // Company 3's list is empty, 4's is null and 5 has none: none contributes a warehouse.
     EXPECT_EQ(clausulaIn(2), (std::vector<double>{3, 5, 7, -1, -1, 4}));
 }
 
-TEST_F(IncomeStatementRun, LineThatIsNotANumberStopsTheRunKeepingEarlierCodes) {
-    for (const char* bad : {"abc", "1.5", "1 2"}) {
+TEST_F(IncomeStatementRun, ListWithoutCodesIsRefusedBeforeAnyQuery) {
+    frame::InsereClausulaIn(1, frame::Variant(std::int32_t{9}));
+    const struct {
+        QStringList lines;
+        const char* message;
+    } cases[] = {
+        {{"1", "abc", "2"}, "Linha 2: 'abc' não é um código de empresa."},
+        {{"1.5"}, "Linha 1: '1.5' não é um código de empresa."},
+        {{"", "  "}, "Informe ao menos uma empresa."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
         try {
-            data_->ExecutaConsultasDRE(
-                {QStringLiteral("1"), QString::fromLatin1(bad), QStringLiteral("2")}, kInicio, kFim,
-                false);
-            ADD_FAILURE() << "no error for " << bad;
-        } catch (const Error& e) {
-            EXPECT_TRUE(e.message().contains(QString::fromLatin1(bad))) << e.what();
+            data_->ExecutaConsultasDRE(c.lines, kInicio, kFim, false);
+            ADD_FAILURE() << "ran";
+        } catch (const CompanyListRefused& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
         }
-        EXPECT_EQ(clausulaIn(1), std::vector<double>{1}) << bad;
+        EXPECT_EQ(clausulaIn(1), std::vector<double>{9});
         EXPECT_FALSE(data_->Qr_Relatorio.isOpen());
     }
-}
-
-TEST_F(IncomeStatementRun, BlankCompanyListEndsInTheNoDataStop) {
-    add(Receivable{.id = 1, .valor = 10, .emissao = kInicio});
-    EXPECT_FALSE(
-        data_->ExecutaConsultasDRE({QString(), QStringLiteral("  ")}, kInicio, kFim, false));
-    EXPECT_TRUE(clausulaIn(1).empty());
-    EXPECT_TRUE(data_->Qr_Relatorio.isOpen());
-    EXPECT_TRUE(data_->Qr_Relatorio.isEmpty());
 }
 
 TEST_F(IncomeStatementRun, NoDataStopLeavesTheOtherQueriesAsTheyWere) {

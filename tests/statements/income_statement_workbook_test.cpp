@@ -3,6 +3,7 @@
 
 #include "statements/income_statement_workbook.h"
 
+#include "workbook_print.h"
 #include "xlsx_reader.h"
 
 #include <QTemporaryDir>
@@ -37,6 +38,11 @@ protected:
     // factory (FABRICA). By hand: net revenue 1000, CMV 650, gross profit 350, expenses -200,
     // net profit 150, 15 % of sales.
     XlsxReader write(bool porObjeto) {
+        fill(porObjeto);
+        return book(porObjeto);
+    }
+
+    void fill(bool porObjeto) {
         add(Receivable{.id = 1, .valor = 1000, .emissao = kInicio});
         purchase(91, 1, 4, 400);
         purchase(92, 2, 5, 250);
@@ -45,8 +51,12 @@ protected:
         add(BankMovement{
             .id = 4, .valor = 30, .data = day(2025, 3, 25), .historico = 3, .objeto = 8});
         EXPECT_TRUE(run(porObjeto));
+    }
+
+    // The workbook of the run filled, under a header naming the companies.
+    XlsxReader book(bool porObjeto, const QString& companies = QStringLiteral("( 01) Alfa Ltda")) {
         WorkbookHeader header;
-        header.companies = QStringLiteral("( 01) Alfa Ltda");
+        header.companies = companies;
         header.period = QStringLiteral("01/03/2025 a 31/03/2025");
         header.user = QStringLiteral("ANA");
         header.issuedAt = day(2025, 4, 2) + 0.5;
@@ -208,6 +218,97 @@ TEST_F(IncomeStatementWorkbook, ExpensesWithoutCostObjectsAreOnePlainList) {
     const int total = rowOf(sheet, "A", "TOTAL");
     EXPECT_EQ(total, 10);  // two lines from row 8
     EXPECT_EQ(sheet.at("E10").number(), -200);
+}
+
+// The display forms of the first n of twelve companies, as the header lists them.
+QStringList companyNames(int n) {
+    const char* const names[] = {
+        "COMERCIAL SERRA AZUL DE AÇOS LTDA",    "SERRA AZUL FERRAGENS E FERRAMENTAS LTDA",
+        "SERRA AZUL MATERIAIS ELÉTRICOS LTDA",  "SERRA AZUL PARTICIPAÇÕES S.A.",
+        "DISTRIBUIDORA VALE DO PARAÍBA LTDA",   "ATACADO CAMPOS GERAIS EIRELI",
+        "INDÚSTRIA METALÚRGICA BOA VISTA S.A.", "TRANSPORTES RODOVIA SUL LTDA - ME",
+        "CONSTRUTORA PLANALTO PAULISTA LTDA",   "AGROPECUÁRIA RIO PARDO LTDA - EPP",
+        "MINERAÇÃO SERRA DO MAR S.A.",          "COMÉRCIO DE TINTAS ARCO-ÍRIS LTDA",
+    };
+    QStringList shown;
+    for (int i = 0; i < n; ++i)
+        shown << QStringLiteral("( %1) %2")
+                     .arg(i + 1, 2, 10, QLatin1Char('0'))
+                     .arg(QString::fromUtf8(names[i]));
+    return shown;
+}
+
+// Every sheet prints one page wide with the whole header inside the table's width: the company
+// list wraps on as many lines as it takes, the time of issue has room, and the page scale is
+// the table's alone, whatever the length of the list.
+TEST_F(IncomeStatementWorkbook, PrintsOnePageWideWithTheWholeHeader) {
+    QMap<QString, double> scaleAtFour;
+    fill(false);
+    for (const int count : {4, 12}) {
+        SCOPED_TRACE(count);
+        const QStringList companies = companyNames(count);
+        const QString line = companies.join(QStringLiteral(", "));
+        const XlsxReader book = this->book(false, line);
+        ASSERT_TRUE(book.valid()) << book.error().toStdString();
+        for (const QString& name : book.sheetNames()) {
+            SCOPED_TRACE(name.toStdString());
+            const XlsxReader::Sheet sheet = book.sheet(name);
+            const SheetPrint print = readPrint(book, name);
+            for (const QString& company : companies)
+                EXPECT_TRUE(sheet.at("B2").text.contains(company)) << company.toStdString();
+            // The list spans the table up to its last column and wraps there: at least as many
+            // lines as its characters take at 2.6 px each (Arial 9's narrowest glyph is 2.67 px
+            // wide), 12 points a line.
+            const QString last = QString(QChar(u'A' + print.lastColumn));
+            EXPECT_TRUE(print.merges.contains(QStringLiteral("B2:") + last + u'2'));
+            EXPECT_TRUE(print.wrapped.contains(QStringLiteral("B2")));
+            const int lines = int(std::ceil(line.size() * 2.6 / print.spanPixels("B2")));
+            EXPECT_GE(print.rowPoints.value(2, 15), 12.0 * lines);
+            // "dd/mm/yyyy hh:mm": 16 characters of at most a digit's 7 px, and the margins.
+            EXPECT_GE(print.spanPixels("B5"), 16 * 7 + 6);
+            EXPECT_TRUE(print.fitToWidth);
+            EXPECT_EQ(print.footer, QStringLiteral("&CPágina &P de &N"));
+            if (count == 4)
+                scaleAtFour.insert(name, print.scale());
+            else
+                EXPECT_EQ(print.scale(), scaleAtFour.value(name));
+        }
+    }
+    // The statement's face is three columns: at 4 companies it prints at 100 %, where the
+    // one-cell list shrank it to about half.
+    EXPECT_GE(scaleAtFour.value("DRE"), 0.9);
+    EXPECT_GE(scaleAtFour.value("Despesas"), 0.9);
+}
+
+// A group name never runs into the figure beside it: its column is wider than the name (every
+// capital of these names is at least 8 px in Arial 9, a blank 3 px as the screen rounds it, plus
+// the cell's margins), or the name wraps on lines of 12 points that hold it.
+TEST_F(IncomeStatementWorkbook, LongGroupNamesKeepClearOfTheFigures) {
+    const QString names[] = {
+        QStringLiteral("GRANDES MARCAS DE ROUPAS PARA CAMA MESA E BANHO"),
+        QStringLiteral("GRANDES MARCAS DE ROUPAS PARA CAMA MESA E BANHO COMPRADAS DE "
+                       "DUAS OU MAIS MARCAS AMADAS NO ABC PAULISTA E NA GRANDE SAO PAULO"),
+    };
+    exec(QStringLiteral("update orvex_mat.grupo set nome = '%1' where codigo_grupo = 11")
+             .arg(names[0]));
+    exec(QStringLiteral("update orvex_mat.grupo set nome = '%1' where codigo_grupo = 12")
+             .arg(names[1]));
+    const XlsxReader book = write(false);
+    const XlsxReader::Sheet sheet = book.sheet("Família e Grupo");
+    const SheetPrint print = readPrint(book, "Família e Grupo");
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const int row = rowOf(sheet, "C", name);
+        double needed = 6;
+        for (const QChar c : name) needed += c == u' ' ? 3 : 8;
+        const double room = print.pixels(2) - 6;
+        if (needed <= print.pixels(2)) continue;
+        const QString cell = QStringLiteral("C%1").arg(row);
+        EXPECT_TRUE(print.wrapped.contains(cell));
+        EXPECT_GE(print.rowPoints.value(row, 15), 12 * std::ceil((needed - 6) / room));
+    }
+    // The short one fits its column, without wrapping.
+    EXPECT_FALSE(print.wrapped.contains(QStringLiteral("C%1").arg(rowOf(sheet, "C", names[0]))));
 }
 
 }  // namespace

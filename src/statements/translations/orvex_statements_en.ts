@@ -79,5 +79,13 @@
         <source>Tempo decorrido: %1:%2</source>
         <translation>Elapsed time: %1:%2</translation>
     </message>
+    <message>
+        <source>Linha %1: &apos;%2&apos; não é um código de empresa.</source>
+        <translation>Line %1: &apos;%2&apos; is not a company code.</translation>
+    </message>
+    <message>
+        <source>Informe ao menos uma empresa.</source>
+        <translation>Enter at least one company.</translation>
+    </message>
 </context>
 </TS>

@@ -79,5 +79,13 @@
         <source>Tempo decorrido: %1:%2</source>
         <translation>Tiempo transcurrido: %1:%2</translation>
     </message>
+    <message>
+        <source>Linha %1: &apos;%2&apos; não é um código de empresa.</source>
+        <translation>Línea %1: &apos;%2&apos; no es un código de empresa.</translation>
+    </message>
+    <message>
+        <source>Informe ao menos uma empresa.</source>
+        <translation>Informe al menos una empresa.</translation>
+    </message>
 </context>
 </TS>

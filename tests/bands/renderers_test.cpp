@@ -20,7 +20,6 @@ namespace {
 class Rendering : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::ensureApp();
         ASSERT_TRUE(dir_.isValid());
     }
 

@@ -3,6 +3,8 @@
 #include "bands/generator.h"
 #include "test_support.h"
 
+#include "support/message_guard.h"
+
 #include "db/error.h"
 
 #include <QFile>
@@ -92,6 +94,8 @@ TEST_F(Rendering, PdfHasOnePagePerDocumentPageTitleAndText) {
 
 TEST_F(Rendering, PdfToAnUnwritablePathIsAnError) {
     const Document doc = threePages();
+    // Qt says so too when the painter cannot open the file; the error is what the test wants.
+    const orvex::test::ExpectMessage painter("QPainter::begin");
     EXPECT_THROW(renderPdf(doc, dir_.filePath("missing/folder/report.pdf"), "x"), Error);
 }
 

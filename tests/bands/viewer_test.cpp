@@ -3,6 +3,7 @@
 #include "bands/generator.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>

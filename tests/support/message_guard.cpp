@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <vector>
 
@@ -17,7 +18,6 @@ namespace orvex::test {
 struct Allowances {
     QMutex mutex;
     std::vector<ExpectMessage*> active;
-    int unexpected = 0;
 
     static Allowances& instance() {
         static Allowances a;
@@ -33,7 +33,6 @@ struct Allowances {
                 return true;
             }
         }
-        ++unexpected;
         return false;
     }
 };
@@ -41,6 +40,7 @@ struct Allowances {
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+std::atomic<int> outsideTests{0};
 
 // What a platform plug-in says of features it lacks (the offscreen one has no clipboard, no
 // session manager, no size hints); none of it is ours.
@@ -54,7 +54,8 @@ void guard(QtMsgType type, const QMessageLogContext& context, const QString& mes
     if (platformNotice(message) || Allowances::instance().take(message)) return;
     const char* category = context.category ? context.category : "default";
     if (!::testing::UnitTest::GetInstance()->current_test_info()) {
-        // Outside a test (the application object's start or end): the main's exit code says it.
+        // No test to fail: the main's exit code says it.
+        ++outsideTests;
         std::fprintf(stderr, "unexpected Qt message outside a test [%s]: %s\n", category,
                      qUtf8Printable(message));
         return;
@@ -69,10 +70,8 @@ void installMessageGuard() {
     previousHandler = qInstallMessageHandler(guard);
 }
 
-int unexpectedMessages() {
-    Allowances& a = Allowances::instance();
-    const QMutexLocker lock(&a.mutex);
-    return a.unexpected;
+int unexpectedMessagesOutsideTests() {
+    return outsideTests;
 }
 
 ExpectMessage::ExpectMessage(QString pattern, Occurs occurs)

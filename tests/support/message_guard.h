@@ -11,8 +11,9 @@ namespace orvex::test {
 // Installs the handler; the test main calls it once, before the application object exists.
 void installMessageGuard();
 
-// Messages that no allowance matched since the guard was installed, inside a test or not.
-int unexpectedMessages();
+// Messages that no allowance matched outside any test (the application object's start or end,
+// a test suite's set-up), where no test can fail for them.
+int unexpectedMessagesOutsideTests();
 
 // A scoped allowance: while it lives, warnings and criticals whose text contains `pattern` do not
 // fail the test. With Occurs::AtLeastOnce the test fails when none came before it is destroyed.

@@ -4,6 +4,8 @@
 
 #include "support/message_guard.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 #ifndef ORVEX_TEST_NO_APPLICATION
 #include <QApplication>
@@ -20,6 +22,12 @@ int main(int argc, char** argv) {
     // that allow one.
     qunsetenv("QT_FATAL_WARNINGS");
     qunsetenv("QT_FATAL_CRITICALS");
+    // Qt warns without a private runtime folder (CI, containers); the tests get one of their own.
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime.emplace();
+        if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+    }
     orvex::test::installMessageGuard();
     int status = 0;
     {
@@ -30,5 +38,5 @@ int main(int argc, char** argv) {
         status = RUN_ALL_TESTS();
     }
     // A message outside any test (the application object's start or end) fails the program.
-    return orvex::test::unexpectedMessages() > 0 ? 1 : status;
+    return orvex::test::unexpectedMessagesOutsideTests() > 0 ? 1 : status;
 }

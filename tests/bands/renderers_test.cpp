@@ -21,9 +21,7 @@ namespace {
 
 class Rendering : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-    }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     // Three pages of 200 x 100 mm: a header with a title and a grey box, five 10 mm rows a page.
     Document threePages() {

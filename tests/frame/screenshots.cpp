@@ -1,12 +1,12 @@
 // Saves PNGs of the frame's windows into the folder given as the only argument, for a look by eye.
 
+#include "support/screenshots.h"
 #include "db/sqlite_folder.h"
 #include "frame/data_module.h"
 #include "frame/error_dialog.h"
 #include "frame/inconsistency_window.h"
 #include "frame/single_form.h"
 #include "suite/suite_database.h"
-#include "support/screenshots.h"
 
 #include <sqlite3.h>
 #include <QPlainTextEdit>

@@ -54,8 +54,8 @@ TEST(ExpectMessage, TheInnermostMatchingAllowanceCounts) {
 }
 
 TEST(ExpectMessage, AtLeastOnceFailsWhenNoneCame) {
-    EXPECT_NONFATAL_FAILURE({ ExpectMessage expect("never said", ExpectMessage::Occurs::AtLeastOnce); },
-                            "never said");
+    EXPECT_NONFATAL_FAILURE(
+        { ExpectMessage expect("never said", ExpectMessage::Occurs::AtLeastOnce); }, "never said");
     ExpectMessage expect("said once", ExpectMessage::Occurs::AtLeastOnce);
     qWarning("said once");
 }

@@ -1,6 +1,7 @@
 // Report engine speed: a 10,000-line listing generated and written as PDF, against a plain
 // QPainter loop that draws the same rows on the same pages (the lower bound).
 #include "listing.h"
+#include "offscreen_platform.h"
 
 #include "bands/display_format.h"
 #include "bands/generator.h"
@@ -114,8 +115,7 @@ int plainLoop(const db::ResultSet& rows, const QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    bench::useOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     db::ResultSet rows = bench::listingRows(kRows);

@@ -8,6 +8,8 @@
 #include "db/query.h"
 #include "lookup/pesquisa_global5.h"
 
+#include "offscreen_platform.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -98,6 +100,7 @@ void print(const char* what, const Samples& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::useOffscreenPlatformByDefault();
     QApplication app(argc, argv);
     int rows = 100000;
     int repeat = 5;

@@ -2,6 +2,7 @@
 // to page 1 painted, with all pages generated before it, and time to paint one page on screen at
 // 100% and at page width. Runs offscreen on a 1920 x 1080 screen.
 #include "listing.h"
+#include "offscreen_platform.h"
 
 #include "bands/generator.h"
 #include "bands/viewer.h"
@@ -109,8 +110,7 @@ int main(int argc, char** argv) {
                    R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
         file.close();
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    bench::useOffscreenPlatformByDefault("offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
 
     db::ResultSet rows = bench::listingRows(kRows);

@@ -3,6 +3,7 @@
 #include "db/error.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <dlfcn.h>
 
@@ -62,6 +63,11 @@ void ReportsPlugin::LibExit() {
 }
 
 QString ReportsPlugin::defaultPath(const QString& programDir) {
+    // Installed, the module's libraries have a folder of their own; in the build tree they
+    // share lib with everything else.
+    const QString installed =
+        QDir::cleanPath(programDir + QStringLiteral("/../lib/orvex/liborvex_reports.so"));
+    if (QFileInfo::exists(installed)) return installed;
     return QDir::cleanPath(programDir + QStringLiteral("/../lib/liborvex_reports.so"));
 }
 

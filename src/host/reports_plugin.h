@@ -24,7 +24,8 @@ public:
     void LibExit();
     bool exited() const { return exited_; }
 
-    // The plug-in beside this program: ../lib/liborvex_reports.so from its folder.
+    // The plug-in beside this program: ../lib/orvex/liborvex_reports.so from its folder where the
+    // module is installed, else ../lib/liborvex_reports.so (the build tree).
     static QString defaultPath(const QString& programDir);
 
 private:

@@ -10,7 +10,6 @@ namespace orvex::bands {
 namespace {
 
 TEST(ReportFont, ArialIsPrintedWithLiberationSans) {
-    test::ensureApp();
     EXPECT_EQ(resolvedFamily("Arial"), "Liberation Sans");
     EXPECT_EQ(resolvedFamily("arial"), "Liberation Sans");
     EXPECT_EQ(resolvedFamily("DejaVu Sans"), "DejaVu Sans");

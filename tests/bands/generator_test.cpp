@@ -16,10 +16,7 @@ using db::Value;
 using test::sortedTexts;
 using test::textsOf;
 
-class Generation : public ::testing::Test {
-protected:
-    void SetUp() override { test::ensureApp(); }
-};
+class Generation : public ::testing::Test {};
 
 // Paper 200 x 100 mm with 10 mm margins; the page header takes 10..20 and the page footer
 // 80..90, so the body holds 60 mm, from 20 to 80.

@@ -24,7 +24,6 @@ TEST(OutputDevice, NamesRoundTripIgnoringCase) {
 class Dispatch : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::ensureApp();
         report_.documentTitle = "Balanço";
         report_.detail.height = 5;
         report_.detail.addLabel("hello", {0, 0, 30, 5}, "Olá");

@@ -3,6 +3,8 @@
 #include "bands/generator.h"
 #include "test_support.h"
 
+#include "support/message_guard.h"
+
 #include "db/error.h"
 
 #include <QFile>
@@ -19,10 +21,7 @@ namespace {
 
 class Rendering : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::ensureApp();
-        ASSERT_TRUE(dir_.isValid());
-    }
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     // Three pages of 200 x 100 mm: a header with a title and a grey box, five 10 mm rows a page.
     Document threePages() {
@@ -93,6 +92,8 @@ TEST_F(Rendering, PdfHasOnePagePerDocumentPageTitleAndText) {
 
 TEST_F(Rendering, PdfToAnUnwritablePathIsAnError) {
     const Document doc = threePages();
+    // Qt says so too when the painter cannot open the file; the error is what the test wants.
+    const orvex::test::ExpectMessage painter("QPainter::begin");
     EXPECT_THROW(renderPdf(doc, dir_.filePath("missing/folder/report.pdf"), "x"), Error);
 }
 

@@ -3,35 +3,12 @@
 #include "bands/document.h"
 #include "db/result_set.h"
 
-#include <QApplication>
+#include "support/qt_printers.h"
 
 #include <algorithm>
-#include <ostream>
 #include <vector>
 
-// Readable failure messages for Qt strings.
-inline std::ostream& operator<<(std::ostream& os, const QString& s) {
-    return os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << s;
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '{';
-    for (const QString& s : list) *os << s << ' ';
-    *os << '}';
-}
-
 namespace orvex::bands::test {
-
-// Widgets and font metrics need one application object for the whole test binary.
-inline void ensureApp() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "orvex_bands_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 inline db::ResultSet rows(const QStringList& fields, std::vector<std::vector<db::Value>> data) {
     return db::ResultSet(fields, std::move(data));

@@ -22,7 +22,6 @@ namespace {
 class ViewerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::ensureApp();
         std::vector<std::vector<db::Value>> data;
         for (int i = 1; i <= 12; ++i) data.push_back({i});
         rows_ = test::rows({"N"}, std::move(data));

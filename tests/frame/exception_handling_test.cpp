@@ -1,6 +1,7 @@
 #include "frame/exception_handling.h"
 
 #include "db/error.h"
+#include "support/message_guard.h"
 
 #include <QStringList>
 #include <QToolButton>
@@ -60,6 +61,9 @@ TEST_F(ExceptionHandling, TheHookReceivesTheErrorItself) {
 
 TEST_F(ExceptionHandling, AFailingHookDoesNotEscape) {
     setExceptionHook([](const std::exception_ptr&) { throw std::runtime_error("hook"); });
+    // The handling's last resort: the error as a critical message.
+    const orvex::test::ExpectMessage critical("orvex_reports: x",
+                                              orvex::test::ExpectMessage::Occurs::AtLeastOnce);
     EXPECT_NO_THROW(runGuarded([] { throw orvex::Error(QStringLiteral("x")); }));
 }
 

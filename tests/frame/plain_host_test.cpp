@@ -3,6 +3,8 @@
 
 #include "suite_fixture.h"
 
+#include "support/message_guard.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -60,6 +62,8 @@ TEST(PlainHost, WithoutAnyDisplayDBSyncFailsWithoutEndingTheHost) {
     ASSERT_TRUE(dbSync && libExit);
 
     testing::internal::CaptureStderr();
+    const orvex::test::ExpectMessage noDisplay("DISPLAY",
+                                               orvex::test::ExpectMessage::Occurs::AtLeastOnce);
     dbSync(0, suite.handle(), 0);
     const std::string stderrText = testing::internal::GetCapturedStderr();
     EXPECT_NE(stderrText.find("DISPLAY"), std::string::npos) << stderrText;

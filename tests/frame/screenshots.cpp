@@ -1,5 +1,6 @@
 // Saves PNGs of the frame's windows into the folder given as the only argument, for a look by eye.
 
+#include "support/screenshots.h"
 #include "db/sqlite_folder.h"
 #include "frame/data_module.h"
 #include "frame/error_dialog.h"
@@ -100,18 +101,7 @@ bool inconsistencyWindow(const QDir& dir, int count) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
-        return 2;
-    }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    if (!dir.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 1;
-    }
-    const bool ok = baseWindows(dir) && errorDialog(dir) && inconsistencyWindow(dir, 3) &&
-                    inconsistencyWindow(dir, 300);
-    return ok ? 0 : 1;
+bool orvex::test::saveScreenshots(const QDir& dir) {
+    return baseWindows(dir) && errorDialog(dir) && inconsistencyWindow(dir, 3) &&
+           inconsistencyWindow(dir, 300);
 }

@@ -8,6 +8,7 @@
 #include "db/sqlite_folder.h"
 #include "suite/accounts.h"
 #include "suite/suite_database.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,14 +21,7 @@
 
 using namespace orvex;
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: host_screenshots DIR\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
+bool orvex::test::saveScreenshots(const QDir& out) {
     try {
         // A suite folder with the demo's user and settings file, without the demo year.
         QTemporaryDir dir;
@@ -42,7 +36,7 @@ int main(int argc, char** argv) {
                      nullptr, nullptr, nullptr);
         db::sqlite::closeHandle(db);
         QFile settings(host::HostSession::settingsPath(folder));
-        if (!settings.open(QIODevice::WriteOnly)) return 1;
+        if (!settings.open(QIODevice::WriteOnly)) return false;
         settings.write("[Database]\nUserName=DEMO\nPassword=demo-screenshot\nDefaultCompany=1\n");
         settings.close();
 
@@ -54,14 +48,14 @@ int main(int argc, char** argv) {
             host::HostWindow window(session, plugin, 1);
             window.show();
             QApplication::processEvents();
-            const QString path = QDir(out).filePath(QStringLiteral("host_main.png"));
-            if (!window.grab().save(path)) return 1;
+            const QString path = out.filePath(QStringLiteral("host_main.png"));
+            if (!window.grab().save(path)) return false;
             std::printf("%s\n", qPrintable(path));
         }
         plugin.LibExit();
     } catch (const Error& e) {
         std::fprintf(stderr, "host_screenshots: %s\n", qPrintable(e.message()));
-        return 1;
+        return false;
     }
-    return 0;
+    return true;
 }

@@ -9,7 +9,6 @@
 #include "suite/suite_database.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,14 +22,6 @@
 
 namespace orvex::host {
 namespace {
-
-void ensureApp() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "orvex_host_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
 
 QString pdfInfo(const QString& file) {
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
@@ -82,7 +73,6 @@ TEST(CompanySelection, ReadsTheCodesOfCompaniesOrRefusesInItsOwnWords) {
 }
 
 TEST(ReportOutput, WritesThePdfAndOnePngPerPageAt96Dpi) {
-    ensureApp();
     // Letter landscape, body 215.9 - 2 x 6.35 = 203.2 mm: 60 rows of 4 mm take 50 + 10.
     std::vector<std::vector<db::Value>> data;
     for (int i = 1; i <= 60; ++i) data.push_back({i});

@@ -6,6 +6,7 @@
 #include "lookup/pesquisa_global2.h"
 #include "lookup/pesquisa_global5.h"
 #include "lookup/pesquisa_global5_report.h"
+#include "support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,14 +58,8 @@ void shoot(QDialog& window, const QString& name, std::function<void()> prepare,
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: lookup_screenshots DIR\n");
-        return 2;
-    }
-    outDir = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(outDir);
+bool orvex::test::saveScreenshots(const QDir& dir) {
+    outDir = dir.path();
     sqlite3* handle = nullptr;
     sqlite3_open(":memory:", &handle);
     sqlite3_exec(handle, kFixture, nullptr, nullptr, nullptr);
@@ -111,5 +106,5 @@ int main(int argc, char** argv) {
     }
     connection.release();
     sqlite3_close(handle);
-    return 0;
+    return true;
 }

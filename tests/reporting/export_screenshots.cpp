@@ -3,6 +3,7 @@
 #include "reporting/export_window.h"
 
 #include "frame/global_form.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,11 +13,7 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(dir);
+bool orvex::test::saveScreenshots(const QDir& dir) {
     using namespace orvex;
     const frame::FormPtr<reporting::TF_RelatorioExportar> window(
         frame::createForm<reporting::TF_RelatorioExportar>());
@@ -24,7 +21,7 @@ int main(int argc, char** argv) {
     (void)QTest::qWaitForWindowExposed(window.get());
     auto grab = [&](const char* name) {
         QApplication::processEvents();
-        const QString file = QDir(dir).filePath(QString::fromLatin1(name));
+        const QString file = dir.filePath(QString::fromLatin1(name));
         if (!window->grab().save(file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return false;
@@ -32,9 +29,9 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(file));
         return true;
     };
-    if (!grab("export_window.png")) return 1;
+    if (!grab("export_window.png")) return false;
     window->cxComboFormaExportar->setCurrentIndex(1);
     window->caminho->setText(QStringLiteral("/home/ana/relatorios/balanco-marco"));
     window->caminho->setFocus();
-    return grab("export_window_pdf.png") ? 0 : 1;
+    return grab("export_window_pdf.png");
 }

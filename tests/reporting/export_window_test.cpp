@@ -11,6 +11,7 @@
 #include "db/dialect.h"
 #include "db/query.h"
 #include "frame/global_form.h"
+#include "support/qt_printers.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,11 +30,6 @@
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
-
-// Readable strings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace orvex::reporting {
 namespace {

@@ -1,7 +1,7 @@
 #include "reporting/num_edit.h"
 #include "reporting/num_edit_rules.h"
 
-#include "test_support.h"
+#include "support/qt_printers.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "reporting/num_edit.h"
 #include "reporting/page_thumbnails.h"
 
-#include "test_support.h"
+#include "support/qt_printers.h"
 
 #include "bands/report.h"
 #include "bands/viewer.h"

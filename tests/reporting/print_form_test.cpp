@@ -1,6 +1,6 @@
 #include "reporting/print_form.h"
 
-#include "test_support.h"
+#include "support/qt_printers.h"
 
 #include "reporting/preview.h"
 

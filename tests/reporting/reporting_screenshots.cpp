@@ -7,6 +7,7 @@
 #include "bands/viewer.h"
 #include "db/result_set.h"
 #include "frame/language_dispatcher.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -130,11 +131,6 @@ bool previews(const QString& dir) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(dir);
-    const bool ok = reportForms(dir) && previews(dir);
-    return ok ? 0 : 1;
+bool orvex::test::saveScreenshots(const QDir& dir) {
+    return reportForms(dir.path()) && previews(dir.path());
 }

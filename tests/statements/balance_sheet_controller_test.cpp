@@ -11,7 +11,6 @@ using reporttest::textsOf;
 using BalanceSheetControllerTest = BalanceSheetTest;
 
 TEST_F(BalanceSheetControllerTest, ShowSetsTheBaseDateAndAnEmptyListIsRefused) {
-    reporttest::ensureApp();
     BalanceSheetController controller(
         {[] { return std::optional<QImage>(); }, [] { return QStringLiteral("TESTE"); }});
     controller.dataBase = QDate(2020, 1, 1);

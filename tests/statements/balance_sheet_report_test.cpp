@@ -66,8 +66,6 @@ std::vector<Line> assetsAndOneLiability(double liability) {
 
 class BalanceSheetReportTest : public ::testing::Test {
 protected:
-    void SetUp() override { reporttest::ensureApp(); }
-
     BalanceSheetReport& report(const std::vector<Line>& lines) {
         rows = statement(lines);
         report_ = std::make_unique<BalanceSheetReport>(

@@ -30,7 +30,6 @@ class IncomeStatementControllerTest : public IncomeStatementTest {
 protected:
     void SetUp() override {
         IncomeStatementTest::SetUp();
-        reporttest::ensureApp();
         controller = std::make_unique<IncomeStatementController>(fixedHeader());
         controller->FormShow();
     }

@@ -128,7 +128,6 @@ std::vector<Value> movementRow(int family, int group, const QString& name,
 class IncomeStatementReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        reporttest::ensureApp();
         // Receita líquida 12345.678 - 0; CMV 0 + 5000 - 250.5 - 1000 = 3749.5; lucro bruto
         // 12345.678 - 3749.5 = 8596.178; atualizado 8596.178 - 100 + 50.25 - 0 - 0 - 10 + 20
         // + 30 - 40 + 1234567.891 - 5 = 1243109.319.

@@ -44,7 +44,6 @@ TEST(CompaniesDisplayText, ALineThatIsNotANumberIsTheConversionError) {
 }
 
 TEST(ElidedText, CutsAtTheEndWithAnEllipsisToFitTheWidth) {
-    reporttest::ensureApp();
     bands::FontStyle font;
     font.pointSize = 8;
     font.italic = true;

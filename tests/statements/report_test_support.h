@@ -1,12 +1,9 @@
 #pragma once
 
-// Helpers for the tests of the statement layouts: an application object for text measurement,
-// and readers of the generated document by element name.
+// Readers of the generated document by element name, for the tests of the statement layouts.
 
 #include "bands/document.h"
 #include "bands/report.h"
-
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -16,14 +13,6 @@
 #include <vector>
 
 namespace orvex::statements::reporttest {
-
-inline void ensureApp() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "orvex_statements_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // Text operations of one element on a page, top to bottom.
 inline std::vector<const bands::TextOp*> texts(const bands::Document& doc, int page,

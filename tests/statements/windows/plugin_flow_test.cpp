@@ -5,6 +5,7 @@
 #include "db/sqlite_folder.h"
 #include "suite/demo_data.h"
 #include "suite/suite_database.h"
+#include "support/qt_printers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,11 +34,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

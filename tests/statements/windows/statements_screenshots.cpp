@@ -11,6 +11,7 @@
 #include "frame/language_dispatcher.h"
 #include "suite/accounts.h"
 #include "suite/suite_database.h"
+#include "support/screenshots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,14 +41,8 @@ bool save(QWidget& window, const QString& dir, const QString& name) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: statements_screenshots DIR\n");
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
+bool orvex::test::saveScreenshots(const QDir& folder) {
+    const QString out = folder.path();
 
     // A small suite database behind "Data_Base", so the windows open their company list.
     QTemporaryDir dir;
@@ -99,5 +94,5 @@ int main(int argc, char** argv) {
         connection.release();
     }
     db::sqlite::closeHandle(handle);
-    return ok ? 0 : 1;
+    return ok;
 }

@@ -4,6 +4,7 @@
 // legacy ordering rewrite is run on arbitrary statements for crashes and undefined behaviour.
 // An input is the column, a line feed, the typed text, a line feed, a statement; its first byte
 // picks the operator and the case mode.
+#include "db/error.h"
 #include "db/sql_tokenizer.h"
 #include "lookup/query_builder.h"
 
@@ -59,6 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const QString field = parts.value(0);
     const QString typed = parts.value(1);
 
+    if (orvex::lookup::trimControl(typed).contains(QChar(0))) {
+        try {
+            (void)orvex::lookup::condicaoPesquisa(field, op, typed, mode);
+        } catch (const orvex::Error&) {
+            return 0;  // refused, as it must be
+        }
+        std::fprintf(stderr, "a typed NUL was not refused\n");
+        std::abort();
+    }
     const QString condition = orvex::lookup::condicaoPesquisa(field, op, typed, mode);
     const Reading got = read(condition);
     const Reading benign = read(orvex::lookup::condicaoPesquisa("X", op, "x", mode));

@@ -41,9 +41,12 @@ public:
     virtual ResultSet open(const CompiledText& compiled, const ParamMap& params) = 0;
     virtual void exec(const CompiledText& compiled, const ParamMap& params) = 0;
 
-    // Called every so often while a statement runs; returning false stops the statement, which
-    // then fails with a database error. An empty function removes it. A backend that cannot
-    // interrupt its statements ignores it.
+    // Called every so often on the calling thread while a statement runs; returning false stops
+    // the statement, which then fails with a database error, and the connection stays usable.
+    // The stop undoes nothing the query's earlier statements wrote. SQLite calls it from inside
+    // the running statement; an ODBC call can only be stopped from outside, so the ODBC backend
+    // runs the statement on a worker thread meanwhile (odbc_backend.h). An empty function
+    // removes it.
     virtual void setProgressHandler(std::function<bool()> handler) { (void)handler; }
 };
 

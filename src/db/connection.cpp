@@ -71,6 +71,7 @@ void Connection::chooseBackend() {
     } else {
         backend_ = std::make_unique<SqliteBackend>();
     }
+    if (progress_) backend_->setProgressHandler(progress_);
 }
 
 void Connection::adopt(void* nativeHandle) {
@@ -105,7 +106,8 @@ void Connection::ensureConnected() {
 }
 
 void Connection::setProgressHandler(std::function<bool()> handler) {
-    backend_->setProgressHandler(std::move(handler));
+    progress_ = std::move(handler);
+    backend_->setProgressHandler(progress_);
 }
 
 void Connection::closeDataSets() {

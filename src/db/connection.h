@@ -53,8 +53,9 @@ public:
     void ensureConnected();
 
     // Calls `handler` every so often while a statement of this connection runs (on the thread
-    // that runs it); when it returns false the statement stops and fails with a database error.
-    // An empty function removes it. Kept across log-ins; a handle that is let go keeps none.
+    // that called the query); when it returns false the statement stops and fails with a
+    // database error (Backend::setProgressHandler). An empty function removes it. Kept across
+    // log-ins and changes of backend; a handle that is let go keeps none.
     void setProgressHandler(std::function<bool()> handler);
 
     // Closes every open query bound to this connection.
@@ -78,6 +79,7 @@ private:
     QStringList params_;
     std::function<void(Connection&)> afterConnect_;
     std::unique_ptr<Backend> backend_;
+    std::function<bool()> progress_;
     std::vector<Query*> queries_;
 };
 

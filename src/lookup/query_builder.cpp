@@ -1,6 +1,8 @@
 #include "lookup/query_builder.h"
 
+#include "db/error.h"
 #include "frame/marker_lines.h"
+#include "lookup/lookup_tr.h"
 
 #include "db/text_folding.h"
 
@@ -63,6 +65,10 @@ QStringList EnvolverConsulta(const QString& sql, WrapForm form, const QString& o
 
 QString Predicado(const QString& operador, const QString& valor) {
     QString v = trimControl(valor);
+    // Databases end a statement's text at a NUL: the literal would stay open.
+    if (v.contains(QChar(0))) {
+        throw Error(Tr::tr("O texto da pesquisa não pode conter o caractere nulo."));
+    }
     v.replace(QLatin1Char('\''), QStringLiteral("''"));
     if (operador == kContendo) return QStringLiteral("LIKE '%") + v + QStringLiteral("%' ");
     if (operador == kIniciado) return QStringLiteral("LIKE '") + v + QStringLiteral("%' ");

@@ -32,7 +32,8 @@ QString asciiLower(const QString& text);
 QStringList EnvolverConsulta(const QString& sql, WrapForm form, const QString& orderField = {});
 
 // The typed value as an SQL literal's predicate, ending in one blank. LIKE operators keep '%' and
-// '_' as wildcards; anything else is written as a comparison operator.
+// '_' as wildcards; anything else is written as a comparison operator. A NUL character between
+// the trimmed ends is refused (orvex::Error).
 QString Predicado(const QString& operador, const QString& valor);
 
 // "WHERE <column expression> <predicate>" for the search field (a name from the result's own

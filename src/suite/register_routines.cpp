@@ -73,26 +73,39 @@ void detail::dispatchRoutine(sqlite3_context* ctx, int argc, sqlite3_value** arg
 }
 
 void registerRoutines(sqlite3* db, const QString& userName) {
-    auto session = std::make_shared<detail::Session>(db, userName);
-    for (const Routine& routine : kRoutines) {
-        // SQLite calls the destructor itself when registration fails.
-        auto* entry =
-            new detail::RoutineEntry{session, routine.function, detail::profileSlot(routine.name)};
-        if (sqlite3_create_function_v2(db, routine.name, routine.argumentCount,
-                                       SQLITE_UTF8 | routine.flags, entry, detail::dispatchRoutine,
-                                       nullptr, nullptr, destroyEntry) != SQLITE_OK) {
-            refused(db, routine.name);
-        }
-    }
-    if (detail::registerStockQuantityTable(db, session) != SQLITE_OK) {
-        refused(db, "ppl_saldo_estoque_atual");
-    }
     // The connection's own tables (hand-off, parameter lists, inconsistencies), kept when the
-    // routines are registered again on the same connection.
+    // routines are registered again on the same connection. First, since it is what reads the
+    // file: a file that is no database fails here, before anything is registered. SQLite unloads
+    // an extension whose initialisation failed, and a function left behind would call code that
+    // is gone (at the latest when the connection closes).
     detail::execScript(db, schemaScript(QStringLiteral("session")));
-    // Last: replacing an earlier session's guard finalizes that session's statements.
-    if (detail::registerSessionGuard(db, session) != SQLITE_OK) {
-        refused(db, "orvex_suite_session");
+    auto session = std::make_shared<detail::Session>(db, userName);
+    size_t registered = 0;
+    try {
+        for (const Routine& routine : kRoutines) {
+            // SQLite calls the destructor itself when registration fails.
+            auto* entry = new detail::RoutineEntry{session, routine.function,
+                                                   detail::profileSlot(routine.name)};
+            if (sqlite3_create_function_v2(
+                    db, routine.name, routine.argumentCount, SQLITE_UTF8 | routine.flags, entry,
+                    detail::dispatchRoutine, nullptr, nullptr, destroyEntry) != SQLITE_OK) {
+                refused(db, routine.name);
+            }
+            ++registered;
+        }
+        if (detail::registerStockQuantityTable(db, session) != SQLITE_OK) {
+            refused(db, "ppl_saldo_estoque_atual");
+        }
+        // Last: replacing an earlier session's guard finalizes that session's statements.
+        if (detail::registerSessionGuard(db, session) != SQLITE_OK) {
+            refused(db, "orvex_suite_session");
+        }
+    } catch (...) {
+        for (size_t i = 0; i < registered; ++i) {
+            sqlite3_create_function_v2(db, kRoutines[i].name, kRoutines[i].argumentCount,
+                                       SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+        }
+        throw;
     }
 }
 

@@ -1,5 +1,6 @@
 // The ODBC backend on the SQLite ODBC driver: markers, value round trips, errors and adoption.
 #include "odbc_test_support.h"
+#include "test_support.h"
 
 #include "db/connection.h"
 #include "db/error.h"
@@ -13,7 +14,10 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <QFile>
+
 #include <clocale>
+#include <thread>
 
 namespace orvex::db::test {
 namespace {
@@ -46,6 +50,7 @@ protected:
     void SetUp() override {
         if (sqliteOdbcDriver().isEmpty()) GTEST_SKIP() << "SQLite ODBC driver not installed";
         ASSERT_TRUE(dir_.isValid());
+        createDatabaseFile(dir_.filePath(QStringLiteral("t.db")), {});
         connectionString_ = sqliteOdbcConnectionString(dir_.filePath(QStringLiteral("t.db")),
                                                        {QStringLiteral(ORVEX_ORACLE_EXTENSION)});
         connection_.setParams({QStringLiteral("DRIVER TYPE=ODBC"),
@@ -155,6 +160,72 @@ TEST_F(OdbcBackendTest, AFailedLogInNamesNeitherTheConnectionStringNorThePasswor
         EXPECT_FALSE(e.message().contains(QStringLiteral("segredo"))) << e.message().toStdString();
     }
     EXPECT_FALSE(connection_.connected());
+}
+
+TEST_F(OdbcBackendTest, AMissingDatabaseFileIsNamedAndNotCreated) {
+    const QString missing = dir_.filePath(QStringLiteral("nao_existe.db"));
+    connection_.setParams(
+        {QStringLiteral("DRIVER TYPE=ODBC"),
+         QStringLiteral("ODBC CONNECTION STRING=") + sqliteOdbcConnectionString(missing)});
+    try {
+        connection_.ensureConnected();
+        FAIL() << "connected";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(missing)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("não existe")))
+            << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_FALSE(connection_.connected());
+}
+
+TEST_F(OdbcBackendTest, AFileThatIsNotADatabaseIsRefusedWithTheSuiteExtensionLoaded) {
+    const QString file = dir_.filePath(QStringLiteral("texto.db"));
+    QFile text(file);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(8192, 'x'));
+    text.close();
+    connection_.setParams(
+        {QStringLiteral("DRIVER TYPE=ODBC"),
+         QStringLiteral("ODBC CONNECTION STRING=") +
+             sqliteOdbcConnectionString(file, {QStringLiteral(ORVEX_SUITE_EXTENSION),
+                                               QStringLiteral(ORVEX_ORACLE_EXTENSION)}),
+         QStringLiteral("USER NAME=U"), QStringLiteral("PASSWORD=P")});
+    try {
+        connection_.ensureConnected();
+        FAIL() << "connected";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("not a database")))
+            << e.message().toStdString();
+    }
+    EXPECT_FALSE(connection_.connected());
+}
+
+// The statement runs while the calling thread keeps asking the handler, and a "stop" reaches the
+// running statement through the driver's cancel.
+TEST_F(OdbcBackendTest, ProgressHandlerStopsARunningStatementAndTheConnectionGoesOn) {
+    const QString endless = QStringLiteral(
+        "with recursive n(i) as (select 1 from dual union all select i + 1 from n "
+        "where i < 1000000000) select count(*) as c from n");
+    const auto caller = std::this_thread::get_id();
+    int calls = 0;
+    bool onCaller = true;
+    connection_.setProgressHandler([&] {
+        onCaller = onCaller && std::this_thread::get_id() == caller;
+        return ++calls < 3;
+    });
+    EXPECT_THROW(scalar(endless), DatabaseError);
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(onCaller);
+
+    // The connection runs the next statements, watched or not.
+    connection_.setProgressHandler([] { return true; });
+    EXPECT_EQ(
+        scalar(QString(endless).replace(QStringLiteral("1000000000"), QStringLiteral("100000")))
+            .toInt(),
+        100000);
+    connection_.setProgressHandler({});
+    EXPECT_EQ(scalar(QStringLiteral("select 8 as v from dual")).toInt(), 8);
 }
 
 TEST(OdbcConnectionString, ValuesAreBracedSoASemicolonAddsNoAttribute) {

@@ -1,8 +1,11 @@
 #include "lookup/query_builder.h"
 
+#include "db/error.h"
+
 #include <gtest/gtest.h>
 
 using namespace orvex::lookup;
+using orvex::Error;
 
 namespace {
 
@@ -60,6 +63,15 @@ TEST(Predicado, EachOperator) {
         EXPECT_EQ(Predicado(QString::fromUtf8(c.operador), QString::fromUtf8(c.valor)),
                   QString::fromUtf8(c.predicate));
     }
+}
+
+TEST(Predicado, RefusesANulInsideTheTextAndTrimsOneAtTheEnds) {
+    const QString nul(QChar(0));
+    EXPECT_THROW(
+        Predicado(QStringLiteral("Contendo"), QStringLiteral("a") + nul + QStringLiteral("b")),
+        Error);
+    EXPECT_EQ(Predicado(QStringLiteral("="), nul + QStringLiteral("ab") + nul),
+              QStringLiteral("= 'ab' "));
 }
 
 struct ConditionCase {

@@ -177,7 +177,7 @@ protected:
     // The data run for company 1 (or the lines given) at the base date; the rows as lines.
     std::vector<Line> run(const QStringList& companies = {QStringLiteral("1")},
                           double base = kBase) {
-        data_->ExecutaConsultasBalanco(companies, base);
+        runOnData([&](BalanceSheetData& data) { data.ExecutaConsultasBalanco(companies, base); });
         std::vector<Line> lines;
         db::Query& q = data_->Qr_Relatorio;
         for (q.first(); !q.eof(); q.next()) {
@@ -229,6 +229,10 @@ protected:
     }
 
 private:
+    std::vector<const db::Query*> queries(const BalanceSheetData& d) const override {
+        return {&d.Q_ParamEmpresa, &d.Qr_Relatorio};
+    }
+
     void seedMasterRows() override {
         exec(QStringLiteral(R"(
 insert into orvex_fis.empresa (codigo_empresa, razao_social) values (1, 'Alfa Ltda'), (2, 'Beta SA');

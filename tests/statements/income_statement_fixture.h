@@ -156,7 +156,12 @@ protected:
 
     // Runs the data run for company 1 over March 2025.
     bool run(bool listarObjetoCusto = false) {
-        return data_->ExecutaConsultasDRE({QStringLiteral("1")}, kInicio, kFim, listarObjetoCusto);
+        bool found = false;
+        runOnData([&](IncomeStatementData& data) {
+            found =
+                data.ExecutaConsultasDRE({QStringLiteral("1")}, kInicio, kFim, listarObjetoCusto);
+        });
+        return found;
     }
 
     // Numbers of a parameter-list key, in insertion order.
@@ -186,6 +191,11 @@ protected:
     }
 
 private:
+    std::vector<const db::Query*> queries(const IncomeStatementData& d) const override {
+        return {&d.Q_ParamEmpresa, &d.Qr_Relatorio, &d.Qr_DespesaContabil,
+                &d.Qr_LucroBrutoAtualizado, &d.Qr_LucroLiquido};
+    }
+
     void seedMasterRows() override {
         exec(QStringLiteral(R"(
 insert into orvex_fis.empresa (codigo_empresa, razao_social) values (1, 'Alfa Ltda'), (2, 'Beta SA');

@@ -6,6 +6,8 @@
 #include "suite/suite_database.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -51,6 +53,28 @@ TEST_F(SuiteExtension, LoadsIntoAPlainConnection) {
     // The connection that opened the database keeps its own session.
     EXPECT_EQ(number("SELECT orvex__pkg_orvex__get_empresa()"), 0);
     EXPECT_EQ(sqlite3_close(plain), SQLITE_OK);
+}
+
+// SQLite unloads an extension whose initialisation fails: nothing of it may stay registered, or
+// the next call or the connection's close runs code that is gone.
+TEST(SuiteExtensionInit, AFailedInitialisationLeavesNothingRegistered) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("texto.db"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'x'));
+    file.close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 1, nullptr);
+    char* message = nullptr;
+    EXPECT_NE(sqlite3_load_extension(db, ORVEX_SUITE_EXTENSION, nullptr, &message), SQLITE_OK);
+    EXPECT_NE(QString::fromUtf8(message ? message : "").indexOf(QStringLiteral("not a database")),
+              -1)
+        << (message ? message : "");
+    sqlite3_free(message);
+    // Closing calls the destructors of whatever is still registered.
+    EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
 }
 
 TEST_F(SuiteExtension, OwnLogInOfTheModuleLoadsItAndChecksThePassword) {

@@ -123,5 +123,9 @@
         <source>O campo de resultado %1 não é uma coluna da pesquisa.</source>
         <translation>Result field %1 is not a column of the search.</translation>
     </message>
+    <message>
+        <source>O texto da pesquisa não pode conter o caractere nulo.</source>
+        <translation>The search text cannot contain the null character.</translation>
+    </message>
 </context>
 </TS>

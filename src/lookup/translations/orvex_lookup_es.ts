@@ -123,5 +123,9 @@
         <source>O campo de resultado %1 não é uma coluna da pesquisa.</source>
         <translation>El campo de resultado %1 no es una columna de la búsqueda.</translation>
     </message>
+    <message>
+        <source>O texto da pesquisa não pode conter o caractere nulo.</source>
+        <translation>El texto de la búsqueda no puede contener el carácter nulo.</translation>
+    </message>
 </context>
 </TS>

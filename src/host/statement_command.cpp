@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <limits>
 
 namespace orvex::host {
 
@@ -25,16 +26,15 @@ CompanySelection CompanySelection::fromOptions(const BatchOptions& options) {
     selection.lines = companyLinesFromOption(options.value(QStringLiteral("companies")));
     for (const QString& line : selection.lines) {
         if (line.trimmed().isEmpty()) continue;
-        double code = 0;
+        // One message of the tool's own, whatever the number conversion says: a code is a finite
+        // number in the user's format (the format reads "NaN" and "inf" too).
+        double code = std::numeric_limits<double>::quiet_NaN();
         try {
             code = statements::companyLineValue(line);
-        } catch (const Error& e) {
-            throw UsageError(QStringLiteral("--companies: %1").arg(e.message()).toStdString());
+        } catch (const Error&) {
         }
-        // The number format reads "NaN" and "inf" too; no company has such a code.
         if (!std::isfinite(code))
-            throw UsageError(
-                QStringLiteral("--companies: '%1' is not a company code").arg(line).toStdString());
+            throw badArguments(QStringLiteral("--companies: '%1' is not a company code").arg(line));
         selection.codes.append(code);
     }
     return selection;
@@ -53,14 +53,14 @@ void CompanySelection::takeVisible(db::Query& Q_Empresa) {
 
 StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
     if (!options.positionals().isEmpty())
-        throw UsageError(QStringLiteral("unexpected argument '%1'")
+        throw badArguments(QStringLiteral("unexpected argument '%1'")
                              .arg(options.positionals().first())
-                             .toStdString());
+                             );
     // An empty file name would silently write nothing.
     for (const char* name : {"json", "pdf", "png"}) {
         const QString option = QString::fromLatin1(name);
         if (options.has(option) && options.value(option).isEmpty())
-            throw UsageError(QStringLiteral("--%1: give a file name").arg(option).toStdString());
+            throw badArguments(QStringLiteral("--%1: give a file name").arg(option));
     }
     StatementOutputs outputs;
     outputs.user = options.value(QStringLiteral("user"), QStringLiteral("DEMO"));
@@ -75,17 +75,17 @@ StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
 QString databaseFolder(const BatchOptions& options) {
     if (options.has(QStringLiteral("odbc"))) {
         if (options.has(QStringLiteral("db")))
-            throw UsageError("--db and --odbc exclude each other");
+            throw badArguments(QStringLiteral("--db and --odbc exclude each other"));
         // The connection string logs the user in, as the host's own log-in does.
         if (options.has(QStringLiteral("user")))
-            throw UsageError("--user: with --odbc the connection string names the user");
+            throw badArguments(QStringLiteral("--user: with --odbc the connection string names the user"));
         if (options.value(QStringLiteral("odbc")).trimmed().isEmpty())
-            throw UsageError("--odbc: empty connection string");
+            throw badArguments(QStringLiteral("--odbc: empty connection string"));
         return {};
     }
     const QString folder = options.required(QStringLiteral("db"));
     if (!QFileInfo(folder).isDir())
-        throw UsageError(QStringLiteral("--db: '%1' is not a folder").arg(folder).toStdString());
+        throw badArguments(QStringLiteral("--db: '%1' is not a folder").arg(folder));
     return folder;
 }
 

@@ -158,7 +158,7 @@ protected:
             libExit();
             dlclose(library);
         }
-        orvex::db::sqlite::closeHandle(handle);
+        handle.close();
         qunsetenv("ORVEX_REPORTS_CONFIG");
     }
 
@@ -201,7 +201,7 @@ protected:
     }
 
     QTemporaryDir config;
-    sqlite3* handle = nullptr;
+    orvex::db::sqlite::Database handle;
     void* library = nullptr;
     DBSyncFn dbSync = nullptr;
     StatementFn demonstrativo = nullptr;

@@ -153,8 +153,7 @@ void SqliteBackend::logIn(const Connection& connection) {
         throw DatabaseError(
             QStringLiteral(
                 "Parâmetro SERVER NAME (pasta do banco de dados) não informado na conexão %1")
-                .arg(connection.databaseName()),
-            QString(), 0);
+                .arg(connection.databaseName()));
     }
     sqlite::Database db = sqlite::openFolder(folder);
     try {
@@ -238,7 +237,7 @@ bool SqliteBackend::accepts(const CompiledText& compiled) const {
 
 ResultSet SqliteBackend::open(const CompiledText& compiled, const ParamMap& params) {
     const auto& text = static_cast<const SqliteText&>(compiled);
-    if (!db_) throw DatabaseError(QStringLiteral("Banco de dados não conectado"), QString(), 0);
+    if (!db_) throw DatabaseError(QStringLiteral("Banco de dados não conectado"));
     if (text.statements.empty()) throw Error(QStringLiteral("Nenhum comando SQL para executar"));
     // A block runs its leading statements; the last one gives the rows.
     for (size_t i = 0; i + 1 < text.statements.size(); ++i) {
@@ -269,7 +268,7 @@ ResultSet SqliteBackend::open(const CompiledText& compiled, const ParamMap& para
 
 void SqliteBackend::exec(const CompiledText& compiled, const ParamMap& params) {
     const auto& text = static_cast<const SqliteText&>(compiled);
-    if (!db_) throw DatabaseError(QStringLiteral("Banco de dados não conectado"), QString(), 0);
+    if (!db_) throw DatabaseError(QStringLiteral("Banco de dados não conectado"));
     if (text.statements.empty()) throw Error(QStringLiteral("Nenhum comando SQL para executar"));
     for (const QByteArray& statement : text.statements) {
         sqlite::StatementPtr stmt = prepareBound(db_, statement, params);

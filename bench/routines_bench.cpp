@@ -94,7 +94,8 @@ void runStatement(sqlite3* db, const char* sql, double date) {
 
 ScaleResult benchScale(const QString& folder, double scale, const Options& options) {
     orvex::bench::ensureDemoDatabase(folder, scale);
-    const orvex::db::sqlite::Database db = orvex::suite::openDatabase(folder, QStringLiteral("DEMO"));
+    const orvex::db::sqlite::Database db =
+        orvex::suite::openDatabase(folder, QStringLiteral("DEMO"));
     ScaleResult result;
     const double date = orvex::bench::day(2025, 12, 31);
     std::printf("scale %g: best of %d runs per routine\n", scale, options.repeat);

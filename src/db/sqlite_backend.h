@@ -32,8 +32,8 @@ public:
 private:
     void installProgressHandler();
 
-    sqlite3* db_ = nullptr;        // the handle in use, adopted or our own
-    sqlite::Database owned_;       // our own log-in's
+    sqlite3* db_ = nullptr;   // the handle in use, adopted or our own
+    sqlite::Database owned_;  // our own log-in's
     std::function<bool()> progress_;
 };
 

@@ -43,8 +43,7 @@ double BatchOptions::date(const QString& name) const {
     const QString text = required(name);
     const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
-        throw badArguments(
-            QStringLiteral("--%1: '%2' is not a date DD/MM/YYYY").arg(name, text));
+        throw badArguments(QStringLiteral("--%1: '%2' is not a date DD/MM/YYYY").arg(name, text));
     return static_cast<double>(QDate(1899, 12, 30).daysTo(d));
 }
 
@@ -53,9 +52,8 @@ long long BatchOptions::integer(const QString& name, long long fallback) const {
     bool ok = false;
     const long long v = value(name).toLongLong(&ok);
     if (!ok || v < 0)
-        throw badArguments(QStringLiteral("--%1: '%2' is not a non-negative integer")
-                             .arg(name, value(name))
-                             );
+        throw badArguments(
+            QStringLiteral("--%1: '%2' is not a non-negative integer").arg(name, value(name)));
     return v;
 }
 

@@ -29,8 +29,8 @@ BatchSession::BatchSession(const QString& folder, const QString& odbcConnection,
     handle_ = suite::openDatabase(folder, userName);
     // The session takes the user as given (the batch tool logs on without a password), so a
     // name that is no user of the suite is refused here rather than seeing nothing.
-    const db::sqlite::StatementPtr stmt =
-        db::sqlite::prepare(handle_, QByteArrayLiteral("SELECT 1 FROM orvex.usuario WHERE nome = ?1"));
+    const db::sqlite::StatementPtr stmt = db::sqlite::prepare(
+        handle_, QByteArrayLiteral("SELECT 1 FROM orvex.usuario WHERE nome = ?1"));
     db::sqlite::bindText(stmt.get(), 1, userName.trimmed().toUpper());
     if (sqlite3_step(stmt.get()) != SQLITE_ROW)
         throw badArguments(

@@ -21,7 +21,7 @@ public:
     BatchSession& operator=(const BatchSession&) = delete;
 
     db::Connection& connection() { return connection_; }
-    sqlite3* handle() const { return handle_; }  // null with ODBC
+    sqlite3* handle() const { return handle_; }    // null with ODBC
     const QString& user() const { return user_; }  // the session's database user
 
 private:

@@ -61,15 +61,15 @@ int runDemoDb(const QStringList& args) {
     const BatchOptions options(args, {QStringLiteral("scale"), QStringLiteral("seed")},
                                {QStringLiteral("force")});
     if (options.positionals().size() != 1) {
-        throw badArguments(QStringLiteral("demo-db: give exactly one folder (orvex-report demo-db DIR)"));
+        throw badArguments(
+            QStringLiteral("demo-db: give exactly one folder (orvex-report demo-db DIR)"));
     }
     const QString folder = QFileInfo(options.positionals().first()).absoluteFilePath();
     const long long scale = options.integer(QStringLiteral("scale"), 1);
     if (scale < 1 || scale > kMaxScale) {
         throw badArguments(QStringLiteral("--scale: '%1' is not a whole number from 1 to %2")
-                             .arg(options.value(QStringLiteral("scale")))
-                             .arg(kMaxScale)
-                             );
+                               .arg(options.value(QStringLiteral("scale")))
+                               .arg(kMaxScale));
     }
     const long long seed = options.integer(QStringLiteral("seed"), 2025);
     try {
@@ -82,8 +82,7 @@ int runDemoDb(const QStringList& args) {
 
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir()) {
-        throw badArguments(
-            QStringLiteral("demo-db: %1 exists and is not a folder").arg(folder));
+        throw badArguments(QStringLiteral("demo-db: %1 exists and is not a folder").arg(folder));
     }
     if (info.exists() && !options.flag(QStringLiteral("force")) &&
         !QDir(folder)

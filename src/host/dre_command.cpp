@@ -35,8 +35,7 @@ int runDre(const QStringList& args) {
     if (dataInicial > dataFinal)
         throw badArguments(
             QStringLiteral("--from %1 is after --to %2")
-                .arg(options.value(QStringLiteral("from")), options.value(QStringLiteral("to")))
-                );
+                .arg(options.value(QStringLiteral("from")), options.value(QStringLiteral("to"))));
     const bool costObjects = options.flag(QStringLiteral("cost-objects"));
     const StatementOutputs outputs = StatementOutputs::fromOptions(options);
 

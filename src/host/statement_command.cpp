@@ -53,9 +53,8 @@ void CompanySelection::takeVisible(db::Query& Q_Empresa) {
 
 StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
     if (!options.positionals().isEmpty())
-        throw badArguments(QStringLiteral("unexpected argument '%1'")
-                             .arg(options.positionals().first())
-                             );
+        throw badArguments(
+            QStringLiteral("unexpected argument '%1'").arg(options.positionals().first()));
     // An empty file name would silently write nothing.
     for (const char* name : {"json", "pdf", "png"}) {
         const QString option = QString::fromLatin1(name);
@@ -78,7 +77,8 @@ QString databaseFolder(const BatchOptions& options) {
             throw badArguments(QStringLiteral("--db and --odbc exclude each other"));
         // The connection string logs the user in, as the host's own log-in does.
         if (options.has(QStringLiteral("user")))
-            throw badArguments(QStringLiteral("--user: with --odbc the connection string names the user"));
+            throw badArguments(
+                QStringLiteral("--user: with --odbc the connection string names the user"));
         if (options.value(QStringLiteral("odbc")).trimmed().isEmpty())
             throw badArguments(QStringLiteral("--odbc: empty connection string"));
         return {};

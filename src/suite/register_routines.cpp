@@ -59,7 +59,8 @@ void destroyEntry(void* p) {
 }
 
 [[noreturn]] void refused(sqlite3* db, const char* what) {
-    db::sqlite::throwError(db, QStringLiteral("Não foi possível registrar %1").arg(QLatin1String(what)));
+    db::sqlite::throwError(
+        db, QStringLiteral("Não foi possível registrar %1").arg(QLatin1String(what)));
 }
 
 }  // namespace

@@ -128,8 +128,9 @@ TEST_F(RunningBalance, IsAddedToADatabaseMadeWithoutIt) {
 // statement: a CASE ... END; closing a statement inside a trigger's body does not end the
 // trigger, nor does a semicolon in a literal or a comment end a view.
 TEST_F(RunningBalance, RecreatedTriggersKeepTheirWholeBody) {
-    exec("CREATE TABLE orvex_fin.teste_caso (id INTEGER PRIMARY KEY, valor REAL, sinal INTEGER,"
-         " marcado INTEGER DEFAULT 0)");
+    exec(
+        "CREATE TABLE orvex_fin.teste_caso (id INTEGER PRIMARY KEY, valor REAL, sinal INTEGER,"
+        " marcado INTEGER DEFAULT 0)");
     const QString script = QStringLiteral(
         "CREATE TABLE orvex_fin.fora_do_teste (x);\n"
         "-- the old version is replaced\n"
@@ -141,8 +142,9 @@ TEST_F(RunningBalance, RecreatedTriggersKeepTheirWholeBody) {
         "/* a view; */ CREATE VIEW orvex_fin.teste_caso_texto AS\n"
         "  SELECT id, 'a;b' AS texto FROM teste_caso;\n"
         "CREATE VIEW orvex_fin.outra_visao AS SELECT 1;\n");
-    exec("CREATE TRIGGER orvex_fin.tr_teste_caso AFTER INSERT ON teste_caso BEGIN"
-         " UPDATE teste_caso SET sinal = 0 WHERE id = new.id; END");
+    exec(
+        "CREATE TRIGGER orvex_fin.tr_teste_caso AFTER INSERT ON teste_caso BEGIN"
+        " UPDATE teste_caso SET sinal = 0 WHERE id = new.id; END");
 
     recreateFromScript(db_, QStringLiteral("orvex_fin"), QStringLiteral("tr_teste|teste_caso"),
                        script);

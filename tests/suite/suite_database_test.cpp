@@ -125,8 +125,8 @@ TEST_F(CreateDatabase, AFailedUpgradeOnOpeningKeepsTheErrorsPartsAndClosesTheCon
         openDatabase(folder(), QStringLiteral("ana"));
         ADD_FAILURE() << "no error";
     } catch (const DatabaseError& e) {
-        EXPECT_TRUE(e.context().startsWith(
-            QStringLiteral("Não foi possível criar os saldos de estoque")))
+        EXPECT_TRUE(
+            e.context().startsWith(QStringLiteral("Não foi possível criar os saldos de estoque")))
             << e.context().toStdString();
         EXPECT_EQ(e.databaseText(),
                   QStringLiteral("table saldo_estoque_almoxarifado already exists"));

@@ -84,7 +84,8 @@ QString previewStatus(QWidget* preview) {
     auto* status = preview->findChild<QLabel*>(QStringLiteral("L_Status"));
     if (!status) return {};
     // A timeout shows as the status text the caller then checks.
-    (void)QTest::qWaitFor([&] { return status->text().startsWith(QStringLiteral("Página")); }, 10000);
+    (void)QTest::qWaitFor([&] { return status->text().startsWith(QStringLiteral("Página")); },
+                          10000);
     return status->text();
 }
 

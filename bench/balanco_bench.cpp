@@ -62,7 +62,8 @@ std::vector<Block> blocksOf(const QStringList& sql) {
 ScaleResult benchScale(const QString& folder, double scale, const Options& options) {
     ensureDemoDatabase(folder, scale);
     const double dataBase = day(2025, 12, 31);
-    sqlite3* handle = orvex::suite::openDatabase(folder, QStringLiteral("DEMO"));
+    const orvex::db::sqlite::Database handle =
+        orvex::suite::openDatabase(folder, QStringLiteral("DEMO"));
     ScaleResult result;
     {
         orvex::db::Connection connection(QStringLiteral("Data_Base"));
@@ -102,7 +103,6 @@ ScaleResult benchScale(const QString& folder, double scale, const Options& optio
         connection.closeDataSets();
         connection.release();
     }
-    orvex::db::sqlite::closeHandle(handle);
     return result;
 }
 

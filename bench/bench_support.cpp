@@ -135,14 +135,8 @@ double Timing::median() const {
 
 void ensureDemoDatabase(const QString& folder, double scale) {
     if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("orvex.db")))) {
-        sqlite3* db = suite::openDatabase(folder);
-        try {
-            syncIndexes(db);
-        } catch (...) {
-            db::sqlite::closeHandle(db);
-            throw;
-        }
-        db::sqlite::closeHandle(db);
+        const db::sqlite::Database db = suite::openDatabase(folder);
+        syncIndexes(db);
         return;
     }
     QElapsedTimer t;

@@ -33,7 +33,8 @@ using orvex::statements::IncomeStatementData;
 
 ScaleResult benchScale(const QString& folder, double scale, const Options& options) {
     ensureDemoDatabase(folder, scale);
-    sqlite3* handle = orvex::suite::openDatabase(folder, QStringLiteral("DEMO"));
+    const orvex::db::sqlite::Database handle =
+        orvex::suite::openDatabase(folder, QStringLiteral("DEMO"));
     ScaleResult result;
     {
         orvex::db::Connection connection(QStringLiteral("Data_Base"));
@@ -75,7 +76,6 @@ ScaleResult benchScale(const QString& folder, double scale, const Options& optio
         connection.closeDataSets();
         connection.release();
     }
-    orvex::db::sqlite::closeHandle(handle);
     return result;
 }
 

@@ -94,37 +94,32 @@ void runStatement(sqlite3* db, const char* sql, double date) {
 
 ScaleResult benchScale(const QString& folder, double scale, const Options& options) {
     orvex::bench::ensureDemoDatabase(folder, scale);
-    sqlite3* db = orvex::suite::openDatabase(folder, QStringLiteral("DEMO"));
+    const orvex::db::sqlite::Database db =
+        orvex::suite::openDatabase(folder, QStringLiteral("DEMO"));
     ScaleResult result;
     const double date = orvex::bench::day(2025, 12, 31);
     std::printf("scale %g: best of %d runs per routine\n", scale, options.repeat);
-    try {
-        for (const Probe& probe : kProbes) {
-            runStatement(db, probe.sql, date);  // warm-up: pages mapped, statements prepared
-            double best = -1;
-            unsigned long long calls = 0;
-            for (int i = 0; i < options.repeat; ++i) {
-                orvex::suite::resetRoutineProfile();
-                orvex::suite::setRoutineProfiling(true);
-                runStatement(db, probe.sql, date);
-                orvex::suite::setRoutineProfiling(false);
-                for (const auto& r : orvex::suite::routineProfile()) {
-                    if (r.name != QLatin1String(probe.routine)) continue;
-                    const double us = r.seconds * 1e6 / static_cast<double>(r.calls);
-                    if (best < 0 || us < best) best = us;
-                    calls = r.calls;
-                }
+    for (const Probe& probe : kProbes) {
+        runStatement(db, probe.sql, date);  // warm-up: pages mapped, statements prepared
+        double best = -1;
+        unsigned long long calls = 0;
+        for (int i = 0; i < options.repeat; ++i) {
+            orvex::suite::resetRoutineProfile();
+            orvex::suite::setRoutineProfiling(true);
+            runStatement(db, probe.sql, date);
+            orvex::suite::setRoutineProfiling(false);
+            for (const auto& r : orvex::suite::routineProfile()) {
+                if (r.name != QLatin1String(probe.routine)) continue;
+                const double us = r.seconds * 1e6 / static_cast<double>(r.calls);
+                if (best < 0 || us < best) best = us;
+                calls = r.calls;
             }
-            std::printf("  %-58s %9llu calls %7.2f us/call%s\n", probe.routine, calls, best,
-                        best > 2 ? "  over 2 us" : "");
-            result.bestMs += best * static_cast<double>(calls) / 1e3;  // all probes' calls
         }
-    } catch (...) {
-        orvex::db::sqlite::closeHandle(db);
-        throw;
+        std::printf("  %-58s %9llu calls %7.2f us/call%s\n", probe.routine, calls, best,
+                    best > 2 ? "  over 2 us" : "");
+        result.bestMs += best * static_cast<double>(calls) / 1e3;  // all probes' calls
     }
     orvex::suite::resetRoutineProfile();
-    orvex::db::sqlite::closeHandle(db);
     return result;
 }
 

@@ -143,7 +143,6 @@ void SqliteBackend::adopt(void* nativeHandle) {
     // the last holder's release() takes them away again.
     if (!Connection::heldByAnother(db, this)) dialect::install(db);
     db_ = db;
-    adopted_ = true;
     installProgressHandler();
 }
 
@@ -156,7 +155,7 @@ void SqliteBackend::logIn(const Connection& connection) {
                 "Parâmetro SERVER NAME (pasta do banco de dados) não informado na conexão %1")
                 .arg(connection.databaseName()));
     }
-    sqlite3* db = sqlite::openFolder(folder);
+    sqlite::Database db = sqlite::openFolder(folder);
     try {
         dialect::install(db);
         const QString extension = connection.param(QStringLiteral("SQLITE EXTENSION"));
@@ -171,19 +170,17 @@ void SqliteBackend::logIn(const Connection& connection) {
                 const QString text =
                     message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
                 sqlite3_free(message);
-                throw DatabaseError(QStringLiteral("Não foi possível carregar a extensão %1: %2")
-                                        .arg(extension, text),
-                                    rc);
+                throw DatabaseError(
+                    QStringLiteral("Não foi possível carregar a extensão %1").arg(extension), text,
+                    rc);
             }
         }
         const QString user = connection.param(QStringLiteral("USER NAME"));
         if (!user.isEmpty()) {
             sqlite::StatementPtr logon =
                 sqlite::prepare(db, QByteArrayLiteral("SELECT ora_logon(?1, ?2)"));
-            const QByteArray userUtf8 = user.toUtf8();
+            sqlite::bindText(logon.get(), 1, user);
             QByteArray password = connection.param(QStringLiteral("PASSWORD")).toUtf8();
-            sqlite3_bind_text(logon.get(), 1, userUtf8.constData(),
-                              static_cast<int>(userUtf8.size()), SQLITE_TRANSIENT);
             sqlite3_bind_text(logon.get(), 2, password.constData(),
                               static_cast<int>(password.size()), SQLITE_TRANSIENT);
             password.fill('\0');
@@ -191,11 +188,10 @@ void SqliteBackend::logIn(const Connection& connection) {
         }
     } catch (...) {
         dialect::uninstall(db);
-        sqlite::closeHandle(db);
         throw;
     }
-    db_ = db;
-    adopted_ = false;
+    owned_ = std::move(db);
+    db_ = owned_.get();
     installProgressHandler();
 }
 
@@ -204,10 +200,10 @@ void SqliteBackend::release() {
         // A handle that goes back to the host keeps no handler of ours.
         if (progress_) sqlite3_progress_handler(db_, 0, nullptr, nullptr);
         if (!Connection::heldByAnother(db_, this)) dialect::uninstall(db_);
-        if (!adopted_) sqlite::closeHandle(db_);
     }
+    // An adopted handle goes back to its owner open; our own log-in is closed.
+    owned_.close();
     db_ = nullptr;
-    adopted_ = false;
 }
 
 std::shared_ptr<const CompiledText> SqliteBackend::compile(const QString& text) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend.h"
+#include "sqlite_util.h"
 
 struct sqlite3;
 
@@ -19,7 +20,7 @@ public:
     void logIn(const Connection& connection) override;
     void release() override;
     bool connected() const override { return db_ != nullptr; }
-    bool adopted() const override { return db_ != nullptr && adopted_; }
+    bool adopted() const override { return db_ != nullptr && !owned_.get(); }
     void* nativeHandle() const override { return db_; }
 
     std::shared_ptr<const CompiledText> compile(const QString& text) const override;
@@ -31,8 +32,8 @@ public:
 private:
     void installProgressHandler();
 
-    sqlite3* db_ = nullptr;
-    bool adopted_ = false;
+    sqlite3* db_ = nullptr;   // the handle in use, adopted or our own
+    sqlite::Database owned_;  // our own log-in's
     std::function<bool()> progress_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "dialect.h"
 #include "error.h"
-#include "sqlite_util.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,19 +26,15 @@ void attachFile(sqlite3* db, const QString& schema, const QString& path, bool cr
     // ATTACH creates a missing file, so existence is checked first.
     if (!create && !file.isFile()) {
         throw DatabaseError(
-            QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(absolute),
+            QStringLiteral("Arquivo de banco de dados não encontrado: %1").arg(absolute), QString(),
             SQLITE_CANTOPEN);
     }
     const QString context =
         QStringLiteral("Não foi possível abrir o banco de dados %1").arg(absolute);
     {
         StatementPtr attach = prepare(db, QByteArrayLiteral("ATTACH DATABASE ?1 AS ?2"));
-        const QByteArray pathUtf8 = absolute.toUtf8();
-        const QByteArray schemaUtf8 = schema.toUtf8();
-        sqlite3_bind_text(attach.get(), 1, pathUtf8.constData(), static_cast<int>(pathUtf8.size()),
-                          SQLITE_TRANSIENT);
-        sqlite3_bind_text(attach.get(), 2, schemaUtf8.constData(),
-                          static_cast<int>(schemaUtf8.size()), SQLITE_TRANSIENT);
+        bindText(attach.get(), 1, absolute);
+        bindText(attach.get(), 2, schema);
         if (sqlite3_step(attach.get()) != SQLITE_DONE) throwError(db, context);
     }
     // SQLite reads the file lazily: reading its schema now turns a file that is not a database
@@ -47,28 +42,23 @@ void attachFile(sqlite3* db, const QString& schema, const QString& path, bool cr
     const QByteArray probe = QStringLiteral("SELECT count(*) FROM %1.sqlite_master")
                                  .arg(quotedIdentifier(schema))
                                  .toUtf8();
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, probe.constData(), -1, &raw, nullptr);
-    StatementPtr stmt(raw);
-    if (rc == SQLITE_OK) rc = sqlite3_step(stmt.get());
-    if (rc != SQLITE_ROW) {
-        const int code = sqlite3_extended_errcode(db);
-        const QString message =
-            context + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db));
-        stmt.reset();
+    try {
+        StatementPtr stmt = prepare(db, probe);
+        if (sqlite3_step(stmt.get()) != SQLITE_ROW) throwError(db, context);
+    } catch (const DatabaseError& e) {
         const QByteArray detach =
             QStringLiteral("DETACH DATABASE %1").arg(quotedIdentifier(schema)).toUtf8();
         sqlite3_exec(db, detach.constData(), nullptr, nullptr, nullptr);
-        throw DatabaseError(message, code);
+        throw DatabaseError(context, e.databaseText(), e.code());
     }
 }
 
-sqlite3* openFolder(const QString& folder) {
+Database openFolder(const QString& folder) {
     const QFileInfo folderInfo(folder);
     const QString absolute = folderInfo.absoluteFilePath();
     if (!folderInfo.isDir()) {
         throw DatabaseError(
-            QStringLiteral("Pasta do banco de dados não encontrada: %1").arg(absolute),
+            QStringLiteral("Pasta do banco de dados não encontrada: %1").arg(absolute), QString(),
             SQLITE_CANTOPEN);
     }
     // Only the suite's own schema files: anything else in the folder (a copy, main.db,
@@ -80,35 +70,24 @@ sqlite3* openFolder(const QString& folder) {
         if (!QFileInfo(dir.filePath(name)).isFile()) {
             throw DatabaseError(
                 QStringLiteral("Arquivo %1 não encontrado na pasta %2").arg(name, absolute),
-                SQLITE_CANTOPEN);
+                QString(), SQLITE_CANTOPEN);
         }
         files << name;
     }
 
-    sqlite3* db = nullptr;
+    sqlite3* raw = nullptr;
     const int rc =
-        sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-        sqlite3_close_v2(db);
-        throw DatabaseError(message, rc);
-    }
-    try {
-        sqlite3_extended_result_codes(db, 1);
-        // Another session writing the files makes us wait for it rather than fail.
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        for (const QString& name : files) {
-            attachFile(db, QFileInfo(name).completeBaseName(), dir.filePath(name), false);
-        }
-    } catch (...) {
-        sqlite3_close_v2(db);
-        throw;
+        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // SQLite hands out a handle even when the open fails (null only without memory).
+    Database db(raw);
+    if (rc != SQLITE_OK) throwError(db);
+    sqlite3_extended_result_codes(db, 1);
+    // Another session writing the files makes us wait for it rather than fail.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    for (const QString& name : files) {
+        attachFile(db, QFileInfo(name).completeBaseName(), dir.filePath(name), false);
     }
     return db;
-}
-
-void closeHandle(sqlite3* db) {
-    if (db) sqlite3_close_v2(db);
 }
 
 }  // namespace orvex::db::sqlite

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sqlite_util.h"
+
 #include <QString>
 
 struct sqlite3;
@@ -12,13 +14,9 @@ constexpr int kBusyTimeoutMs = 10000;
 // Opens a suite database folder: a fresh in-memory main database with the file of each schema of
 // the dialect attached under its name (orvex.db -> orvex), read-write where the files may be
 // written and read-only elsewhere; other files of the folder are left alone. The journal mode of
-// the files is not changed. The caller owns the handle (closeHandle) and may hand it to
-// Connection::adopt, which installs the dialect's functions. Errors: orvex::DatabaseError naming
-// the path or the missing file.
-sqlite3* openFolder(const QString& folder);
-
-// Closes a handle from openFolder; null is ignored.
-void closeHandle(sqlite3* db);
+// the files is not changed. The owner may lend the handle to Connection::adopt, which installs
+// the dialect's functions. Errors: orvex::DatabaseError naming the path or the missing file.
+Database openFolder(const QString& folder);
 
 // Attaches the database file at path under the schema name. Without create the file must exist
 // (ATTACH would otherwise create an empty one); with create a missing file is created.

@@ -161,53 +161,62 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
 }
 
 void TF_Erro::Translate(QObject* Sender, const std::exception_ptr& error) {
-    Translate(Sender, errorMessage(error));
+    Translate(Sender, errorOf(error));
 }
 
-void TF_Erro::Translate(QObject* /*Sender*/, const QString& message) {
+void TF_Erro::Translate(QObject* Sender, const QString& message) {
+    Translate(Sender, Error(message));
+}
+
+void TF_Erro::Translate(QObject* /*Sender*/, const Error& error) {
     // A second error raised while the dialog or the inconsistency list runs its modal loop waits
     // for the first to be closed.
     if (busy_) {
-        pending_ << message;
+        pending_.push_back(error);
         return;
     }
     busy_ = true;
     std::exception_ptr failure;
-    QString next = message;
+    Error next = error;
     for (;;) {
         try {
             translateOne(next);
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }
-        if (pending_.isEmpty()) break;
-        next = pending_.takeFirst();
+        if (pending_.empty()) break;
+        next = pending_.front();
+        pending_.pop_front();
     }
     busy_ = false;
     if (failure) std::rethrow_exception(failure);
 }
 
-void TF_Erro::translateOne(const QString& message) {
-    if (message.contains(QLatin1String(kInconsistencyMarker), Qt::CaseSensitive)) {
+void TF_Erro::translateOne(const Error& error) {
+    if (error.message().contains(QLatin1String(kInconsistencyMarker), Qt::CaseSensitive)) {
         listInconsistencies();
     } else {
-        showMessage(message);
+        showMessage(error);
     }
 }
 
-void TF_Erro::showMessage(const QString& message) {
-    sMensagemTecnica = message;
+void TF_Erro::showMessage(const Error& error) {
+    sMensagemTecnica = error.message();
+    const QString technical =
+        error.databaseText().isEmpty() ? error.message() : error.databaseText();
     QString shown;
     try {
         db::Query q;
         q.setSql(sqlLines(QStringLiteral("mensagem_erro")));
-        q.setParam(QStringLiteral("1"), db::Value(message));
+        q.setParam(QStringLiteral("1"), db::Value(technical));
         q.open();
         shown = q.field(QStringLiteral("mensagem")).toString();
+        // The routine gives back what it got when it knows no better.
+        if (shown == technical) shown = error.message();
     } catch (...) {
         // Errors come in bursts exactly when the database is gone: the technical text is shown
         // rather than lost, and nothing here goes back to the hook.
-        shown = message + QStringLiteral("\n\n") +
+        shown = error.message() + QStringLiteral("\n\n") +
                 ErroTr::tr("Não foi possível ler a mensagem para o usuário.");
     }
     Memo1->setPlainText(shown);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "db/error.h"
+
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 
+#include <deque>
 #include <exception>
 
 class QAction;
@@ -40,10 +42,14 @@ public:
 
     // Closes the modal dialog with QDialog::Accepted.
     void SpeedButton1Click();
-    // The exception hook. Sender is not used. Errors that arrive while an earlier one is being
-    // handled (from a timer or a modeless window, inside the dialog's modal loop) wait and are
-    // handled one after another once it is closed. A failure of the inconsistency listing rises
-    // after its clean-up.
+    // The exception hook. Sender is not used. The suite's message routine reads the database's
+    // own text of a database error (its patterns are written for what the database says), the
+    // message of any other; when it knows no better, the user reads the whole message, our
+    // context included. Errors that arrive while an earlier one is being handled (from a timer
+    // or a modeless window, inside the dialog's modal loop) wait and are handled one after
+    // another once it is closed. A failure of the inconsistency listing rises after its
+    // clean-up.
+    void Translate(QObject* Sender, const Error& error);
     void Translate(QObject* Sender, const QString& message);
     void Translate(QObject* Sender, const std::exception_ptr& error);
     // Puts the shown and the technical message on the clipboard.
@@ -59,12 +65,12 @@ protected:
 
 private:
     void retranslateUi();
-    void translateOne(const QString& message);
-    void showMessage(const QString& message);
+    void translateOne(const Error& error);
+    void showMessage(const Error& error);
     void listInconsistencies();
 
     bool busy_ = false;
-    QStringList pending_;
+    std::deque<Error> pending_;
 };
 
 // The error dialog made at start-up; null before start-up and after LibExit.

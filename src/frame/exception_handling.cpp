@@ -1,6 +1,5 @@
 #include "frame/exception_handling.h"
 
-#include "db/error.h"
 #include "frame/message_box.h"
 
 #include <QApplication>
@@ -53,16 +52,20 @@ void showErrorBox(const QString& message) {
     }
 }
 
-QString errorMessage(const std::exception_ptr& error) {
+Error errorOf(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const Error& e) {
-        return e.message();
+        return e;
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return Error(QString::fromUtf8(e.what()));
     } catch (...) {
-        return QStringLiteral("Erro desconhecido.");
+        return Error(QStringLiteral("Erro desconhecido."));
     }
+}
+
+QString errorMessage(const std::exception_ptr& error) {
+    return errorOf(error).message();
 }
 
 void handleException(const std::exception_ptr& error) noexcept {

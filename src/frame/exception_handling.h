@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/error.h"
+
 #include <QString>
 
 #include <exception>
@@ -23,7 +25,10 @@ bool hasExceptionHook();
 void setErrorBox(ErrorBox box);
 void showErrorBox(const QString& message);
 
-// The text a user sees for a failure: orvex::Error's message, else what() of a standard exception.
+// A failure as the module's error, whatever was thrown: an orvex::Error with all its parts, a
+// standard exception with its what() as the message, anything else as an unknown error.
+Error errorOf(const std::exception_ptr& error);
+// The text a user sees for a failure: errorOf(error).message().
 QString errorMessage(const std::exception_ptr& error);
 
 // The module's exception handling: silent aborts are dropped, everything else goes to the hook or,

@@ -17,10 +17,10 @@ BatchOptions::BatchOptions(const QStringList& args, const std::set<QString>& val
             flags_.insert(name);
         } else if (valueOptions.count(name)) {
             if (i + 1 >= args.size())
-                throw UsageError(QStringLiteral("option %1 needs a value").arg(arg).toStdString());
+                throw badArguments(QStringLiteral("option %1 needs a value").arg(arg));
             values_[name] = args[++i];
         } else {
-            throw UsageError(QStringLiteral("unknown option %1").arg(arg).toStdString());
+            throw badArguments(QStringLiteral("unknown option %1").arg(arg));
         }
     }
 }
@@ -35,7 +35,7 @@ QString BatchOptions::value(const QString& name, const QString& fallback) const 
 }
 
 QString BatchOptions::required(const QString& name) const {
-    if (!has(name)) throw UsageError(QStringLiteral("missing option --%1").arg(name).toStdString());
+    if (!has(name)) throw badArguments(QStringLiteral("missing option --%1").arg(name));
     return value(name);
 }
 
@@ -43,8 +43,7 @@ double BatchOptions::date(const QString& name) const {
     const QString text = required(name);
     const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid())
-        throw UsageError(
-            QStringLiteral("--%1: '%2' is not a date DD/MM/YYYY").arg(name, text).toStdString());
+        throw badArguments(QStringLiteral("--%1: '%2' is not a date DD/MM/YYYY").arg(name, text));
     return static_cast<double>(QDate(1899, 12, 30).daysTo(d));
 }
 
@@ -53,9 +52,8 @@ long long BatchOptions::integer(const QString& name, long long fallback) const {
     bool ok = false;
     const long long v = value(name).toLongLong(&ok);
     if (!ok || v < 0)
-        throw UsageError(QStringLiteral("--%1: '%2' is not a non-negative integer")
-                             .arg(name, value(name))
-                             .toStdString());
+        throw badArguments(
+            QStringLiteral("--%1: '%2' is not a non-negative integer").arg(name, value(name)));
     return v;
 }
 

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "db/error.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <map>
 #include <set>
-#include <stdexcept>
 
 namespace orvex::host {
 
-// Bad arguments or input of the batch tool: exit code 2, message on stderr.
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// Bad arguments or input of the batch tool (exit code 2, the message on stderr). Its own
+// messages are in English, whatever the module's texts are in.
+inline Error badArguments(const QString& message) {
+    return Error(message, Error::Kind::BadInput);
+}
 
 // Command-line options of one sub-command: positionals, "--name value" options and "--flag"s.
 // Only the names a command declares are accepted.
@@ -28,9 +29,9 @@ public:
     QString required(const QString& name) const;
     bool flag(const QString& name) const { return flags_.count(name) != 0; }
 
-    // "DD/MM/YYYY" as days since 1899-12-30, or UsageError naming the option.
+    // "DD/MM/YYYY" as days since 1899-12-30, or bad arguments naming the option.
     double date(const QString& name) const;
-    // A non-negative integer option, or UsageError.
+    // A non-negative integer option, or bad arguments.
     long long integer(const QString& name, long long fallback) const;
 
 private:

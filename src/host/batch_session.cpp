@@ -29,32 +29,19 @@ BatchSession::BatchSession(const QString& folder, const QString& odbcConnection,
     handle_ = suite::openDatabase(folder, userName);
     // The session takes the user as given (the batch tool logs on without a password), so a
     // name that is no user of the suite is refused here rather than seeing nothing.
-    bool known = false;
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(handle_, "SELECT 1 FROM orvex.usuario WHERE nome = ?1", -1, &stmt,
-                               nullptr) == SQLITE_OK) {
-            const QByteArray name = userName.trimmed().toUpper().toUtf8();
-            sqlite3_bind_text(stmt, 1, name.constData(), static_cast<int>(name.size()),
-                              SQLITE_TRANSIENT);
-            known = sqlite3_step(stmt) == SQLITE_ROW;
-        }
-        sqlite3_finalize(stmt);
-    }
-    if (!known) {
-        sqlite3_close_v2(handle_);
-        handle_ = nullptr;
-        throw UsageError(QStringLiteral("--user: '%1' is not a user of this database")
-                             .arg(userName)
-                             .toStdString());
-    }
+    const db::sqlite::StatementPtr stmt = db::sqlite::prepare(
+        handle_, QByteArrayLiteral("SELECT 1 FROM orvex.usuario WHERE nome = ?1"));
+    db::sqlite::bindText(stmt.get(), 1, userName.trimmed().toUpper());
+    if (sqlite3_step(stmt.get()) != SQLITE_ROW)
+        throw badArguments(
+            QStringLiteral("--user: '%1' is not a user of this database").arg(userName));
     connection_.adopt(handle_);
 }
 
 BatchSession::~BatchSession() {
+    // The connection lets the handle go before its owner closes it.
     connection_.closeDataSets();
     connection_.release();
-    sqlite3_close_v2(handle_);
 }
 
 }  // namespace orvex::host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/connection.h"
+#include "db/sqlite_util.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ public:
     const QString& user() const { return user_; }  // the session's database user
 
 private:
-    sqlite3* handle_ = nullptr;
+    db::sqlite::Database handle_;  // declared before the connection, which goes first
     QString user_;
     db::Connection connection_{QStringLiteral("Data_Base")};
 };

@@ -4,8 +4,8 @@
 
 namespace orvex::host {
 
-// Sub-commands of orvex-report. Each returns the exit code; bad arguments throw UsageError (2),
-// other failures orvex::Error (1).
+// Sub-commands of orvex-report. Each returns the exit code; failures throw orvex::Error, of kind
+// BadInput for bad arguments or input (2), any other (1).
 int runDemoDb(const QStringList& args);
 int runDre(const QStringList& args);
 int runBalanco(const QStringList& args);

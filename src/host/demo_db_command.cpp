@@ -61,36 +61,36 @@ int runDemoDb(const QStringList& args) {
     const BatchOptions options(args, {QStringLiteral("scale"), QStringLiteral("seed")},
                                {QStringLiteral("force")});
     if (options.positionals().size() != 1) {
-        throw UsageError("demo-db: give exactly one folder (orvex-report demo-db DIR)");
+        throw badArguments(
+            QStringLiteral("demo-db: give exactly one folder (orvex-report demo-db DIR)"));
     }
     const QString folder = QFileInfo(options.positionals().first()).absoluteFilePath();
     const long long scale = options.integer(QStringLiteral("scale"), 1);
     if (scale < 1 || scale > kMaxScale) {
-        throw UsageError(QStringLiteral("--scale: '%1' is not a whole number from 1 to %2")
-                             .arg(options.value(QStringLiteral("scale")))
-                             .arg(kMaxScale)
-                             .toStdString());
+        throw badArguments(QStringLiteral("--scale: '%1' is not a whole number from 1 to %2")
+                               .arg(options.value(QStringLiteral("scale")))
+                               .arg(kMaxScale));
     }
     const long long seed = options.integer(QStringLiteral("seed"), 2025);
     try {
         suite::checkDemoPasswords();
-    } catch (const Error& e) {
-        throw UsageError(e.message().toStdString());
+    } catch (const Error&) {
+        throw badArguments(
+            QStringLiteral("ORVEX_ROLE_PASSWORD: a role password may hold only letters, digits, "
+                           "_, $ and # (the module's log-in refuses others)"));
     }
 
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir()) {
-        throw UsageError(
-            QStringLiteral("demo-db: %1 exists and is not a folder").arg(folder).toStdString());
+        throw badArguments(QStringLiteral("demo-db: %1 exists and is not a folder").arg(folder));
     }
     if (info.exists() && !options.flag(QStringLiteral("force")) &&
         !QDir(folder)
              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
              .isEmpty()) {
-        throw UsageError(QStringLiteral("demo-db: %1 is not empty; use --force to replace the demo "
-                                        "database in it")
-                             .arg(folder)
-                             .toStdString());
+        throw badArguments(QStringLiteral("demo-db: %1 is not empty; use --force to replace the "
+                                          "demo database in it")
+                               .arg(folder));
     }
 
     suite::DemoOptions demo;

@@ -33,10 +33,9 @@ int runDre(const QStringList& args) {
     const double dataInicial = options.date(QStringLiteral("from"));
     const double dataFinal = options.date(QStringLiteral("to"));
     if (dataInicial > dataFinal)
-        throw UsageError(
+        throw badArguments(
             QStringLiteral("--from %1 is after --to %2")
-                .arg(options.value(QStringLiteral("from")), options.value(QStringLiteral("to")))
-                .toStdString());
+                .arg(options.value(QStringLiteral("from")), options.value(QStringLiteral("to"))));
     const bool costObjects = options.flag(QStringLiteral("cost-objects"));
     const StatementOutputs outputs = StatementOutputs::fromOptions(options);
 

@@ -1,7 +1,6 @@
 #include "host_session.h"
 
 #include "db/error.h"
-#include "db/sqlite_folder.h"
 #include "db/sqlite_util.h"
 #include "suite/suite_database.h"
 
@@ -12,15 +11,7 @@
 
 namespace orvex::host {
 
-namespace {
-
-void bindText(sqlite3_stmt* stmt, int index, const QString& value) {
-    const QByteArray utf8 = value.toUtf8();
-    sqlite3_bind_text(stmt, index, utf8.constData(), static_cast<int>(utf8.size()),
-                      SQLITE_TRANSIENT);
-}
-
-}  // namespace
+using db::sqlite::bindText;
 
 QString HostSession::settingsPath(const QString& folder) {
     return folder + QStringLiteral("/orvex_reports.conf");
@@ -41,23 +32,15 @@ HostSession::HostSession(const QString& folder) : folder_(QFileInfo(folder).abso
     if (!ok) company_ = 1;
 
     db_ = suite::openDatabase(folder_);
-    try {
-        run("SELECT ora_logon(?1, ?2)", userName_,
-            ini.value(QStringLiteral("Password")).toString());
-        const QString role = ini.value(QStringLiteral("Role")).toString();
-        if (!role.isEmpty())
-            run("SELECT ora_set_role(?1, ?2)", role,
-                ini.value(QStringLiteral("RolePassword")).toString());
-        run("SELECT orvex__pkg_orvex__set_empresa(?1)", QString::number(company_));
-    } catch (...) {
-        db::sqlite::closeHandle(db_);
-        throw;
-    }
+    run("SELECT ora_logon(?1, ?2)", userName_, ini.value(QStringLiteral("Password")).toString());
+    const QString role = ini.value(QStringLiteral("Role")).toString();
+    if (!role.isEmpty())
+        run("SELECT ora_set_role(?1, ?2)", role,
+            ini.value(QStringLiteral("RolePassword")).toString());
+    run("SELECT orvex__pkg_orvex__set_empresa(?1)", QString::number(company_));
 }
 
-HostSession::~HostSession() {
-    db::sqlite::closeHandle(db_);
-}
+HostSession::~HostSession() = default;
 
 void HostSession::run(const char* sql, const QString& first, const QString& second) {
     db::sqlite::StatementPtr stmt = db::sqlite::prepare(db_, QByteArray(sql));

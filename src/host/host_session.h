@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/sqlite_util.h"
+
 #include <QString>
 
 struct sqlite3;
@@ -36,7 +38,7 @@ private:
     QString folder_;
     QString userName_;
     qint64 company_ = 1;
-    sqlite3* db_ = nullptr;
+    db::sqlite::Database db_;
 };
 
 }  // namespace orvex::host

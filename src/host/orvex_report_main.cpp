@@ -1,8 +1,6 @@
-#include "batch_options.h"
 #include "commands.h"
 #include "db/error.h"
 #include "runtime_folder.h"
-#include "statements/company_list.h"
 
 #include <QGuiApplication>
 
@@ -44,15 +42,9 @@ int run(QStringList args) {
         printError(QStringLiteral("unknown command '%1'").arg(command));
         std::fputs(kUsage, stderr);
         return 2;
-    } catch (const orvex::host::UsageError& e) {
-        printError(QString::fromStdString(e.what()));
-        return 2;
-    } catch (const orvex::statements::CompanyRightsRefused& e) {
-        printError(e.message());
-        return 2;
     } catch (const orvex::Error& e) {
         printError(e.message());
-        return 1;
+        return e.kind() == orvex::Error::Kind::BadInput ? 2 : 1;
     } catch (const std::exception& e) {
         printError(QString::fromLocal8Bit(e.what()));
         return 1;

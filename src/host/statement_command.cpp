@@ -18,10 +18,9 @@ CompanySelection CompanySelection::fromOptions(const BatchOptions& options) {
     try {
         selection.codes = statements::companyCodes({options.value(QStringLiteral("companies"))});
     } catch (const statements::CompanyListRefused& e) {
-        throw UsageError(
-            QStringLiteral("--companies: '%1' is not a company code").arg(e.text()).toStdString());
+        throw badArguments(QStringLiteral("--companies: '%1' is not a company code").arg(e.text()));
     }
-    if (selection.codes.empty()) throw UsageError("--companies: give at least one company code");
+    if (selection.codes.empty()) throw badArguments(QStringLiteral("--companies: give at least one company code"));
     return selection;
 }
 
@@ -32,7 +31,7 @@ void CompanySelection::takeVisible(db::Query& Q_Empresa) {
     for (Q_Empresa.first(); !Q_Empresa.eof(); Q_Empresa.next())
         codes.push_back(
             static_cast<std::int32_t>(Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).toInt()));
-    if (codes.empty()) throw UsageError("the user may see no company");
+    if (codes.empty()) throw badArguments(QStringLiteral("the user may see no company"));
 }
 
 QJsonArray CompanySelection::json() const {
@@ -43,14 +42,13 @@ QJsonArray CompanySelection::json() const {
 
 StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
     if (!options.positionals().isEmpty())
-        throw UsageError(QStringLiteral("unexpected argument '%1'")
-                             .arg(options.positionals().first())
-                             .toStdString());
+        throw badArguments(
+            QStringLiteral("unexpected argument '%1'").arg(options.positionals().first()));
     // An empty file name would silently write nothing.
     for (const char* name : {"json", "pdf", "png"}) {
         const QString option = QString::fromLatin1(name);
         if (options.has(option) && options.value(option).isEmpty())
-            throw UsageError(QStringLiteral("--%1: give a file name").arg(option).toStdString());
+            throw badArguments(QStringLiteral("--%1: give a file name").arg(option));
     }
     StatementOutputs outputs;
     outputs.user = options.value(QStringLiteral("user"), QStringLiteral("DEMO"));
@@ -65,17 +63,18 @@ StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
 QString databaseFolder(const BatchOptions& options) {
     if (options.has(QStringLiteral("odbc"))) {
         if (options.has(QStringLiteral("db")))
-            throw UsageError("--db and --odbc exclude each other");
+            throw badArguments(QStringLiteral("--db and --odbc exclude each other"));
         // The connection string logs the user in, as the host's own log-in does.
         if (options.has(QStringLiteral("user")))
-            throw UsageError("--user: with --odbc the connection string names the user");
+            throw badArguments(
+                QStringLiteral("--user: with --odbc the connection string names the user"));
         if (options.value(QStringLiteral("odbc")).trimmed().isEmpty())
-            throw UsageError("--odbc: empty connection string");
+            throw badArguments(QStringLiteral("--odbc: empty connection string"));
         return {};
     }
     const QString folder = options.required(QStringLiteral("db"));
     if (!QFileInfo(folder).isDir())
-        throw UsageError(QStringLiteral("--db: '%1' is not a folder").arg(folder).toStdString());
+        throw badArguments(QStringLiteral("--db: '%1' is not a folder").arg(folder));
     return folder;
 }
 

@@ -29,10 +29,10 @@ struct CompanySelection {
     bool allVisible = false;
 
     // "--companies 1,2,3": codes separated by commas, semicolons or blanks, read as the windows
-    // read a company list. A text that is not a code, or none at all, is a UsageError.
+    // read a company list. A text that is not a code, or none at all, is refused as bad arguments.
     static CompanySelection fromOptions(const BatchOptions& options);
     // With allVisible: the codes of the company list query's rows, as the company search lists
-    // them; a user who may see none is a UsageError.
+    // them; a user who may see none is refused as bad arguments.
     void takeVisible(db::Query& Q_Empresa);
 
     QJsonArray json() const;

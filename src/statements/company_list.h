@@ -26,7 +26,7 @@ std::vector<int> warehouseCodes(const QString& almoxarifados);
 // A run refused because the session's user may not see some of its companies.
 class CompanyRightsRefused : public Error {
 public:
-    using Error::Error;
+    explicit CompanyRightsRefused(const QString& message) : Error(message, Kind::BadInput) {}
 };
 
 // Before any query of a data run: every company must be one the session's user may see

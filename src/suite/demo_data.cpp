@@ -98,10 +98,6 @@ void writeSettings(const QString& path, const QString& folder, const QString& pa
     }
 }
 
-struct CloseHandle {
-    void operator()(sqlite3* db) const noexcept { db::sqlite::closeHandle(db); }
-};
-
 void exec(sqlite3* db, const QString& sql) {
     detail::execScript(db, sql);
 }
@@ -191,7 +187,7 @@ DemoSummary createDemoDatabase(const QString& folderIn, const DemoOptions& optio
     try {
         DemoSummary summary;
         {
-            std::unique_ptr<sqlite3, CloseHandle> db(openDatabase(folder));
+            const db::sqlite::Database db = openDatabase(folder);
             // Nothing to recover while the demo is written: a failure removes the files. The
             // journal the suite opens its files with is put back at the end.
             QStringList journals;

@@ -69,9 +69,9 @@ void TableWriter::bind(int index, const QByteArray& value) {
 void TableWriter::step() {
     if (sqlite3_step(statement_.get()) != SQLITE_DONE) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+        const int code = sqlite3_errcode(db_);
         sqlite3_reset(statement_.get());
-        throw DatabaseError(QStringLiteral("%1: %2").arg(QString::fromStdString(table_), message),
-                            sqlite3_errcode(db_));
+        throw DatabaseError(QString::fromStdString(table_), message, code);
     }
     sqlite3_reset(statement_.get());
     ++rows_;

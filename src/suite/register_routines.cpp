@@ -59,9 +59,8 @@ void destroyEntry(void* p) {
 }
 
 [[noreturn]] void refused(sqlite3* db, const char* what) {
-    throw DatabaseError(QStringLiteral("Não foi possível registrar %1: %2")
-                            .arg(QLatin1String(what), QString::fromUtf8(sqlite3_errmsg(db))),
-                        sqlite3_extended_errcode(db));
+    db::sqlite::throwError(
+        db, QStringLiteral("Não foi possível registrar %1").arg(QLatin1String(what)));
 }
 
 }  // namespace

@@ -11,31 +11,16 @@ namespace orvex::suite {
 
 namespace {
 
-// Replaces the views and triggers of the schema whose names match the pattern by the script's,
-// in the script's order.
-void recreateFromScript(sqlite3* db, const QString& schema, const QString& names) {
-    const QRegularExpression made(
-        QStringLiteral(
-            R"(CREATE\s+(?:VIEW\s+%1\.((?:%2)\w*)\b[^;]*;|TRIGGER\s+%1\.((?:%2)\w*)\b.*?\bEND;))")
-            .arg(QRegularExpression::escape(schema), names),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = made.globalMatch(schemaScript(schema)); it.hasNext();) {
-        const auto m = it.next();
-        const bool view = m.hasCaptured(1);
-        detail::execScript(db, QStringLiteral("DROP %1 IF EXISTS %2.%3; %4")
-                                   .arg(view ? QStringLiteral("VIEW") : QStringLiteral("TRIGGER"),
-                                        schema, m.captured(view ? 1 : 2), m.captured(0)));
-    }
-}
-
 // saldo_conta's running balance: the column, the view and triggers that keep it, and its values,
 // each day's credits - debits added to the days before it.
 void addRunningBalance(sqlite3* db) {
     detail::execScript(db, QStringLiteral("ALTER TABLE orvex_fin.saldo_conta"
                                           " ADD COLUMN saldo_acumulado REAL NOT NULL DEFAULT 0"));
-    recreateFromScript(db, QStringLiteral("orvex_fin"),
+    const QString schema = QStringLiteral("orvex_fin");
+    recreateFromScript(db, schema,
                        QStringLiteral("lancamento_saldo_conta|tr_lancamento_saldo_conta|"
-                                      "tr_movimento_bancario_saldo"));
+                                      "tr_movimento_bancario_saldo"),
+                       schemaScript(schema));
     detail::execScript(
         db, QStringLiteral("UPDATE orvex_fin.saldo_conta SET saldo_acumulado = r.acumulado"
                            " FROM (SELECT rowid AS id, sum(valor_credito - valor_debito) OVER"
@@ -46,31 +31,39 @@ void addRunningBalance(sqlite3* db) {
 
 }  // namespace
 
-bool hasColumn(sqlite3* db, const char* schema, const char* table, const char* column) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info(?1, ?2) WHERE name = ?3", -1, &raw,
-                           nullptr) != SQLITE_OK) {
-        sqlite3_finalize(raw);
-        return false;
+void recreateFromScript(sqlite3* db, const QString& schema, const QString& names,
+                        const QString& script) {
+    // Anchored at the statement's start, past blanks and comments: a name in a body or a comment
+    // makes nothing.
+    const QRegularExpression made(
+        QStringLiteral(R"(^(?:\s|--[^\n]*|/\*.*?\*/)*CREATE\s+(VIEW|TRIGGER)\s+%1\.((?:%2)\w*)\b)")
+            .arg(QRegularExpression::escape(schema), names),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    for (const QString& statement : detail::scriptStatements(script)) {
+        const QRegularExpressionMatch m = made.match(statement);
+        if (!m.hasMatch()) continue;
+        detail::execScript(db, QStringLiteral("DROP %1 IF EXISTS %2.%3; %4")
+                                   .arg(m.captured(1).toUpper(), schema, m.captured(2), statement));
     }
-    const detail::Statement stmt(raw);
-    sqlite3_bind_text(raw, 1, table, -1, SQLITE_STATIC);
-    sqlite3_bind_text(raw, 2, schema, -1, SQLITE_STATIC);
-    sqlite3_bind_text(raw, 3, column, -1, SQLITE_STATIC);
-    return sqlite3_step(raw) == SQLITE_ROW;
+}
+
+bool hasColumn(sqlite3* db, const char* schema, const char* table, const char* column) {
+    const detail::Statement stmt =
+        detail::prepare(db, "SELECT 1 FROM pragma_table_info(?1, ?2) WHERE name = ?3");
+    sqlite3_bind_text(stmt.get(), 1, table, -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt.get(), 2, schema, -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt.get(), 3, column, -1, SQLITE_STATIC);
+    return sqlite3_step(stmt.get()) == SQLITE_ROW;
 }
 
 bool hasTable(sqlite3* db, const char* schema, const char* table) {
-    const QByteArray sql =
-        QByteArray("SELECT 1 FROM ") + schema + ".sqlite_master WHERE type = 'table' AND name = ?1";
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &raw, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(raw);
-        return false;  // schema not attached
-    }
-    const detail::Statement stmt(raw);
-    sqlite3_bind_text(raw, 1, table, -1, SQLITE_STATIC);
-    return sqlite3_step(raw) == SQLITE_ROW;
+    // The list of every attached schema: one that is not attached has no rows, where naming its
+    // sqlite_master would fail.
+    const detail::Statement stmt = detail::prepare(
+        db, "SELECT 1 FROM pragma_table_list WHERE schema = ?1 AND name = ?2 AND type = 'table'");
+    sqlite3_bind_text(stmt.get(), 1, schema, -1, SQLITE_STATIC);
+    sqlite3_bind_text(stmt.get(), 2, table, -1, SQLITE_STATIC);
+    return sqlite3_step(stmt.get()) == SQLITE_ROW;
 }
 
 bool upgradeOnce(sqlite3* db, const std::function<bool()>& missing,

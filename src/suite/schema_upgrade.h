@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 struct sqlite3;
@@ -10,6 +12,12 @@ namespace orvex::suite {
 // attached. What an upgrade's missing() asks.
 bool hasTable(sqlite3* db, const char* schema, const char* table);
 bool hasColumn(sqlite3* db, const char* schema, const char* table, const char* column);
+
+// Replaces the views and triggers of the schema whose names begin with one of names ("a|b") by
+// their definitions in script, in the script's order; nothing else of the script runs. Errors:
+// orvex::DatabaseError.
+void recreateFromScript(sqlite3* db, const QString& schema, const QString& names,
+                        const QString& script);
 
 // Runs apply() when missing() says a database made before a schema change lacks what it adds,
 // in one transaction, or in the caller's when one is open; missing() is asked again under the

@@ -231,23 +231,17 @@ Session::~Session() {
 }
 
 void Session::finalizeStatements() {
-    for (sqlite3_stmt*& stmt : statements_) {
-        sqlite3_finalize(stmt);
-        stmt = nullptr;
-    }
+    for (db::sqlite::StatementPtr& stmt : statements_) stmt.reset();
 }
 
 void Session::connectGuard() {
-    // Naming the eponymous table in a statement connects it; the connection lasts until close.
-    sqlite3_stmt* probe = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT n FROM orvex_suite_session", -1, &probe, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_finalize(probe);
-    }
+    // Naming the eponymous table in a statement connects it; the connection lasts until close,
+    // so the statement itself goes at once.
+    prepare("SELECT n FROM orvex_suite_session");
 }
 
 sqlite3_stmt* Session::statement(Sql which) {
-    sqlite3_stmt*& stmt = statements_[static_cast<std::size_t>(which)];
+    db::sqlite::StatementPtr& stmt = statements_[static_cast<std::size_t>(which)];
     if (!stmt) {
         if (!guardConnected_) connectGuard();
         // Without the guard the connection could not close while the statement lives.
@@ -257,16 +251,13 @@ sqlite3_stmt* Session::statement(Sql which) {
             if (!stmt && older.which == which) stmt = prepare(older.sql);
         }
     }
-    return stmt;
+    return stmt.get();
 }
 
-sqlite3_stmt* Session::prepare(const char* sql) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return nullptr;
-    }
-    return stmt;
+db::sqlite::StatementPtr Session::prepare(const char* sql) {
+    sqlite3_stmt* raw = nullptr;  // stays null when SQLite refuses the statement
+    sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    return db::sqlite::StatementPtr(raw);
 }
 
 int registerSessionGuard(sqlite3* db, const SessionPtr& session) {

@@ -2,6 +2,8 @@
 
 #include "routine_memo.h"
 
+#include "db/sqlite_util.h"
+
 #include <QString>
 
 #include <array>
@@ -70,13 +72,14 @@ public:
 
 private:
     void connectGuard();
-    sqlite3_stmt* prepare(const char* sql);
+    // Null when SQLite refuses the statement.
+    db::sqlite::StatementPtr prepare(const char* sql);
 
     sqlite3* db_;
     QString user_;
     QString role_;
     std::int64_t company_ = 0;
-    std::array<sqlite3_stmt*, static_cast<std::size_t>(Sql::Count)> statements_{};
+    std::array<db::sqlite::StatementPtr, static_cast<std::size_t>(Sql::Count)> statements_;
     bool guardConnected_ = false;
     RoutineMemo memo_;
 };

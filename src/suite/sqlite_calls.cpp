@@ -16,10 +16,20 @@ void execScript(sqlite3* db, const QString& sql) {
     }
 }
 
-void bindText(sqlite3_stmt* stmt, int index, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(stmt, index, utf8.constData(), static_cast<int>(utf8.size()),
-                      SQLITE_TRANSIENT);
+QStringList scriptStatements(const QString& script) {
+    const QByteArray utf8 = script.toUtf8();
+    QStringList statements;
+    qsizetype start = 0;
+    for (qsizetype end = utf8.indexOf(';'); end >= 0; end = utf8.indexOf(';', end + 1)) {
+        const QByteArray candidate = utf8.mid(start, end + 1 - start);
+        if (!sqlite3_complete(candidate.constData())) continue;
+        const QString statement = QString::fromUtf8(candidate).trimmed();
+        if (statement != QLatin1String(";")) statements << statement;
+        start = end + 1;
+    }
+    const QString rest = QString::fromUtf8(utf8.mid(start)).trimmed();
+    if (!rest.isEmpty()) statements << rest;
+    return statements;
 }
 
 }  // namespace orvex::suite::detail

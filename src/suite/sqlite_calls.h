@@ -4,11 +4,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace orvex::suite::detail {
 
-// The database layer's statement owner and stepping, under the names the suite code uses.
+// The database layer's statement owner, binding and stepping, under the names the suite code
+// uses.
 using Statement = db::sqlite::StatementPtr;
+using db::sqlite::bindText;
 using db::sqlite::runToEnd;
 
 // Prepares one statement; throws orvex::DatabaseError with SQLite's message.
@@ -17,7 +20,9 @@ inline Statement prepare(sqlite3* db, const char* sql) {
 }
 // Runs every statement of a script; throws orvex::DatabaseError with SQLite's message.
 void execScript(sqlite3* db, const QString& sql);
-// Binds text (UTF-8, copied).
-void bindText(sqlite3_stmt* stmt, int index, const QString& text);
+// The statements of a script, each with its closing semicolon, cut where SQLite itself sees a
+// statement end: a semicolon inside a literal, a comment or a trigger's body (a CASE ... END;
+// included) cuts nothing. Text after the last semicolon counts as one more statement.
+QStringList scriptStatements(const QString& script);
 
 }  // namespace orvex::suite::detail

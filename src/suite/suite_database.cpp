@@ -12,8 +12,6 @@
 
 #include <sqlite3.h>
 
-#include <memory>
-
 namespace orvex::suite {
 
 namespace {
@@ -86,11 +84,11 @@ bool addStockBalances(sqlite3* db) {
         return upgradeOnce(db, missing,
                            [db] { detail::execScript(db, resourceScript(kStockBalances)); });
     } catch (const Error& e) {
-        throw Error(
-            QStringLiteral("O banco da suíte não tem os saldos de estoque e não foi possível "
-                           "criá-los a partir dos movimentos (%1). Abra-o uma vez com "
-                           "permissão de escrita ou recrie-o com demo-db --force.")
-                .arg(e.message()));
+        throw DatabaseError(
+            QStringLiteral("Não foi possível criar os saldos de estoque que faltam ao banco da "
+                           "suíte (abra-o uma vez com permissão de escrita ou recrie-o com "
+                           "demo-db --force)"),
+            e.message(), e.code());
     }
 }
 
@@ -124,56 +122,47 @@ void createDatabase(const QString& folder) {
     }
 
     sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        const QString message = QString::fromUtf8(raw ? sqlite3_errmsg(raw) : "out of memory");
-        sqlite3_close(raw);
-        throw DatabaseError(message);
-    }
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+    const int rc =
+        sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const db::sqlite::Database db(raw);
+    if (rc != SQLITE_OK) db::sqlite::throwError(db);
     for (const QString& schema : schemaNames()) {
-        db::sqlite::attachFile(db.get(), schema, dir.filePath(schema + QStringLiteral(".db")),
-                               true);
+        db::sqlite::attachFile(db, schema, dir.filePath(schema + QStringLiteral(".db")), true);
     }
     // One transaction for all files: a failure leaves empty files rather than half a schema.
-    detail::execScript(db.get(), QStringLiteral("BEGIN"));
+    detail::execScript(db, QStringLiteral("BEGIN"));
     try {
         for (const QString& schema : schemaNames()) {
-            detail::execScript(db.get(), schemaScript(schema));
+            detail::execScript(db, schemaScript(schema));
         }
-        detail::execScript(db.get(), QStringLiteral("COMMIT"));
+        detail::execScript(db, QStringLiteral("COMMIT"));
     } catch (...) {
-        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
 
-sqlite3* openDatabase(const QString& folder, const QString& userName) {
-    sqlite3* db = db::sqlite::openFolder(folder);
-    try {
-        // The statements seek all over the large files (titles, movements, items): reading pages
-        // through a memory map spares a read call and a copy per page. Best effort.
-        for (const QString& schema : schemaNames()) {
-            const QByteArray pragma =
-                QStringLiteral("PRAGMA %1.mmap_size = %2").arg(schema).arg(kMapBytes).toUtf8();
-            sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
-        }
-        addStockBalances(db);
-        // A read-only or busy database goes without: the bank balance routine sums the daily
-        // totals, the open value routines the settlements.
-        try {
-            addBankRunningBalance(db);
-        } catch (const Error&) {
-        }
-        try {
-            addOpenValueTotals(db);
-        } catch (const Error&) {
-        }
-        registerRoutines(db, userName);
-    } catch (...) {
-        db::sqlite::closeHandle(db);
-        throw;
+db::sqlite::Database openDatabase(const QString& folder, const QString& userName) {
+    db::sqlite::Database db = db::sqlite::openFolder(folder);
+    // The statements seek all over the large files (titles, movements, items): reading pages
+    // through a memory map spares a read call and a copy per page. Best effort.
+    for (const QString& schema : schemaNames()) {
+        const QByteArray pragma =
+            QStringLiteral("PRAGMA %1.mmap_size = %2").arg(schema).arg(kMapBytes).toUtf8();
+        sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
     }
+    addStockBalances(db);
+    // A read-only or busy database goes without: the bank balance routine sums the daily
+    // totals, the open value routines the settlements.
+    try {
+        addBankRunningBalance(db);
+    } catch (const Error&) {
+    }
+    try {
+        addOpenValueTotals(db);
+    } catch (const Error&) {
+    }
+    registerRoutines(db, userName);
     return db;
 }
 

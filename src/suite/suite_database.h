@@ -3,6 +3,8 @@
 #include "accounts.h"
 #include "routines.h"
 
+#include "db/sqlite_util.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -46,7 +48,7 @@ void dropOpenValueTotals(sqlite3* db);
 // suite routines registered for userName (may be empty); a database made before the stock
 // balances gets them (addStockBalances), and before the bank running balance or the titles'
 // settlement totals gets them when it can (addBankRunningBalance, addOpenValueTotals). The
-// caller owns the handle and closes it with db::sqlite::closeHandle.
-sqlite3* openDatabase(const QString& folder, const QString& userName = {});
+// handle is closed with its owner, on every path.
+db::sqlite::Database openDatabase(const QString& folder, const QString& userName = {});
 
 }  // namespace orvex::suite

@@ -29,7 +29,7 @@ QString scalarText(sqlite3* db, const char* sql) {
 // Expects openFolder to fail with a DatabaseError naming the path.
 void expectFolderError(const QString& folder, const QString& named) {
     try {
-        sqlite::closeHandle(sqlite::openFolder(folder));
+        sqlite::openFolder(folder);
         ADD_FAILURE() << "no error for " << folder.toStdString();
     } catch (const DatabaseError& e) {
         EXPECT_TRUE(e.message().contains(named)) << e.message().toStdString();
@@ -51,7 +51,7 @@ TEST(OpenFolder, AttachesTheSchemaFilesOnly) {
     other.write("not a database, not attached");
     other.close();
 
-    sqlite3* db = sqlite::openFolder(dir.path());
+    auto db = sqlite::openFolder(dir.path());
     EXPECT_EQ(scalarText(db, "SELECT c.nome || b.nome FROM orvex.config c, ORVEX_FIN.banco b"),
               "ab");
     EXPECT_EQ(scalarText(db,
@@ -64,13 +64,13 @@ TEST(OpenFolder, AttachesTheSchemaFilesOnly) {
         SQLITE_OK);
     // Nothing of the dialect: the connection is plain SQLite until a Connection takes it.
     EXPECT_EQ(scalarText(db, "SELECT upper('ação') || ('ABC' LIKE 'abc')"), "AçãO1");
-    sqlite::closeHandle(db);
+    db.close();
 
-    sqlite3* again = sqlite::openFolder(dir.path());
+    auto again = sqlite::openFolder(dir.path());
     EXPECT_EQ(scalarText(again, "SELECT count(*) FROM orvex_fin.banco"), "2");
     // The journal mode of the files is left as it was.
     EXPECT_EQ(scalarText(again, "PRAGMA orvex_fin.journal_mode"), "delete");
-    sqlite::closeHandle(again);
+    again.close();
 }
 
 TEST(OpenFolder, WaitsForAnotherSessionsLock) {
@@ -87,11 +87,11 @@ TEST(OpenFolder, WaitsForAnotherSessionsLock) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
     });
-    sqlite3* reader = sqlite::openFolder(dir.path());
+    auto reader = sqlite::openFolder(dir.path());
     // Without a busy timeout this fails at once with "database is locked".
     EXPECT_EQ(scalarText(reader, "SELECT count(*) FROM orvex.t"), "2");
     commit.join();
-    sqlite::closeHandle(reader);
+    reader.close();
     sqlite3_close(writer);
 }
 
@@ -120,6 +120,36 @@ TEST(OpenFolder, ErrorsNameThePathOrTheMissingFile) {
     corrupt.write(QByteArray(4096, 'x'));
     corrupt.close();
     expectFolderError(corruptDir.path(), corruptDir.filePath("orvex_mat.db"));
+}
+
+// The connection is opened before the files are read: one that fails half-way is closed all
+// the same, and its error keeps our context apart from what SQLite said.
+TEST(OpenFolder, AFileThatIsNotADatabaseClosesTheConnectionAndKeepsTheErrorsParts) {
+    QTemporaryDir dir;
+    test::completeSchemaFiles(dir.path());
+    sqlite::openFolder(dir.path()).close();  // SQLite's one-time set-up is done
+    const sqlite3_int64 closed = sqlite3_memory_used();
+    {
+        const sqlite::Database db = sqlite::openFolder(dir.path());
+        ASSERT_GT(sqlite3_memory_used(), closed) << "SQLite's memory count is what shows a leak";
+    }
+    EXPECT_EQ(sqlite3_memory_used(), closed);
+
+    QFile corrupt(dir.filePath("orvex_mat.db"));
+    ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    corrupt.write(QByteArray(4096, 'x'));
+    corrupt.close();
+    try {
+        sqlite::openFolder(dir.path());
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.context(), QStringLiteral("Não foi possível abrir o banco de dados %1")
+                                   .arg(dir.filePath("orvex_mat.db")));
+        EXPECT_EQ(e.databaseText(), QStringLiteral("file is not a database"));
+        EXPECT_EQ(e.code(), SQLITE_NOTADB);
+        EXPECT_EQ(e.message(), e.context() + QStringLiteral(": file is not a database"));
+    }
+    EXPECT_EQ(sqlite3_memory_used(), closed);
 }
 
 TEST(AttachFile, NeverCreatesAMissingFileUnlessAsked) {

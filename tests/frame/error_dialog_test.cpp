@@ -43,9 +43,10 @@ protected:
         AdoptedSession::TearDown();
     }
 
-    // Runs Translate, answering each modal window it shows: the error dialog with its OK button,
-    // the inconsistency window with Esc.
-    std::vector<Shown> translate(const QString& message) {
+    // Runs Translate on a message or a thrown error, answering each modal window it shows: the
+    // error dialog with its OK button, the inconsistency window with Esc.
+    template <class E>
+    std::vector<Shown> translate(const E& message) {
         std::vector<Shown> shown;
         ModalWatch watch([&](QWidget* w) {
             if (w == &dialog) {
@@ -120,6 +121,32 @@ TEST_F(ErrorDialog, ShowsTheSuitesMessageAndKeepsTheTechnicalOne) {
         EXPECT_EQ(shown[0].text, QString::fromUtf8(c.shown)) << c.technical;
         EXPECT_EQ(dialog.sMensagemTecnica, QString::fromUtf8(c.technical));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+}
+
+// A database error as the hook receives it: the suite's routine reads what the database said,
+// not our context around it (a path may hold any words); where it knows no better, the user
+// reads the whole message. The technical message is always the whole one.
+TEST_F(ErrorDialog, TheSuitesRoutineReadsTheDatabasesOwnText) {
+    const struct {
+        DatabaseError error;
+        const char* shown;
+    } cases[] = {
+        {DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados /dados/orvex.db"),
+                       QStringLiteral("database is locked"), 5),
+         "O registro está em uso por outro usuário. Tente novamente."},
+        {DatabaseError(QStringLiteral("Não foi possível carregar a extensão /opt/invalid date.so"),
+                       QStringLiteral("cannot open shared object file"), 1),
+         "Não foi possível carregar a extensão /opt/invalid date.so: cannot open shared object "
+         "file"},
+        {DatabaseError(QStringLiteral("ORA-01476: divisor is equal to zero"), 1476),
+         "Divisão por zero no cálculo."},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Shown> shown = translate(std::make_exception_ptr(c.error));
+        ASSERT_EQ(shown.size(), 1u) << c.error.message().toStdString();
+        EXPECT_EQ(shown[0].text, QString::fromUtf8(c.shown));
+        EXPECT_EQ(dialog.sMensagemTecnica, c.error.message());
     }
 }
 

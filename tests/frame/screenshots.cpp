@@ -71,7 +71,7 @@ bool inconsistencyWindow(const QDir& dir, int count) {
     QTemporaryDir folder;
     const QString db = folder.path() + QStringLiteral("/db");
     orvex::suite::createDatabase(db);
-    sqlite3* handle = orvex::suite::openDatabase(db, QStringLiteral("DEMO"));
+    auto handle = orvex::suite::openDatabase(db, QStringLiteral("DEMO"));
     const QByteArray insert =
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
         QByteArray::number(count) +
@@ -84,7 +84,7 @@ bool inconsistencyWindow(const QDir& dir, int count) {
     if (sqlite3_exec(handle, insert.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::fprintf(stderr, "%s\n", error);
         sqlite3_free(error);
-        orvex::db::sqlite::closeHandle(handle);
+        handle.close();
         return false;
     }
     bool saved = false;
@@ -95,7 +95,7 @@ bool inconsistencyWindow(const QDir& dir, int count) {
             createForm<TF_ProcessarContabilizacaoInconsistencia>());
         saved = save(*window, dir, QStringLiteral("frame_inconsistency_window_%1_rows").arg(count));
     }
-    orvex::db::sqlite::closeHandle(handle);
+    handle.close();
     return saved;
 }
 

@@ -53,7 +53,7 @@ SuiteDatabase::SuiteDatabase() {
 }
 
 SuiteDatabase::~SuiteDatabase() {
-    db::sqlite::closeHandle(db_);
+    db_.close();
 }
 
 void SuiteDatabase::exec(const QString& sql, const std::vector<QVariant>& params) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/sqlite_util.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -34,7 +36,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    sqlite3* db_ = nullptr;
+    db::sqlite::Database db_;
 };
 
 // The bytes of a small BMP file of the given size.

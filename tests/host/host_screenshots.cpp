@@ -27,14 +27,14 @@ bool orvex::test::saveScreenshots(const QDir& out) {
         QTemporaryDir dir;
         const QString folder = dir.path() + QStringLiteral("/db");
         suite::createDatabase(folder);
-        sqlite3* db = suite::openDatabase(folder);
+        auto db = suite::openDatabase(folder);
         suite::setUserPassword(db, QStringLiteral("DEMO"), QStringLiteral("demo-screenshot"));
         suite::grantCompany(db, QStringLiteral("DEMO"), 1);
         sqlite3_exec(db,
                      "insert into orvex_fis.empresa (codigo_empresa, razao_social) values "
                      "(1, 'Tecelagem Aurora Ltda')",
                      nullptr, nullptr, nullptr);
-        db::sqlite::closeHandle(db);
+        db.close();
         QFile settings(host::HostSession::settingsPath(folder));
         if (!settings.open(QIODevice::WriteOnly)) return false;
         settings.write("[Database]\nUserName=DEMO\nPassword=demo-screenshot\nDefaultCompany=1\n");

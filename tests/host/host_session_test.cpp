@@ -30,14 +30,14 @@ protected:
     void SetUp() override {
         folder = dir.path() + QStringLiteral("/db");
         suite::createDatabase(folder);
-        sqlite3* db = suite::openDatabase(folder);
+        auto db = suite::openDatabase(folder);
         suite::setUserPassword(db, QStringLiteral("ANA"), QStringLiteral("ana-senha-1"));
         suite::setRolePassword(db, QStringLiteral("ORVEX_USER"), QStringLiteral("papel-2"));
         sqlite3_exec(db,
                      "insert into orvex_fis.empresa (codigo_empresa, razao_social) values "
                      "(1, 'Alfa'), (4, 'Delta')",
                      nullptr, nullptr, nullptr);
-        db::sqlite::closeHandle(db);
+        db.close();
     }
     void writeSettings(const QString& password, const QString& company = QStringLiteral("4")) {
         QFile file(HostSession::settingsPath(folder));

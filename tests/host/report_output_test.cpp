@@ -66,8 +66,9 @@ TEST(CompanySelection, ReadsTheCodesOfCompaniesOrRefusesInItsOwnWords) {
         try {
             select(QString::fromLatin1(r.value));
             ADD_FAILURE() << r.value;
-        } catch (const UsageError& e) {
-            EXPECT_STREQ(e.what(), r.message);
+        } catch (const Error& e) {
+            EXPECT_EQ(e.kind(), Error::Kind::BadInput) << r.value;
+            EXPECT_EQ(e.message().toStdString(), r.message);
         }
     }
 }
@@ -108,10 +109,10 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         suite::createDatabase(dir_.filePath("db"));
         // The tool's default user, who may see company 1.
-        sqlite3* db = suite::openDatabase(dir_.filePath("db"));
+        auto db = suite::openDatabase(dir_.filePath("db"));
         suite::setUserPassword(db, QStringLiteral("DEMO"), QStringLiteral("demo123"));
         suite::grantCompany(db, QStringLiteral("DEMO"), 1);
-        sqlite3_close_v2(db);
+        db.close();
     }
 
     // stdoutFile: where the tool's standard output goes instead of a pipe.
@@ -183,6 +184,38 @@ TEST_F(BatchCommands, UnknownUserAndCompaniesWithoutRightsAreRefused) {
         EXPECT_TRUE(QString::fromUtf8(err).contains("Sem permissão para a(s) empresa(s): 7, 3"))
             << err.constData();
         EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
+// The exit code follows the error's kind, and stderr carries the one message: the tool's own
+// argument messages in English with no conversion text in them, the statement's refusal and the
+// database's failure (our context, then what SQLite said) as they are.
+TEST_F(BatchCommands, ExitCodesAndMessagesFollowTheError) {
+    const QString broken = dir_.filePath("broken");
+    suite::createDatabase(broken);
+    {
+        QFile file(broken + "/orvex_ven.db");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const QStringList balanco{"balanco", "--date", "31/12/2025", "--db"};
+    const struct {
+        QStringList args;
+        int code;
+        QString err;
+    } cases[] = {
+        {balanco + QStringList{dir_.filePath("db"), "--companies", "1,x"}, 2,
+         "orvex-report: --companies: 'x' is not a company code\n"},
+        {balanco + QStringList{dir_.filePath("db"), "--companies", "1,2"}, 2,
+         "orvex-report: Sem permissão para a(s) empresa(s): 2\n"},
+        {balanco + QStringList{broken, "--companies", "1"}, 1,
+         "orvex-report: Não foi possível abrir o banco de dados " + broken +
+             "/orvex_ven.db: file is not a database\n"},
+    };
+    for (const auto& c : cases) {
+        QByteArray err;
+        EXPECT_EQ(run(c.args, nullptr, &err), c.code) << c.args.join(' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(err), c.err);
     }
 }
 

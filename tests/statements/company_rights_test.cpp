@@ -100,7 +100,7 @@ TEST_F(BalanceSheetRights, LongListsAreCheckedWhole) {
 // A user name that is no user at all may see nothing.
 TEST_F(BalanceSheetRights, AnUnknownUserMaySeeNoCompany) {
     connection_.release();
-    db::sqlite::closeHandle(handle_);
+    handle_.close();
     handle_ = suite::openDatabase(dir_.path(), QStringLiteral("NINGUEM"));
     connection_.adopt(handle_);
     try {

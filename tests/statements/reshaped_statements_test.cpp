@@ -141,7 +141,7 @@ protected:
     void TearDown() override {
         connection_.closeDataSets();
         connection_.release();
-        db::sqlite::closeHandle(handle_);
+        handle_.close();
     }
 
     static QStringList companies(db::Query& Q_Empresa) {
@@ -153,7 +153,7 @@ protected:
     }
 
     static QTemporaryDir* dir_;
-    sqlite3* handle_ = nullptr;
+    db::sqlite::Database handle_;
     db::Connection connection_{QStringLiteral("Data_Base")};
 };
 

@@ -67,7 +67,7 @@ protected:
     void TearDown() override {
         connection_.closeDataSets();
         connection_.release();
-        db::sqlite::closeHandle(handle_);
+        handle_.close();
     }
 
     void exec(const QString& sql) {
@@ -111,7 +111,7 @@ protected:
 
     QTemporaryDir dir_;
     bool odbc_ = false;
-    sqlite3* handle_ = nullptr;
+    db::sqlite::Database handle_;
     db::Connection connection_{QStringLiteral("Data_Base")};
 };
 

@@ -26,10 +26,7 @@ namespace {
 
 using demo::dayOf;
 
-struct CloseHandle {
-    void operator()(sqlite3* db) const noexcept { db::sqlite::closeHandle(db); }
-};
-using Handle = std::unique_ptr<sqlite3, CloseHandle>;
+using Handle = db::sqlite::Database;
 
 double number(sqlite3* db, const QString& sql) {
     sqlite3_stmt* stmt = nullptr;
@@ -98,7 +95,7 @@ protected:
         db_ = openDatabase(folder_);
     }
     static void TearDownTestSuite() {
-        db::sqlite::closeHandle(db_);
+        db_.close();
         delete summary_;
         delete dir_;
     }
@@ -107,7 +104,7 @@ protected:
     static inline QTemporaryDir* dir_ = nullptr;
     static inline QString folder_;
     static inline DemoSummary* summary_ = nullptr;
-    static inline sqlite3* db_ = nullptr;
+    static inline db::sqlite::Database db_;
 };
 
 TEST(DemoCalendar, DaysAndBusinessDays) {

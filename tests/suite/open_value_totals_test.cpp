@@ -242,7 +242,7 @@ TEST_P(OpenValueTotals, AreAddedToADatabaseMadeWithoutThem) {
         {1, 45009, 1000}, {1, 45015, 650}, {1, 45030, 450}, {2, 45040, 300}, {3, 45040, 250}};
     expectOpen(db_, before, "made without the totals");
 
-    sqlite3* reopened = openDatabase(folder(), QStringLiteral("ana"));
+    auto reopened = openDatabase(folder(), QStringLiteral("ana"));
     expectStored({{1, 500, 50, 45020}, {2, 100, 0, 45012}, {3, 0, 0, std::nullopt}}, "the upgrade");
     expectOpen(reopened, before, "the upgrade");
     expectOpen(db_, before, "the upgrade, on the connection opened before it");
@@ -250,7 +250,7 @@ TEST_P(OpenValueTotals, AreAddedToADatabaseMadeWithoutThem) {
         " (2, 2, 45030, 25)");
     expectStored({{2, 100, 25, 45030}}, "a write-off after the upgrade");
     expectOpen(reopened, {{2, 45029, 300}, {2, 45040, 275}}, "a write-off after the upgrade");
-    db::sqlite::closeHandle(reopened);
+    reopened.close();
     EXPECT_FALSE(addOpenValueTotals(db_));
 }
 

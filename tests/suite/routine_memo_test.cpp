@@ -97,11 +97,11 @@ TEST_F(RoutineMemo, WritesWhileAStatementRunsAreSeenByTheNextOne) {
     // Another connection's commit, seen once the running statement is done.
     ASSERT_EQ(sqlite3_step(running), SQLITE_ROW);
     EXPECT_EQ(sqlite3_step(running), SQLITE_DONE);
-    sqlite3* other = openDatabase(folder(), QStringLiteral("ana"));
+    auto other = openDatabase(folder(), QStringLiteral("ana"));
     exec(other,
          "INSERT INTO orvex_fin.recebimento_titulo (id_recebimento_titulo,"
          " sequencial_titulo_receber, data, valor_bruto) VALUES (3, 1, 45700, 100)");
-    db::sqlite::closeHandle(other);
+    other.close();
     EXPECT_DOUBLE_EQ(number(sql.constData()), 400);
     sqlite3_finalize(running);
 }

@@ -110,7 +110,7 @@ TEST_F(RunningBalance, IsAddedToADatabaseMadeWithoutIt) {
     EXPECT_DOUBLE_EQ(previousBalance(5, 45010), 977.35);
 
     // Opening the database adds it; the triggers keep it from then on.
-    sqlite3* reopened = openDatabase(folder(), QStringLiteral("ana"));
+    auto reopened = openDatabase(folder(), QStringLiteral("ana"));
     EXPECT_EQ(mismatches(), 0);
     EXPECT_DOUBLE_EQ(number("SELECT saldo_acumulado FROM orvex_fin.saldo_conta"
                             " WHERE sequencial_conta_corrente = 5 AND data = 45005"),
@@ -120,8 +120,45 @@ TEST_F(RunningBalance, IsAddedToADatabaseMadeWithoutIt) {
     EXPECT_DOUBLE_EQ(number(reopened, "SELECT orvex_fin__saldo_anterior(5, 45010)"), 974.7);
     EXPECT_DOUBLE_EQ(number(reopened, "SELECT orvex_fin__saldo_anterior(6, 45001)"), 40);
     EXPECT_DOUBLE_EQ(previousBalance(5, 45010), 974.7);
-    db::sqlite::closeHandle(reopened);
+    reopened.close();
     EXPECT_FALSE(addBankRunningBalance(db_));
+}
+
+// The views and triggers an upgrade makes again are cut from the script where SQLite ends a
+// statement: a CASE ... END; closing a statement inside a trigger's body does not end the
+// trigger, nor does a semicolon in a literal or a comment end a view.
+TEST_F(RunningBalance, RecreatedTriggersKeepTheirWholeBody) {
+    exec(
+        "CREATE TABLE orvex_fin.teste_caso (id INTEGER PRIMARY KEY, valor REAL, sinal INTEGER,"
+        " marcado INTEGER DEFAULT 0)");
+    const QString script = QStringLiteral(
+        "CREATE TABLE orvex_fin.fora_do_teste (x);\n"
+        "-- the old version is replaced\n"
+        "CREATE TRIGGER orvex_fin.tr_teste_caso AFTER INSERT ON teste_caso BEGIN\n"
+        "  UPDATE teste_caso SET sinal = CASE WHEN new.valor < 0 THEN -1 ELSE 1 END\n"
+        "   WHERE id = new.id AND 1 = CASE WHEN new.valor IS NULL THEN 0 ELSE 1 END;\n"
+        "  UPDATE teste_caso SET marcado = 1 WHERE id = new.id;\n"
+        "END;\n"
+        "/* a view; */ CREATE VIEW orvex_fin.teste_caso_texto AS\n"
+        "  SELECT id, 'a;b' AS texto FROM teste_caso;\n"
+        "CREATE VIEW orvex_fin.outra_visao AS SELECT 1;\n");
+    exec(
+        "CREATE TRIGGER orvex_fin.tr_teste_caso AFTER INSERT ON teste_caso BEGIN"
+        " UPDATE teste_caso SET sinal = 0 WHERE id = new.id; END");
+
+    recreateFromScript(db_, QStringLiteral("orvex_fin"), QStringLiteral("tr_teste|teste_caso"),
+                       script);
+
+    exec("INSERT INTO orvex_fin.teste_caso (id, valor) VALUES (1, -5), (2, 3)");
+    EXPECT_EQ(text("SELECT group_concat(linha, ' ') FROM (SELECT id || ':' || sinal || ':' ||"
+                   " marcado AS linha FROM orvex_fin.teste_caso ORDER BY id)"),
+              QStringLiteral("1:-1:1 2:1:1"));
+    EXPECT_EQ(text("SELECT texto FROM orvex_fin.teste_caso_texto WHERE id = 2"),
+              QStringLiteral("a;b"));
+    // Only the names asked for.
+    EXPECT_EQ(number("SELECT count(*) FROM orvex_fin.sqlite_master"
+                     " WHERE name IN ('fora_do_teste', 'outra_visao')"),
+              0);
 }
 
 }  // namespace orvex::suite::test

@@ -88,14 +88,14 @@ TEST_F(SessionRoutines, CompanyContextRefusesAnUnknownCompany) {
 }
 
 TEST_F(SessionRoutines, EachConnectionKeepsItsOwnCompanyAndUser) {
-    sqlite3* other = openDatabase(folder(), QStringLiteral("bruno"));
+    auto other = openDatabase(folder(), QStringLiteral("bruno"));
     exec("SELECT orvex__pkg_orvex__set_empresa(1)");
     exec(other, "SELECT orvex__pkg_orvex__set_empresa(7)");
     EXPECT_EQ(number("SELECT orvex__pkg_orvex__get_empresa()"), 1);
     EXPECT_EQ(number(other, "SELECT orvex__pkg_orvex__get_empresa()"), 7);
     EXPECT_EQ(text(other, "SELECT ora_user()"), QStringLiteral("BRUNO"));
     EXPECT_EQ(text("SELECT ora_user()"), QStringLiteral("ANA"));
-    db::sqlite::closeHandle(other);
+    other.close();
 }
 
 TEST_F(SessionRoutines, CompanyPermissionFollowsTheGrantsOfTheSessionUser) {
@@ -138,7 +138,7 @@ TEST_F(SessionRoutines, OracleSessionStatementsRunThroughTheDialect) {
 // The statements are finalized when the connection closes: a plain sqlite3_close succeeds
 // after every kind of routine ran, also after registering the routines a second time.
 TEST_F(SessionRoutines, ConnectionClosesAfterTheRoutinesRan) {
-    sqlite3* db = openDatabase(folder(), QStringLiteral("ana"));
+    auto db = openDatabase(folder(), QStringLiteral("ana"));
     exec(db,
          "SELECT orvex__pkg_orvex__set_empresa(1), orvex__permissao_empresa(1),"
          " orvex_fin__saldo_anterior(1, 45000), orvex__pkg_erro__mensagem_erro('x')");
@@ -147,7 +147,7 @@ TEST_F(SessionRoutines, ConnectionClosesAfterTheRoutinesRan) {
          "45000)");
     registerRoutines(db, QStringLiteral("ana"));
     exec(db, "SELECT orvex_fin__valor_indice(1, 45000)");
-    EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_close(db.release()), SQLITE_OK);
 }
 
 }  // namespace orvex::suite::test

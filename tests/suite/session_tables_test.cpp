@@ -17,7 +17,7 @@ using SessionTables = SuiteDatabase;
 // hand-off rows and inconsistencies are each session's own, and one session's clean-up leaves
 // the other's rows alone.
 TEST_F(SessionTables, EachConnectionSeesOnlyItsOwnRows) {
-    sqlite3* other = openDatabase(folder(), QStringLiteral("BIA"));
+    auto other = openDatabase(folder(), QStringLiteral("BIA"));
     db::Connection first(QStringLiteral("Primeira"));
     first.adopt(db_);
     db::Connection second(QStringLiteral("Segunda"));
@@ -71,7 +71,7 @@ TEST_F(SessionTables, EachConnectionSeesOnlyItsOwnRows) {
 
     first.release();
     second.release();
-    sqlite3_close_v2(other);
+    other.close();
 }
 
 // The session tables are no tables of the files: a statement run writes nothing to them, and a

@@ -95,7 +95,7 @@ TEST_F(CreateDatabase, OpeningADatabaseWithoutStockBalancesBuildsThem) {
         " DROP TABLE orvex_mat.saldo_estoque_empresa;"
         " DROP TABLE orvex_mat.saldo_estoque_almoxarifado;"
         " DROP TABLE orvex_mat.custo_entrada_acumulado");
-    db::sqlite::closeHandle(db_);
+    db_.close();
     db_ = openDatabase(folder(), QStringLiteral("ana"));
 
     const char* quantity =
@@ -112,6 +112,28 @@ TEST_F(CreateDatabase, OpeningADatabaseWithoutStockBalancesBuildsThem) {
         " (1, 3, 100, 45001, 'E', 1, 5, 45)");
     EXPECT_EQ(number(quantity), 9);
     EXPECT_EQ(number("SELECT orvex_mat__custo_medio(100, 45003, 1)"), 625.0 / 65);
+}
+
+// An upgrade that fails on opening says what it was doing and what SQLite said, apart, and
+// leaves no connection open.
+TEST_F(CreateDatabase, AFailedUpgradeOnOpeningKeepsTheErrorsPartsAndClosesTheConnection) {
+    // The balances' other tables stay in the way of the script that would make them again.
+    exec("DROP TABLE orvex_mat.saldo_estoque_empresa");
+    db_.close();
+    const sqlite3_int64 closed = sqlite3_memory_used();
+    try {
+        openDatabase(folder(), QStringLiteral("ana"));
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(
+            e.context().startsWith(QStringLiteral("Não foi possível criar os saldos de estoque")))
+            << e.context().toStdString();
+        EXPECT_EQ(e.databaseText(),
+                  QStringLiteral("table saldo_estoque_almoxarifado already exists"));
+        EXPECT_EQ(e.code(), SQLITE_ERROR);
+        EXPECT_EQ(e.message(), e.context() + QStringLiteral(": ") + e.databaseText());
+    }
+    EXPECT_EQ(sqlite3_memory_used(), closed);
 }
 
 }  // namespace orvex::suite::test

@@ -14,7 +14,7 @@ void SuiteDatabase::SetUp() {
 }
 
 void SuiteDatabase::TearDown() {
-    db::sqlite::closeHandle(db_);
+    db_.close();
 }
 
 void SuiteDatabase::exec(sqlite3* db, const char* sql) {

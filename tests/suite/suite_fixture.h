@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/sqlite_util.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -31,7 +33,7 @@ protected:
     static QString error(sqlite3* db, const char* sql);
 
     QTemporaryDir dir_;
-    sqlite3* db_ = nullptr;
+    db::sqlite::Database db_;
 };
 
 // Days since 1899-12-30 of a calendar date.

@@ -80,7 +80,8 @@ QString previewStatus(QWidget* preview) {
     auto* status = preview->findChild<QLabel*>(QStringLiteral("L_Status"));
     if (!status) return {};
     // A timeout shows as the status text the caller then checks.
-    (void)QTest::qWaitFor([&] { return status->text().startsWith(QStringLiteral("Página")); }, 10000);
+    (void)QTest::qWaitFor([&] { return status->text().startsWith(QStringLiteral("Página")); },
+                          10000);
     return status->text();
 }
 
@@ -154,7 +155,7 @@ protected:
             libExit();
             dlclose(library);
         }
-        orvex::db::sqlite::closeHandle(handle);
+        handle.close();
         qunsetenv("ORVEX_REPORTS_CONFIG");
     }
 
@@ -197,7 +198,7 @@ protected:
     }
 
     QTemporaryDir config;
-    sqlite3* handle = nullptr;
+    orvex::db::sqlite::Database handle;
     void* library = nullptr;
     DBSyncFn dbSync = nullptr;
     StatementFn demonstrativo = nullptr;

@@ -47,7 +47,7 @@ bool orvex::test::saveScreenshots(const QDir& folder) {
     // A small suite database behind "Data_Base", so the windows open their company list.
     QTemporaryDir dir;
     suite::createDatabase(dir.path());
-    sqlite3* handle = suite::openDatabase(dir.path(), QStringLiteral("DEMO"));
+    auto handle = suite::openDatabase(dir.path(), QStringLiteral("DEMO"));
     sqlite3_exec(handle,
                  "insert into orvex_fis.empresa (codigo_empresa, razao_social) values "
                  "(1, 'Tecelagem Aurora Ltda'), (2, 'Aurora Comercial SA')",
@@ -93,6 +93,6 @@ bool orvex::test::saveScreenshots(const QDir& folder) {
         connection.closeDataSets();
         connection.release();
     }
-    db::sqlite::closeHandle(handle);
+    handle.close();
     return ok;
 }

@@ -44,6 +44,8 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent)
     Bevel_Panel = strip_.line();
     Panel_Separator_1 = strip_.leading();
     Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
+    // Filled, it shows as a faint line before the first button.
+    Panel_Separator_1->setAutoFillBackground(true);
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));

@@ -77,8 +77,7 @@ ToolbarStrip::ToolbarStrip(QWidget* window, const StripLook& look)
     top_->setFixedHeight(look.top);
 
     toolBar_->setObjectName(QStringLiteral("ToolBar1"));
-    // The row sits at the top of the toolbar; the gap below it is the toolbar's too.
-    toolBar_->setFixedHeight(look.row + look.gap);
+    toolBar_->setFixedHeight(look.row);
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -89,7 +88,7 @@ ToolbarStrip::ToolbarStrip(QWidget* window, const StripLook& look)
                                                         "padding: 0px; }"));
     leading_->setObjectName(QStringLiteral("leading"));
     leading_->setFixedSize(look.left, look.row);
-    toolBar_->addWidget(leading_);
+    addWidget(leading_);
 
     line_->setObjectName(QStringLiteral("Bevel_Panel"));
     line_->setFixedHeight(look.line);
@@ -108,24 +107,25 @@ ToolbarStrip::ToolbarStrip(QWidget* window, const StripLook& look)
     layout->setSpacing(0);
     layout->addWidget(top_);
     layout->addWidget(toolBar_);
+    layout->addSpacing(look.gap);
     layout->addWidget(line_);
 }
 
 QToolButton* ToolbarStrip::addButton(const QString& objectName, QSize size) {
     QToolButton* button = makeToolbarButton(toolBar_, objectName, size);
-    toolBar_->addWidget(button);
+    addWidget(button);
     return button;
 }
 
 QToolButton* ToolbarStrip::addFittedButton(const QString& objectName, QSize minimum) {
     QToolButton* button = makeFittedToolbarButton(toolBar_, objectName, minimum);
-    toolBar_->addWidget(button);
+    addWidget(button);
     return button;
 }
 
 QFrame* ToolbarStrip::addDivider(const QString& objectName, int height) {
     QFrame* divider = makeDivider(objectName, height);
-    toolBar_->addWidget(divider);
+    addWidget(divider);
     return divider;
 }
 
@@ -137,7 +137,11 @@ QFrame* ToolbarStrip::makeDivider(const QString& objectName, int height) const {
 }
 
 QAction* ToolbarStrip::addWidget(QWidget* widget) {
-    return toolBar_->addWidget(widget);
+    QAction* action = toolBar_->addWidget(widget);
+    // An item shorter than the row sits in its middle; the others fill the row's height.
+    if (widget->maximumHeight() < look_.row)
+        toolBar_->layout()->setAlignment(widget, Qt::AlignVCenter);
+    return action;
 }
 
 void ToolbarStrip::setItemVisible(QToolBar* toolBar, QWidget* item, bool visible) {

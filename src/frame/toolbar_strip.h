@@ -47,7 +47,8 @@ public:
     QWidget* leading() const { return leading_; }
     QFrame* line() const { return line_; }
 
-    // Items are appended to the row in the order they are added.
+    // Items are appended to the row in the order they are added; one shorter than the row sits
+    // in its middle.
     QToolButton* addButton(const QString& objectName, QSize size);
     // A button as wide as its caption needs, at least `minimum`.
     QToolButton* addFittedButton(const QString& objectName, QSize minimum);

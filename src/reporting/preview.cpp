@@ -230,6 +230,8 @@ void TF_Preview::setup() {
     group3->addWidget(AdrockComboBox1);
 
     Panel4->setObjectName(QStringLiteral("Panel4"));
+    // As wide as its groups: the room left over stays at the end of the toolbar.
+    Panel4->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* groups = new QHBoxLayout(Panel4);
     groups->setContentsMargins(4, 0, 4, 0);
     groups->setSpacing(6);

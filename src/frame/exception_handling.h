@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <exception>
 #include <functional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -45,17 +47,39 @@ void runGuarded(F&& f) noexcept {
     }
 }
 
-// Wraps a slot so that no exception reaches Qt's event loop. A handler that takes none of the
-// signal's arguments (a click handler on QAbstractButton::clicked(bool)) is called without them.
+namespace detail {
+
+// True when f takes the first N of the arguments held in Args (a tuple of references).
+template <class F, class Args, std::size_t... I>
+constexpr bool takesLeading(std::index_sequence<I...>) {
+    return std::is_invocable_v<const F&, std::tuple_element_t<I, Args>...>;
+}
+
+// Calls f with the longest leading run of the arguments it takes.
+template <std::size_t N, class F, class Args>
+void callWithLeading(const F& f, Args&& args) {
+    if constexpr (takesLeading<F, std::remove_reference_t<Args>>(std::make_index_sequence<N>{})) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            f(std::get<I>(std::move(args))...);
+        }(std::make_index_sequence<N>{});
+    } else if constexpr (N > 0) {
+        callWithLeading<N - 1>(f, std::forward<Args>(args));
+    } else {
+        static_assert(N > 0, "the handler takes none of the leading arguments of the signal");
+    }
+}
+
+}  // namespace detail
+
+// Wraps a slot so that no exception reaches Qt's event loop: the one way a window connects its
+// handlers. The handler gets as many of the signal's leading arguments as it takes, so a click
+// handler without arguments connects to QAbstractButton::clicked(bool).
 template <class F>
 auto guarded(F f) {
     return [f = std::move(f)](auto&&... args) {
         runGuarded([&] {
-            if constexpr (std::is_invocable_v<const F&, decltype(args)...>) {
-                f(std::forward<decltype(args)>(args)...);
-            } else {
-                f();
-            }
+            detail::callWithLeading<sizeof...(args)>(
+                f, std::forward_as_tuple(std::forward<decltype(args)>(args)...));
         });
     };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/toolbar_strip.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -22,7 +24,7 @@ QString windowFontFamily();
 // Creation, show and destruction run as overridable steps, so that a descendant's step runs on the
 // complete window and begins by calling its base's:
 // - FormCreate() runs right after construction, through createForm();
-// - FormShow() runs each time the window is about to be shown;
+// - FormShow() runs each time the program shows the window (frame/show_step.h);
 // - FormDestroy() runs before the window is destroyed by release() (deferred, as a close with
 //   Qt::WA_DeleteOnClose also does) or by destroyForm(); a plain `delete` skips it.
 class TF_Global_Form5 : public QDialog {
@@ -61,10 +63,10 @@ protected:
     virtual void retranslateUi();
 
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    ToolbarStrip strip_;
     QWidget* client_ = nullptr;
     bool destroyed_ = false;
 };

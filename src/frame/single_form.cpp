@@ -1,8 +1,8 @@
 #include "frame/single_form.h"
 
-#include "frame/enter_navigation.h"
 #include "frame/exception_handling.h"
 #include "frame/tr.h"
+#include "frame/window_keys.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,17 +31,12 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
     Sair1 = PopupMenu3->addAction(QString());
     Sair1->setObjectName(QStringLiteral("Sair1"));
-    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
-    // The window holds the action too, so that its shortcut works from any control, before the
-    // control sees the key.
-    Sair1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Sair1);
     connect(Sair1, &QAction::triggered, this, guarded([this] { Sair1Click(); }));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu3->popup(mapToGlobal(pos)); });
 
-    EnterNavigation::install(this);
+    setWindowKeys(this, WindowKeys::Fields, B_Sair, Sair1);
     TF_Single_Form5::retranslateUi();
 }
 

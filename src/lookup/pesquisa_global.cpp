@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "frame/exception_handling.h"
+#include "frame/wait_cursor.h"
 #include "frame/marker_lines.h"
 #include "frame/message_box.h"
 #include "lookup/lookup_tr.h"
@@ -70,9 +71,9 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : SearchWindow(parent) {
     keys.attach(Panel1, PopupMenu2);
 
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { accept(); });
-    connect(B_Pesquisa, &QToolButton::clicked, this, slot([this] { B_PesquisaClick(); }));
-    connect(Pesquisar1, &QAction::triggered, this, slot([this] { B_PesquisaClick(); }));
-    connect(Pesquisar2, &QAction::triggered, this, slot([this] {
+    connect(B_Pesquisa, &QToolButton::clicked, this, frame::guarded([this] { B_PesquisaClick(); }));
+    connect(Pesquisar1, &QAction::triggered, this, frame::guarded([this] { B_PesquisaClick(); }));
+    connect(Pesquisar2, &QAction::triggered, this, frame::guarded([this] {
                 B_PesquisaClick();
                 DBGrid1->setFocus();
             }));
@@ -129,7 +130,7 @@ void TF_PesquisaGlobal::B_PesquisaClick() {
 // OrdenarPorColuna: the statement rewritten as a whole; a rewrite the database refuses puts the
 // previous statement back. The parameter values stay bound across the rewrite.
 void TF_PesquisaGlobal::DBGrid1TitleClick(int column) {
-    BusyCursor busy;
+    const frame::WaitCursor wait;
     if (Query.sql().isEmpty()) return;
     const QStringList previous = Query.sql();
     Query.setSql({ReescreverOrdenacao(Query.text(), model().fieldName(column))});

@@ -28,8 +28,7 @@ WordSearchWindow::Traits traits() {
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : WordSearchWindow(traits(), parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     addToolDivider();
-    B_Localiza = addToolButton();
-    B_Localiza->setObjectName(QStringLiteral("B_Localiza"));
+    B_Localiza = addToolButton(QStringLiteral("B_Localiza"));
     B_Localiza->setEnabled(false);
     // The menus and Enter search even while the button is disabled.
     connect(Word_Search, &QLineEdit::textChanged, this,

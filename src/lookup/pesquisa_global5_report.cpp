@@ -2,8 +2,10 @@
 
 #include "db/error.h"
 #include "frame/exception_handling.h"
+#include "frame/wait_cursor.h"
 #include "frame/marker_lines.h"
 #include "frame/message_box.h"
+#include "frame/show_step.h"
 #include "lookup/lookup_tr.h"
 #include "lookup/menu_keys.h"
 #include "lookup/pesquisa_global5_grid_plan.h"
@@ -45,8 +47,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     cxGrid1 = DBGrid1;
 
     addToolDivider();
-    B_Localiza = addToolButton();
-    B_Localiza->setObjectName(QStringLiteral("B_Localiza"));
+    B_Localiza = addToolButton(QStringLiteral("B_Localiza"));
     B_Localiza->setEnabled(false);
 
     addSearchFields(this, operatorsIniciadoFirst());
@@ -111,10 +112,10 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     keys.attach(this, PopupMenu1);
     keys.attach(Word_Search, PopupMenu2);
 
-    const auto search = slot([this] { B_LocalizaClick(); });
+    const auto search = frame::guarded([this] { B_LocalizaClick(); });
     connect(B_Localiza, &QToolButton::clicked, this, search);
     connect(Pesquisar1, &QAction::triggered, this, search);
-    connect(Localizar1, &QAction::triggered, this, slot([this] {
+    connect(Localizar1, &QAction::triggered, this, frame::guarded([this] {
                 B_LocalizaClick();
                 if (isVisible()) DBGrid1->setFocus();
             }));
@@ -124,13 +125,13 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     connect(Word_Search, &QLineEdit::textChanged, this,
             [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
     connect(DBGrid1, &QTableView::doubleClicked, this,
-            slot([this] { cxGrid1DBTableView1DblClick(); }));
+            frame::guarded([this] { cxGrid1DBTableView1DblClick(); }));
     connect(b_SelecionarTodos, &QToolButton::clicked, this,
-            slot([this] { markAll(ReportGridModel::MarkAll::Select); }));
+            frame::guarded([this] { markAll(ReportGridModel::MarkAll::Select); }));
     connect(b_DesmarcarTodos, &QToolButton::clicked, this,
-            slot([this] { markAll(ReportGridModel::MarkAll::Unselect); }));
+            frame::guarded([this] { markAll(ReportGridModel::MarkAll::Unselect); }));
     connect(b_InverterSelecao, &QToolButton::clicked, this,
-            slot([this] { markAll(ReportGridModel::MarkAll::Invert); }));
+            frame::guarded([this] { markAll(ReportGridModel::MarkAll::Invert); }));
     // The title sorts what is shown, in memory: no new query.
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         sortOrder_ = column == sortColumn_ && sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder
@@ -140,6 +141,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
         grid().sort(column, sortOrder_);
     });
 
+    frame::installShowStep(this, [this] { FormShow(); });
     LimparParametros();
     retranslateUi();
 }
@@ -293,7 +295,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     }
     AbrirConsulta();
     {
-        BusyCursor busy;
+        const frame::WaitCursor wait;
         frame::TrocarClausulaWhere(
             Query.sql(),
             condicaoPesquisa(ComboBox1->currentText(), selectedOperator(), Word_Search->text(),
@@ -315,11 +317,6 @@ void TF_PesquisaGlobal5Report::FormShow() {
     chkInativos->setChecked(false);
     chkAtivos->setChecked(true);
     B_LocalizaClick();
-}
-
-void TF_PesquisaGlobal5Report::showEvent(QShowEvent* event) {
-    SearchWindow::showEvent(event);
-    if (!event->spontaneous()) frame::runGuarded([this] { FormShow(); });
 }
 
 void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick() {

@@ -68,7 +68,6 @@ protected:
     void markAll(ReportGridModel::MarkAll how);
     QStringList buildResult() const;
 
-    void showEvent(QShowEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void QueryAfterOpen() override;

@@ -1,15 +1,13 @@
 #include "lookup/search_window.h"
 
+#include "frame/window_keys.h"
 #include "lookup/lookup_tr.h"
 #include "lookup/menu_keys.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTableView>
@@ -18,16 +16,9 @@
 
 namespace orvex::lookup {
 
-SearchWindow::BusyCursor::BusyCursor() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-SearchWindow::BusyCursor::~BusyCursor() {
-    QApplication::restoreOverrideCursor();
-}
-
 SearchWindow::SearchWindow(QWidget* parent, std::unique_ptr<frame::ResultSetModel> model)
     : QDialog(parent),
+      strip_(this, frame::StripLook::searchWindow()),
       model_(model ? std::move(model) : std::make_unique<frame::ResultSetModel>()) {
     model_->setQuery(&Query);
     setModal(true);
@@ -35,21 +26,11 @@ SearchWindow::SearchWindow(QWidget* parent, std::unique_ptr<frame::ResultSetMode
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    Panel_ToolBar = new QFrame(this);
-    Panel_ToolBar->setObjectName(QStringLiteral("Panel_ToolBar"));
-    Panel_ToolBar->setStyleSheet(
-        QStringLiteral("#Panel_ToolBar { background: white; border-bottom: 2px groove #a0a0a0; }"
-                       "QToolButton { color: navy; font-weight: bold; padding: 3px 8px; }"));
-    toolBarLayout_ = new QHBoxLayout(Panel_ToolBar);
-    toolBarLayout_->setContentsMargins(2, 5, 2, 4);
-    toolBarLayout_->setSpacing(0);
-    toolBarLayout_->addStretch(1);
+    Panel_ToolBar = strip_.panel();
     root->addWidget(Panel_ToolBar);
 
-    B_OK = addToolButton();
-    B_OK->setObjectName(QStringLiteral("B_OK"));
-    B_Cancela = addToolButton();
-    B_Cancela->setObjectName(QStringLiteral("B_Cancela"));
+    B_OK = addToolButton(QStringLiteral("B_OK"));
+    B_Cancela = addToolButton(QStringLiteral("B_Cancela"));
 
     body_ = new QVBoxLayout;
     body_->setContentsMargins(0, 0, 0, 0);
@@ -76,26 +57,22 @@ SearchWindow::SearchWindow(QWidget* parent, std::unique_ptr<frame::ResultSetMode
 
     connect(B_OK, &QToolButton::clicked, this, [this] { accept(); });
     connect(B_Cancela, &QToolButton::clicked, this, [this] { reject(); });
+    frame::setWindowKeys(this, frame::WindowKeys::Menus);
 }
 
 SearchWindow::~SearchWindow() {
     DBGrid1->setModel(nullptr);
 }
 
-QToolButton* SearchWindow::addToolButton() {
-    auto* button = new QToolButton(Panel_ToolBar);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setMinimumSize(70, 26);
-    toolBarLayout_->insertWidget(toolBarLayout_->count() - 1, button);
+QToolButton* SearchWindow::addToolButton(const QString& objectName) {
+    QToolButton* button = strip_.addFittedButton(objectName, QSize(70, 26));
+    // Tab reaches the search windows' buttons.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
 void SearchWindow::addToolDivider() {
-    auto* line = new QFrame(Panel_ToolBar);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    toolBarLayout_->insertWidget(toolBarLayout_->count() - 1, line);
+    strip_.addDivider(QString());
 }
 
 int SearchWindow::currentRow() const {
@@ -145,18 +122,6 @@ void SearchWindow::retranslateUi() {
 void SearchWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslateUi();
     QDialog::changeEvent(event);
-}
-
-void SearchWindow::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->accept();
-            return;
-        default:
-            QDialog::keyPressEvent(event);
-    }
 }
 
 }  // namespace orvex::lookup

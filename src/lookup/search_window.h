@@ -1,8 +1,8 @@
 #pragma once
 
 #include "db/query.h"
-#include "frame/exception_handling.h"
 #include "frame/result_set_model.h"
+#include "frame/toolbar_strip.h"
 #include "lookup/query_builder.h"
 
 #include <QDialog>
@@ -14,7 +14,6 @@ class QAction;
 class QBoxLayout;
 class QComboBox;
 class QFrame;
-class QHBoxLayout;
 class QMenu;
 class QRadioButton;
 class QTableView;
@@ -24,19 +23,12 @@ namespace orvex::lookup {
 
 class MenuKeys;
 
-// A handler without arguments for any signal (a click's bool is dropped), run through the
-// module's exception handling.
-template <class F>
-auto slot(F f) {
-    return [g = frame::guarded(std::move(f))] { g(); };
-}
-
 // pgSingle: the list only; pgWordSearch: the list with the search panel.
 enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 
 // What the search windows share: the "Pesquisa " caption, the white toolbar strip, a read-only
-// grid over the window's query, the pop-up menus whose keys act on the window, the busy cursor
-// and the modal run. Each window lays out its own panel and wires its own handlers.
+// grid over the window's query, the pop-up menus whose keys act on the window (Enter and Esc
+// among them) and the modal run. Each window lays out its own panel and wires its own handlers.
 class SearchWindow : public QDialog {
     Q_OBJECT
 public:
@@ -63,18 +55,9 @@ public:
     static CaseMode caseMode(const QRadioButton* upper, const QRadioButton* lower);
 
 protected:
-    // Busy cursor for the lifetime of the object, restored on every path.
-    struct BusyCursor {
-        BusyCursor();
-        ~BusyCursor();
-        BusyCursor(const BusyCursor&) = delete;
-        BusyCursor& operator=(const BusyCursor&) = delete;
-    };
-
     // A flat toolbar button with a bold navy caption, appended to the toolbar strip.
-    QToolButton* addToolButton();
+    QToolButton* addToolButton(const QString& objectName);
     void addToolDivider();
-    QHBoxLayout* toolBarLayout() const { return toolBarLayout_; }
     // The layout below the toolbar, where a window puts its panel and the grid.
     QBoxLayout* body() const { return body_; }
 
@@ -91,13 +74,11 @@ protected:
     // Captions in the active language; every window calls it from its constructor too.
     virtual void retranslateUi();
     void changeEvent(QEvent* event) override;
-    // Esc and Enter belong to the menus: the dialog's own handling of them is off.
-    void keyPressEvent(QKeyEvent* event) override;
 
-    QHBoxLayout* toolBarLayout_ = nullptr;
     QBoxLayout* body_ = nullptr;
 
 private:
+    frame::ToolbarStrip strip_;
     std::unique_ptr<frame::ResultSetModel> model_;
     MenuKeys* menuKeys_ = nullptr;
 };

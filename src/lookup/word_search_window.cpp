@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "frame/exception_handling.h"
+#include "frame/wait_cursor.h"
 #include "frame/marker_lines.h"
 #include "lookup/lookup_tr.h"
 #include "lookup/menu_keys.h"
@@ -59,8 +60,8 @@ WordSearchWindow::WordSearchWindow(Traits traits, QWidget* parent)
 
     Localizar1 = addSearchMenus(this);
 
-    connect(Pesquisar1, &QAction::triggered, this, slot([this] { search(); }));
-    connect(Localizar1, &QAction::triggered, this, slot([this] {
+    connect(Pesquisar1, &QAction::triggered, this, frame::guarded([this] { search(); }));
+    connect(Localizar1, &QAction::triggered, this, frame::guarded([this] {
                 search();
                 if (isVisible()) DBGrid1->setFocus();
             }));
@@ -71,7 +72,7 @@ WordSearchWindow::WordSearchWindow(Traits traits, QWidget* parent)
 
 void WordSearchWindow::finishSetup(QToolButton* searchButton) {
     searchButton_ = searchButton;
-    connect(searchButton_, &QToolButton::clicked, this, slot([this] { search(); }));
+    connect(searchButton_, &QToolButton::clicked, this, frame::guarded([this] { search(); }));
     MenuKeys& keys = menuKeys();
     keys.attach(this, PopupMenu1);
     keys.attach(DBGrid1, PopupMenu1);
@@ -124,7 +125,7 @@ db::Value WordSearchWindow::openList(const QString& sql, int resultField, int de
 
 void WordSearchWindow::search() {
     {
-        BusyCursor busy;
+        const frame::WaitCursor wait;
         frame::TrocarClausulaWhere(
             Query.sql(),
             condicaoPesquisa(ComboBox1->currentText(), selectedOperator(), Word_Search->text(),
@@ -136,7 +137,7 @@ void WordSearchWindow::search() {
 }
 
 void WordSearchWindow::DBGrid1TitleClick(int column) {
-    BusyCursor busy;
+    const frame::WaitCursor wait;
     frame::TrocarClausulaOrderBy(Query.sql(), model().fieldName(column));
     reopen();
 }

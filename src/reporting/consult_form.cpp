@@ -5,9 +5,9 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "frame/exception_handling.h"
+#include "frame/toolbar_strip.h"
+#include "frame/wait_cursor.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QToolBar>
 #include <QToolButton>
@@ -18,15 +18,6 @@ namespace {
 
 struct ConsultTr {
     Q_DECLARE_TR_FUNCTIONS(TF_Consult_Form5)
-};
-
-// The wait cursor for a scope, restored however it ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 }  // namespace
@@ -62,9 +53,7 @@ void TF_Consult_Form5::retranslateUi() {
 }
 
 void TF_Consult_Form5::setToolButtonVisible(QToolButton* button, bool visible) {
-    // A toolbar shows or hides its widgets through their actions.
-    for (QAction* action : ToolBar1->actions())
-        if (ToolBar1->widgetForAction(action) == button) action->setVisible(visible);
+    frame::ToolbarStrip::setItemVisible(ToolBar1, button, visible);
 }
 
 void TF_Consult_Form5::B_LocalizaClick() {
@@ -72,7 +61,7 @@ void TF_Consult_Form5::B_LocalizaClick() {
 }
 
 void TF_Consult_Form5::CliqueTitulo(db::Query& query, int column) {
-    const WaitCursor wait;
+    const frame::WaitCursor wait;
     const QStringList& fields = query.rows().fieldNames();
     if (column < 0 || column >= fields.size())
         throw Error(QStringLiteral("Coluna %1 fora da consulta").arg(column));

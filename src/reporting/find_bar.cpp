@@ -44,10 +44,10 @@ FindBar::FindBar(bands::Viewer* viewer, QWidget* parent)
 
     connect(E_Texto, &QLineEdit::returnPressed, this, frame::guarded([this] { findNext(); }));
     connect(B_Proxima, &QAbstractButton::clicked, this, frame::guarded([this] { findNext(); }));
-    connect(B_Fechar, &QAbstractButton::clicked, this, [this](bool) {
-        hide();
-        viewer_->clearHighlight();
-    });
+    connect(B_Fechar, &QAbstractButton::clicked, this, frame::guarded([this] {
+                hide();
+                viewer_->clearHighlight();
+            }));
     hide();
 }
 

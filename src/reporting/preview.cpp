@@ -13,8 +13,10 @@
 #include "bands/viewer.h"
 #include "db/error.h"
 #include "frame/exception_handling.h"
-#include "frame/toolbar_button.h"
 #include "frame/output_file.h"
+#include "frame/show_step.h"
+#include "frame/toolbar_button.h"
+#include "frame/window_keys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,8 +27,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -59,15 +63,6 @@ constexpr ZoomChoice kZoomChoices[] = {
 
 QString zoomText(const ZoomChoice& choice) {
     return PreviewTr::tr(choice.text);
-}
-
-QFrame* divider(QWidget* parent, const QString& name) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::VLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    frame->setFixedWidth(8);
-    return frame;
 }
 
 QFrame* sunkenGroup(QWidget* parent, const QString& name) {
@@ -117,7 +112,7 @@ QIcon printerIcon() {
     return QIcon(pixmap);
 }
 
-QAction* menuItem(QWidget* window, const QString& name, const QKeySequence& shortcut) {
+QAction* menuItem(QWidget* window, const QString& name, const QKeySequence& shortcut = {}) {
     auto* action = new QAction(window);
     action->setObjectName(name);
     action->setShortcut(shortcut);
@@ -135,10 +130,11 @@ TF_Preview* F_Preview() {
 
 TF_Preview::TF_Preview(QWidget* parent)
     : QDialog(parent),
-      ToolBar1(new QWidget(this)),
+      strip_(this, frame::StripLook::preview()),
+      ToolBar1(strip_.toolBar()),
       B_Sair(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Sair"), QSize(65, 50))),
       B_Imprime(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Imprime"), QSize(65, 50))),
-      ToolButton7(divider(ToolBar1, QStringLiteral("ToolButton7"))),
+      ToolButton7(strip_.makeDivider(QStringLiteral("ToolButton7"), 44)),
       Panel4(new QWidget(ToolBar1)),
       Panel2(sunkenGroup(Panel4, QStringLiteral("Panel2"))),
       Label2(groupHeading(Panel2, QStringLiteral("Label2"))),
@@ -163,7 +159,7 @@ TF_Preview::TF_Preview(QWidget* parent)
       Imprime1(menuItem(this, QStringLiteral("Imprime1"), Qt::CTRL | Qt::Key_P)),
       Irparapgina1(menuItem(this, QStringLiteral("Irparapgina1"), Qt::CTRL | Qt::Key_G)),
       Zoom1(menuItem(this, QStringLiteral("Zoom1"), Qt::CTRL | Qt::Key_Z)),
-      Sair1(menuItem(this, QStringLiteral("Sair1"), Qt::Key_Escape)),
+      Sair1(menuItem(this, QStringLiteral("Sair1"))),
       findBar(new FindBar(ppViewer1, this)),
       thumbnails(new PageThumbnails(ppViewer1, this)) {
     currentPreview = this;
@@ -182,7 +178,6 @@ void TF_Preview::setup() {
     resize(900, 680);  // when restored; QDialog centres it
 
     // Toolbar: exit and print, then the page and zoom groups.
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     B_Sair->setText(PreviewTr::tr("&Sair"));
     B_Sair->setToolTip(PreviewTr::tr("Fechar a janela"));
     B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -190,7 +185,6 @@ void TF_Preview::setup() {
     B_Imprime->setToolTip(PreviewTr::tr("Imprimir o relatório"));
     B_Imprime->setIcon(printerIcon());
     for (QToolButton* b : {B_Sair, B_Imprime}) b->setIconSize(QSize(24, 24));
-    ToolButton7->setFixedHeight(44);
 
     Label2->setText(PreviewTr::tr("Paginação"));
     SpeedButton3->setToolTip(PreviewTr::tr("Primeira página"));
@@ -238,6 +232,8 @@ void TF_Preview::setup() {
     group3->addWidget(AdrockComboBox1);
 
     Panel4->setObjectName(QStringLiteral("Panel4"));
+    // As wide as its groups: the room left over stays at the end of the toolbar.
+    Panel4->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* groups = new QHBoxLayout(Panel4);
     groups->setContentsMargins(4, 0, 4, 0);
     groups->setSpacing(6);
@@ -250,25 +246,19 @@ void TF_Preview::setup() {
     B_Miniaturas->setIconSize(QSize(24, 24));
     B_Miniaturas->setCheckable(true);
 
-    auto* tools = new QHBoxLayout(ToolBar1);
-    tools->setContentsMargins(2, 2, 2, 2);
-    tools->setSpacing(0);
-    tools->addWidget(B_Sair);
-    tools->addWidget(B_Imprime);
     B_SalvarComo = makeSaveAsButton(ToolBar1, [this] {
         return SaveAs{[this](const QString& path) { savePdf(path); }, workbookWriter_};
     });
     B_SalvarComo->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     B_SalvarComo->setIconSize(QSize(24, 24));
-    tools->addWidget(B_SalvarComo);
-    tools->addWidget(ToolButton7);
-    tools->addWidget(Panel4);
-    tools->addWidget(divider(ToolBar1, QStringLiteral("ToolButton8")));
-    tools->addWidget(B_Miniaturas);
-    tools->addStretch(1);
-    auto* toolLine = new QFrame(this);
-    toolLine->setFrameShape(QFrame::HLine);
-    toolLine->setFrameShadow(QFrame::Sunken);
+    for (QWidget* item :
+         {static_cast<QWidget*>(B_Sair), static_cast<QWidget*>(B_Imprime),
+          static_cast<QWidget*>(B_SalvarComo), static_cast<QWidget*>(ToolButton7),
+          static_cast<QWidget*>(Panel4),
+          static_cast<QWidget*>(strip_.makeDivider(QStringLiteral("ToolButton8"))),
+          static_cast<QWidget*>(B_Miniaturas)}) {
+        strip_.addWidget(item);
+    }
 
     // The viewer: the page in the window colour on a dark grey surround.
     ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
@@ -292,8 +282,7 @@ void TF_Preview::setup() {
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
     window->setSpacing(0);
-    window->addWidget(ToolBar1);
-    window->addWidget(toolLine);
+    window->addWidget(strip_.panel());
     window->addWidget(findBar);
     window->addLayout(body, 1);
     window->addWidget(Panel1);
@@ -342,8 +331,10 @@ void TF_Preview::setup() {
     connect(Zoom1, &QAction::triggered, this,
             guarded([this] { AdrockComboBox1->setFocus(Qt::ShortcutFocusReason); }));
     connect(Sair1, &QAction::triggered, this, guarded([this] { B_Sair->click(); }));
+    frame::setWindowKeys(this, frame::WindowKeys::Viewer, B_Sair, Sair1);
     connect(find, &QAction::triggered, this, guarded([this] { findBar->open(); }));
     connect(B_Miniaturas, &QAbstractButton::toggled, thumbnails, &QWidget::setVisible);
+    frame::installShowStep(this, [this] { FormShow(); });
 }
 
 void TF_Preview::Execute(bands::Report& report) {
@@ -353,17 +344,12 @@ void TF_Preview::Execute(bands::Report& report) {
 }
 
 void TF_Preview::savePdf(const QString& path) {
-    if (!executed_) NumEdit1Enter();
+    generatePages();
     const bands::Document* document = ppViewer1->document();
     if (!document) throw Error(PreviewTr::tr("Nenhum relatório para salvar."));
     frame::writeOutputVia(path, [&](const QString& temporaryPath) {
         bands::renderPdf(*document, temporaryPath, document->title);
     });
-}
-
-void TF_Preview::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) frame::runGuarded([&] { FormShow(); });
 }
 
 void TF_Preview::FormShow() {
@@ -373,10 +359,14 @@ void TF_Preview::FormShow() {
     NumEdit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TF_Preview::NumEdit1Enter() {
+void TF_Preview::generatePages() {
     if (executed_) return;
     ppViewer1->generate();
     executed_ = true;
+}
+
+void TF_Preview::NumEdit1Enter() {
+    generatePages();
 }
 
 void TF_Preview::NumEdit1Exit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/toolbar_strip.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -8,6 +10,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
+class QToolBar;
 class QToolButton;
 class QAction;
 
@@ -31,6 +34,8 @@ class TNumEdit;
 // the "Miniaturas" button shows a strip of page thumbnails.
 class TF_Preview : public QDialog {
     Q_OBJECT
+    // First: the toolbar members below are built in it.
+    frame::ToolbarStrip strip_;
 
 public:
     explicit TF_Preview(QWidget* parent = nullptr);
@@ -40,10 +45,13 @@ public:
     // The caller sets the report's output device to the screen and keeps the report alive.
     void Execute(bands::Report& report);
 
+    // Generates the attached report into the viewer, once per show: the one way the preview
+    // makes its pages.
+    void generatePages();
     // True once the report was generated into the viewer since the window was last shown.
     bool Executed() const { return executed_; }
 
-    QWidget* const ToolBar1;
+    QToolBar* const ToolBar1;
     QToolButton* const B_Sair;
     QToolButton* const B_Imprime;
     QFrame* const ToolButton7;
@@ -83,7 +91,6 @@ protected:
     void B_ImprimeClick();
     void B_SairClick();
 
-    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

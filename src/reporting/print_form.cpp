@@ -1,23 +1,28 @@
 #include "reporting/print_form.h"
 
 #include "reporting/preview.h"
+#include "reporting/report_run.h"
+#include "reporting/run_observer.h"
 
-#include "bands/output_device.h"
+#include "bands/generator.h"
+#include "bands/renderers.h"
 #include "bands/report.h"
 #include "db/error.h"
-#include "frame/enter_navigation.h"
 #include "frame/exception_handling.h"
-#include "frame/toolbar_button.h"
+#include "frame/message_box.h"
+#include "frame/show_step.h"
 #include "frame/tr.h"
+#include "frame/window_keys.h"
 
 #include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QShowEvent>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace orvex::reporting {
 
@@ -27,38 +32,21 @@ using frame::PrintFormTr;
 
 constexpr QSize kButtonSize(65, 26);
 
-QWidget* whitePanel(QWidget* parent, const QString& name) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(palette);
-    return panel;
-}
-
-QFrame* line(QWidget* parent, const QString& name, QFrame::Shape shape) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(shape);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
 }  // namespace
 
 TF_Print_Form5::TF_Print_Form5(QWidget* parent)
     : QDialog(parent),
-      Panel_ToolBar(whitePanel(this, QStringLiteral("Panel_ToolBar"))),
-      Panel_TopToolBar(whitePanel(Panel_ToolBar, QStringLiteral("Panel_TopToolBar"))),
-      ToolBar1(whitePanel(Panel_ToolBar, QStringLiteral("ToolBar1"))),
-      B_Visualiza(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Visualiza"), kButtonSize)),
-      B_Imprime(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Imprime"), kButtonSize)),
-      B_Exportar(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Exportar"), kButtonSize)),
-      B_Envia(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Envia"), kButtonSize)),
-      B_Sair(frame::makeToolbarButton(ToolBar1, QStringLiteral("B_Sair"), kButtonSize)),
-      ToolButton1(line(ToolBar1, QStringLiteral("ToolButton1"), QFrame::VLine)),
-      Bevel_Panel(line(Panel_ToolBar, QStringLiteral("Bevel_Panel"), QFrame::HLine)),
+      strip_(this, frame::StripLook::reportWindow()),
+      Panel_ToolBar(strip_.panel()),
+      Panel_TopToolBar(strip_.topSpacer()),
+      ToolBar1(strip_.toolBar()),
+      B_Visualiza(strip_.addButton(QStringLiteral("B_Visualiza"), kButtonSize)),
+      B_Imprime(strip_.addButton(QStringLiteral("B_Imprime"), kButtonSize)),
+      B_Exportar(strip_.addButton(QStringLiteral("B_Exportar"), kButtonSize)),
+      B_Envia(strip_.addButton(QStringLiteral("B_Envia"), kButtonSize)),
+      B_Sair(strip_.addButton(QStringLiteral("B_Sair"), kButtonSize)),
+      ToolButton1(strip_.addDivider(QStringLiteral("ToolButton1"))),
+      Bevel_Panel(strip_.line()),
       clientArea_(new QWidget(this)) {
     setObjectName(QStringLiteral("F_Print_Form5"));
     // Fixed single border, system menu only: no minimise or maximise button.
@@ -67,32 +55,11 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
 
-    Panel_TopToolBar->setFixedHeight(5);
-    ToolBar1->setFixedHeight(kButtonSize.height() + 4);
-    ToolButton1->setFixedSize(8, kButtonSize.height());
-    Bevel_Panel->setFixedHeight(3);
-
-    auto* buttons = new QHBoxLayout(ToolBar1);
-    buttons->setContentsMargins(1, 0, 0, 0);
-    buttons->setSpacing(0);
-    for (QWidget* w : {static_cast<QWidget*>(B_Visualiza), static_cast<QWidget*>(B_Imprime),
-                       static_cast<QWidget*>(B_Exportar), static_cast<QWidget*>(B_Envia),
-                       static_cast<QWidget*>(B_Sair), static_cast<QWidget*>(ToolButton1)}) {
-        buttons->addWidget(w, 0, Qt::AlignTop);
-    }
-    buttons->addStretch(1);
     // Kept for a window that wires them; hidden, they take no room and never react.
     B_Exportar->setText(QStringLiteral("E&xportar"));
     B_Exportar->setToolTip(QStringLiteral("Exportar"));
-    B_Exportar->hide();
-    B_Envia->hide();
-
-    auto* panel = new QVBoxLayout(Panel_ToolBar);
-    panel->setContentsMargins(0, 0, 0, 0);
-    panel->setSpacing(0);
-    panel->addWidget(Panel_TopToolBar);
-    panel->addWidget(ToolBar1);
-    panel->addWidget(Bevel_Panel);
+    frame::ToolbarStrip::setItemVisible(ToolBar1, B_Exportar, false);
+    frame::ToolbarStrip::setItemVisible(ToolBar1, B_Envia, false);
 
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -108,7 +75,8 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent)
             guarded([this] { guardedClick(B_Imprime, &TF_Print_Form5::B_ImprimeClick); }));
     connect(B_Sair, &QAbstractButton::clicked, this, guarded([this] { B_SairClick(); }));
 
-    frame::EnterNavigation::install(this);
+    frame::setWindowKeys(this, frame::WindowKeys::Fields, B_Sair);
+    frame::installShowStep(this, [this] { FormShow(); });
     retranslateUi();
 }
 
@@ -151,15 +119,41 @@ void TF_Print_Form5::B_SairClick() {
     close();
 }
 
-void TF_Print_Form5::outputReport(QAbstractButton* sender, bands::Report& report) {
+void TF_Print_Form5::runReport(QAbstractButton* sender, ReportRun& run,
+                               std::unique_ptr<RunObserver> progress) {
+    bands::Report& report = run.reportLayout();
+    if (!run.execute(progress.get())) {
+        progress.reset();
+        frame::messageDlg(run.noDataMessage(), frame::MsgType::Information, frame::MsgButton::OK,
+                          this);
+        throw SilentAbort();
+    }
+    // The preview generates the pages itself as it opens; the printer takes them from here.
+    std::optional<bands::Document> pages;
     if (sender == B_Imprime) {
         report.device = bands::Device::Printer;
-        bands::print(report, this);
+        pages = run.generate(progress.get());
+    }
+    progress.reset();
+    outputReport(sender, report, pages ? &*pages : nullptr, run.workbookWriter());
+}
+
+void TF_Print_Form5::outputReport(QAbstractButton* sender, bands::Report& report,
+                                  const bands::Document* pages,
+                                  std::function<void(const QString& path)> workbook) {
+    if (sender == B_Imprime) {
+        report.device = bands::Device::Printer;
+        if (pages) {
+            bands::print(*pages, this, report.showPrintDialog);
+        } else {
+            bands::print(bands::generate(report), this, report.showPrintDialog);
+        }
         return;
     }
     report.device = bands::Device::Screen;
-    TF_Preview preview(this);
-    preview.Execute(report);
+    const std::unique_ptr<TF_Preview> preview(new TF_Preview(this));
+    preview->setWorkbookWriter(std::move(workbook));
+    preview->Execute(report);
 }
 
 void TF_Print_Form5::retranslateUi() {
@@ -184,7 +178,6 @@ void TF_Print_Form5::showEvent(QShowEvent* event) {
         setFixedSize(size().expandedTo(minimumSizeHint()));
     }
     QDialog::showEvent(event);
-    if (!event->spontaneous()) frame::runGuarded([&] { FormShow(); });
 }
 
 void TF_Print_Form5::changeEvent(QEvent* event) {

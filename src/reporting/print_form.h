@@ -1,11 +1,18 @@
 #pragma once
 
+#include "bands/document.h"
+#include "frame/toolbar_strip.h"
+
 #include <QDialog>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QFrame;
 class QLabel;
+class QToolBar;
 class QToolButton;
 
 namespace orvex::bands {
@@ -16,6 +23,9 @@ class Query;
 }
 
 namespace orvex::reporting {
+
+class ReportRun;
+class RunObserver;
 
 // The base of the module's report windows: a fixed-size parameter window with the toolbar
 // "&Visualiza", "&Imprime", "&Sair". A derived window puts its fields into clientArea() (or adds
@@ -29,6 +39,8 @@ namespace orvex::reporting {
 // construction runs beside the guard, unguarded.
 class TF_Print_Form5 : public QDialog {
     Q_OBJECT
+    // First: the toolbar members below are built in it.
+    frame::ToolbarStrip strip_;
 
 public:
     explicit TF_Print_Form5(QWidget* parent = nullptr);
@@ -56,7 +68,7 @@ public:
 
     QWidget* const Panel_ToolBar;
     QWidget* const Panel_TopToolBar;
-    QWidget* const ToolBar1;
+    QToolBar* const ToolBar1;
     QToolButton* const B_Visualiza;
     QToolButton* const B_Imprime;
     QToolButton* const B_Exportar;  // hidden, unbound
@@ -66,7 +78,8 @@ public:
     QFrame* const Bevel_Panel;
 
 protected:
-    // Runs as the window is shown; a derived window calls the base first.
+    // Runs each time the program shows the window (frame/show_step.h); a derived window calls
+    // the base first.
     virtual void FormShow();
     // The preview handler; the base's does nothing. A derived window calls it first.
     virtual void B_VisualizaClick(QAbstractButton* sender);
@@ -74,10 +87,20 @@ protected:
     virtual void B_ImprimeClick(QAbstractButton* sender);
     void B_SairClick();
 
-    // The output step of a run: for B_Imprime the report goes to the printer (the print dialog
-    // first); otherwise to a preview window owned by this window, released when it closes or
-    // fails.
-    void outputReport(QAbstractButton* sender, bands::Report& report);
+    // A preview or print handler's run, once the window read its fields into `run`: the data
+    // run, watched by `progress` (a progress display, may be null); when it finds nothing, the
+    // run's message and a quiet end; for B_Imprime the pages, under the same watch; then the
+    // display goes and the report goes out through outputReport. A cancel ends quietly.
+    void runReport(QAbstractButton* sender, ReportRun& run, std::unique_ptr<RunObserver> progress);
+
+    // The output step of a report: for B_Imprime its pages (generated here unless `pages` has
+    // them) go to the printer through the print dialog, which also offers a file, unless the
+    // report turns the dialog off; a cancelled dialog prints nothing. Otherwise a preview owned
+    // by this window generates and shows them, offering `workbook` as Excel under "Salvar
+    // como...", and is released when it closes or fails.
+    void outputReport(QAbstractButton* sender, bands::Report& report,
+                      const bands::Document* pages = nullptr,
+                      std::function<void(const QString& path)> workbook = {});
 
     // Sets the translated texts; a derived window with texts of its own extends it.
     virtual void retranslateUi();

@@ -14,6 +14,7 @@
 #include "frame/global_form.h"
 #include "frame/message_box.h"
 #include "frame/output_file.h"
+#include "frame/wait_cursor.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,14 +22,6 @@
 namespace orvex::reporting {
 
 namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The overwrite question; false when the user keeps the existing file.
 bool mayWrite(const QString& caminho) {
@@ -60,7 +53,7 @@ void TF_Print_Form5::exportar_relatorio(db::Query* Q_Registro, bands::Report* pp
 
 void TF_Print_Form5::exportar_excel2(db::Query& Q_Registro, const QString& caminho) {
     try {
-        const WaitCursor wait;
+        const frame::WaitCursor wait;
         writeQueryWorkbook(Q_Registro.rows(), caminho);
     } catch (const std::exception& e) {
         // The office-suite hint stays, with what actually went wrong beside it.
@@ -82,7 +75,7 @@ void TF_Print_Form5::exportar_excel(db::Query& Q_Registro, const QString& caminh
                                     int NumeroTotalColunas) {
     if (!mayWrite(caminho)) return;
     {
-        const WaitCursor wait;
+        const frame::WaitCursor wait;
         writeTextTypedWorkbook(Q_Registro.rows(), NumeroTotalColunas, caminho);
     }
     exported();

@@ -17,9 +17,9 @@ void BalanceSheetController::FormShow(const QDate& today) {
     data.Q_Empresa.open();
 }
 
-void BalanceSheetController::B_VisualizaClick(RunObserver* observer) {
+void BalanceSheetController::B_VisualizaClick(reporting::RunObserver* observer) {
     data.stepStarted = [observer](const QString& query) {
-        startStep(observer, stepText(query, kBalanceSheet));
+        reporting::startStep(observer, stepText(query, kBalanceSheet));
     };
     auto forget = qScopeGuard([this] { data.stepStarted = nullptr; });
     runCancellable(observer,
@@ -28,9 +28,18 @@ void BalanceSheetController::B_VisualizaClick(RunObserver* observer) {
     report.setRun(data.Q_Empresa, companyLines, fieldText(dataBase));
 }
 
-bands::Document BalanceSheetController::generate(RunObserver* observer) {
-    startStep(observer, stepText(kGenerationStep));
+bands::Document BalanceSheetController::generate(reporting::RunObserver* observer) {
+    reporting::startStep(observer, stepText(kGenerationStep));
     return report.generate();
+}
+
+bool BalanceSheetController::execute(reporting::RunObserver* observer) {
+    B_VisualizaClick(observer);
+    return true;
+}
+
+bands::Report& BalanceSheetController::reportLayout() {
+    return report.ppReport;
 }
 
 std::function<void(const QString& path)> BalanceSheetController::workbookWriter() {

@@ -5,6 +5,7 @@
 #include "field_date.h"
 
 #include "bands/document.h"
+#include "reporting/report_run.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,10 @@
 
 namespace orvex::statements {
 
-class RunObserver;
-
 // The balance sheet window without its widgets: the parameters as the fields hold them when a
-// run starts, the statement's query and report (owned for the window's life), and the run.
-class BalanceSheetController {
+// run starts, the statement's query and report (owned for the window's life), and the run the
+// report form base drives.
+class BalanceSheetController : public reporting::ReportRun {
 public:
     explicit BalanceSheetController(ReportHeaderSources sources = ReportHeaderSources::session());
     BalanceSheetController(const BalanceSheetController&) = delete;
@@ -32,12 +32,17 @@ public:
 
     // The data run and the report's header; there is no no-data stop, as the statement's fixed
     // lines always print. A cancel through the observer ends in SilentAbort; errors rise.
-    void B_VisualizaClick(RunObserver* observer = nullptr);
+    void B_VisualizaClick(reporting::RunObserver* observer = nullptr);
     // The report of the last run, paginated.
-    bands::Document generate(RunObserver* observer = nullptr);
+    bands::Document generate(reporting::RunObserver* observer = nullptr) override;
     // Writes the last run as a workbook to the path it is given: what the preview offers as
     // "Excel" under "Salvar como...". The run's parameters are taken now.
-    std::function<void(const QString& path)> workbookWriter();
+    std::function<void(const QString& path)> workbookWriter() override;
+
+    // The run as the report form base drives it: always something to print.
+    bool execute(reporting::RunObserver* observer) override;
+    QString noDataMessage() const override { return {}; }
+    bands::Report& reportLayout() override;
 
     BalanceSheetData data;
     BalanceSheetReport report;

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <memory>
+
 namespace orvex::statements {
 
 TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* parent)
@@ -48,7 +50,7 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     setTabOrder(Edt_DataBase, MemoEmpresa);
 
     connect(b_filial, &QToolButton::clicked, this,
-            frame::guarded([this](bool) { b_filialClick(); }));
+            frame::guarded([this] { b_filialClick(); }));
 
     resize(622, 224);
     retranslateUi();
@@ -81,22 +83,7 @@ void TF_RBalancoPatrimonialFinanceiro::B_VisualizaClick(QAbstractButton* sender)
     if (!Edt_DataBase->commit()) throw SilentAbort();
     controller_.dataBase = Edt_DataBase->date();
     controller_.companyLines = companyLines(MemoEmpresa);
-
-    const bool toPrinter = sender == B_Imprime;
-    bands::Document document;
-    {
-        RunProgressDialog progress(windowTitle(), this);
-        controller_.B_VisualizaClick(&progress);
-        // The preview generates the pages itself as it opens; the printer takes them from here.
-        if (toPrinter) {
-            controller_.report.ppReport.device = bands::Device::Printer;
-            document = controller_.generate(&progress);
-        }
-    }
-    if (toPrinter)
-        printDocument(this, document);
-    else
-        previewReport(this, controller_.report.ppReport, controller_.workbookWriter());
+    runReport(sender, controller_, std::make_unique<RunProgressDialog>(windowTitle(), this));
 }
 
 }  // namespace orvex::statements

@@ -49,13 +49,7 @@ void restoreCompanyKeys(const std::vector<SavedRow>& rows) {
 
 }  // namespace
 
-void startStep(RunObserver* observer, const QString& step) {
-    if (!observer) return;
-    observer->stepStarted(step);
-    if (!observer->keepGoing()) throw RunCancelled();
-}
-
-void runCancellable(RunObserver* observer, const std::function<void()>& work) {
+void runCancellable(reporting::RunObserver* observer, const std::function<void()>& work) {
     if (!observer) {
         work();
         return;
@@ -73,7 +67,7 @@ void runCancellable(RunObserver* observer, const std::function<void()>& work) {
     try {
         work();
         return;
-    } catch (const RunCancelled&) {
+    } catch (const reporting::RunCancelled&) {
         cancelled = true;
     } catch (...) {
         // An interrupted statement fails with the database's own error; the cancel is what
@@ -83,7 +77,7 @@ void runCancellable(RunObserver* observer, const std::function<void()>& work) {
     removeHandler.dismiss();
     connection->setProgressHandler({});
     restoreCompanyKeys(saved);
-    throw RunCancelled();
+    throw reporting::RunCancelled();
 }
 
 }  // namespace orvex::statements

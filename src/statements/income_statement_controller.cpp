@@ -17,9 +17,11 @@ void IncomeStatementController::FormShow() {
 }
 
 IncomeStatementController::Outcome IncomeStatementController::B_VisualizaClick(
-    RunObserver* observer) {
+    reporting::RunObserver* observer) {
     bool hasData = false;
-    data.stepStarted = [observer](const QString& query) { startStep(observer, stepText(query)); };
+    data.stepStarted = [observer](const QString& query) {
+        reporting::startStep(observer, stepText(query));
+    };
     auto forget = qScopeGuard([this] { data.stepStarted = nullptr; });
     runCancellable(observer, [&] {
         hasData = data.ExecutaConsultasDRE(companyLines, fieldDays(dataInicial),
@@ -32,9 +34,21 @@ IncomeStatementController::Outcome IncomeStatementController::B_VisualizaClick(
     return Outcome::Ready;
 }
 
-bands::Document IncomeStatementController::generate(RunObserver* observer) {
-    startStep(observer, stepText(kGenerationStep));
+bands::Document IncomeStatementController::generate(reporting::RunObserver* observer) {
+    reporting::startStep(observer, stepText(kGenerationStep));
     return report.generate();
+}
+
+bool IncomeStatementController::execute(reporting::RunObserver* observer) {
+    return B_VisualizaClick(observer) == Outcome::Ready;
+}
+
+QString IncomeStatementController::noDataMessage() const {
+    return IncomeStatementData::noDataMessage();
+}
+
+bands::Report& IncomeStatementController::reportLayout() {
+    return report.ppReport;
 }
 
 std::function<void(const QString& path)> IncomeStatementController::workbookWriter() {

@@ -5,6 +5,7 @@
 #include "income_statement_report.h"
 
 #include "bands/document.h"
+#include "reporting/report_run.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,11 +14,10 @@
 
 namespace orvex::statements {
 
-class RunObserver;
-
 // The income statement window without its widgets: the parameters as the fields hold them when a
-// run starts, the statement's queries and report (owned for the window's life), and the run.
-class IncomeStatementController {
+// run starts, the statement's queries and report (owned for the window's life), and the run the
+// report form base drives.
+class IncomeStatementController : public reporting::ReportRun {
 public:
     explicit IncomeStatementController(
         ReportHeaderSources sources = ReportHeaderSources::session());
@@ -36,12 +36,17 @@ public:
     // The data run, then the header and the cost-object switches of the report. NoData when the
     // family and group movement is empty (the window tells the user and stops). A cancel through
     // the observer ends in SilentAbort; errors rise.
-    Outcome B_VisualizaClick(RunObserver* observer = nullptr);
+    Outcome B_VisualizaClick(reporting::RunObserver* observer = nullptr);
     // The report of the last Ready run, paginated.
-    bands::Document generate(RunObserver* observer = nullptr);
+    bands::Document generate(reporting::RunObserver* observer = nullptr) override;
     // Writes the last run as a workbook to the path it is given: what the preview offers as
     // "Excel" under "Salvar como...". The run's parameters are taken now.
-    std::function<void(const QString& path)> workbookWriter();
+    std::function<void(const QString& path)> workbookWriter() override;
+
+    // The run as the report form base drives it: Ready is something to print.
+    bool execute(reporting::RunObserver* observer) override;
+    QString noDataMessage() const override;
+    bands::Report& reportLayout() override;
 
     IncomeStatementData data;
     IncomeStatementReport report;

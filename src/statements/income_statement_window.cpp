@@ -7,13 +7,14 @@
 
 #include "db/error.h"
 #include "frame/exception_handling.h"
-#include "frame/message_box.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <memory>
 
 namespace orvex::statements {
 
@@ -55,7 +56,7 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     setTabOrder(MemoEmpresa, ChkBxQuebrarObjetoCusto);
 
     connect(b_filial, &QToolButton::clicked, this,
-            frame::guarded([this](bool) { b_filialClick(); }));
+            frame::guarded([this] { b_filialClick(); }));
 
     resize(622, 224);
     retranslateUi();
@@ -89,27 +90,7 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QAbstractButton* send
     controller_.dataFinal = Edt_DataFinal->date();
     controller_.companyLines = companyLines(MemoEmpresa);
     controller_.quebrarObjetoCusto = ChkBxQuebrarObjetoCusto->isChecked();
-
-    const bool toPrinter = sender == B_Imprime;
-    bands::Document document;
-    {
-        RunProgressDialog progress(windowTitle(), this);
-        if (controller_.B_VisualizaClick(&progress) == IncomeStatementController::Outcome::NoData) {
-            progress.hide();
-            frame::messageDlg(IncomeStatementData::noDataMessage(), frame::MsgType::Information,
-                              frame::MsgButton::OK, this);
-            throw SilentAbort();
-        }
-        // The preview generates the pages itself as it opens; the printer takes them from here.
-        if (toPrinter) {
-            controller_.report.ppReport.device = bands::Device::Printer;
-            document = controller_.generate(&progress);
-        }
-    }
-    if (toPrinter)
-        printDocument(this, document);
-    else
-        previewReport(this, controller_.report.ppReport, controller_.workbookWriter());
+    runReport(sender, controller_, std::make_unique<RunProgressDialog>(windowTitle(), this));
 }
 
 }  // namespace orvex::statements

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cancellable_run.h"
+#include "reporting/run_observer.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -14,7 +14,7 @@ namespace orvex::statements {
 // "Cancelar" button. It appears only when the run lasts (kShowAfterMs) and then holds the whole
 // application modal, so nothing else can start while the database works; events are processed
 // from the database's progress callback on this thread.
-class RunProgressDialog : public QDialog, public RunObserver {
+class RunProgressDialog : public QDialog, public reporting::RunObserver {
     Q_OBJECT
 public:
     static constexpr int kShowAfterMs = 500;

@@ -2,23 +2,17 @@
 
 #include "company_list.h"
 
-#include "bands/renderers.h"
 #include "db/error.h"
 #include "db/query.h"
 #include "lookup/lookup_windows.h"
 #include "lookup/pesquisa_global5.h"
-#include "reporting/preview.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QToolButton>
-
-#include <memory>
 
 namespace orvex::statements {
 
@@ -73,24 +67,6 @@ void searchCompany(QPlainTextEdit* memo, const db::Query& Q_Empresa) {
     memo->setPlainText(withCompanyAppended(memo->toPlainText(), code));
     memo->moveCursor(QTextCursor::End);
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
-}
-
-void previewReport(QWidget* owner, bands::Report& report,
-                   std::function<void(const QString& path)> workbookWriter) {
-    report.device = bands::Device::Screen;
-    const std::unique_ptr<reporting::TF_Preview> preview(new reporting::TF_Preview(owner));
-    preview->setWorkbookWriter(std::move(workbookWriter));
-    preview->Execute(report);
-}
-
-void printDocument(QWidget* owner, const bands::Document& document) {
-    QPrinter printer(QPrinter::HighResolution);
-    bands::setUpPrinter(document, printer);
-    printer.setDocName(document.title);
-    QPrintDialog dialog(&printer, owner);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dialog.exec() != QDialog::Accepted) throw SilentAbort();
-    bands::printTo(document, printer);
 }
 
 }  // namespace orvex::statements

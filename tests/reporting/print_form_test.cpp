@@ -3,7 +3,10 @@
 #include "support/qt_printers.h"
 
 #include "reporting/preview.h"
+#include "reporting/report_run.h"
+#include "reporting/run_observer.h"
 
+#include "bands/generator.h"
 #include "bands/report.h"
 #include "bands/viewer.h"
 #include "db/error.h"
@@ -14,6 +17,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QSignalSpy>
@@ -26,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace orvex::reporting {
@@ -205,6 +210,129 @@ TEST(PrintForm, OutputGoesToAPreviewOrThePrinterBySender) {
     EXPECT_TRUE(dialogSeen);
     EXPECT_EQ(w.report.device, bands::Device::Printer);
     EXPECT_FALSE(w.BotaoClicado());
+}
+
+// A run as a statement controller is one, recording what the base asks of it.
+struct RecordedRun : ReportRun {
+    RecordedRun() { report.detail.addLabel("texto", {10, 10, 50, 5}, "Demonstrativo"); }
+    bool execute(RunObserver* observer) override {
+        executedWith = observer;
+        return hasData;
+    }
+    QString noDataMessage() const override { return QStringLiteral("Nada a imprimir."); }
+    bands::Report& reportLayout() override { return report; }
+    bands::Document generate(RunObserver* observer) override {
+        generatedWith = observer;
+        deviceAtGeneration = report.device;
+        return bands::generate(report);
+    }
+    std::function<void(const QString&)> workbookWriter() override { return {}; }
+
+    bands::Report report;
+    bool hasData = true;
+    RunObserver* executedWith = nullptr;
+    RunObserver* generatedWith = nullptr;
+    bands::Device deviceAtGeneration = bands::Device::Screen;
+};
+
+// A progress display that says when it is gone.
+struct Progress : RunObserver {
+    explicit Progress(bool& alive) : alive_(alive) { alive_ = true; }
+    ~Progress() override { alive_ = false; }
+    void stepStarted(const QString&) override {}
+    bool keepGoing() override { return true; }
+    bool& alive_;
+};
+
+class RunWindow : public TF_Print_Form5 {
+public:
+    RecordedRun run;
+    bool progressAlive = false;
+    RunObserver* progress = nullptr;
+
+protected:
+    void B_VisualizaClick(QAbstractButton* sender) override {
+        TF_Print_Form5::B_VisualizaClick(sender);
+        auto watch = std::make_unique<Progress>(progressAlive);
+        progress = watch.get();
+        runReport(sender, run, std::move(watch));
+    }
+};
+
+// Runs `click` and gives `onModal` the first modal window that opens, which it must close.
+void onFirstModal(const std::function<void()>& click, const std::function<void(QWidget*)>& onModal) {
+    QTimer poll;
+    poll.setInterval(10);
+    bool handled = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (handled || !modal || !modal->isVisible()) return;
+        handled = true;
+        onModal(modal);
+    });
+    poll.start();
+    click();
+    EXPECT_TRUE(handled);
+}
+
+TEST(PrintFormRun, NoDataTellsTheRunsMessageAfterTheProgressIsGoneAndOutputsNothing) {
+    RunWindow w;
+    showActive(w);
+    w.run.hasData = false;
+    QString text;
+    bool progressAtMessage = true;
+    onFirstModal([&] { QTest::mouseClick(w.B_Visualiza, Qt::LeftButton); },
+                 [&](QWidget* modal) {
+                     auto* box = qobject_cast<QMessageBox*>(modal);
+                     ASSERT_NE(box, nullptr);
+                     text = box->text();
+                     progressAtMessage = w.progressAlive;
+                     box->accept();
+                 });
+    EXPECT_EQ(text, QStringLiteral("Nada a imprimir."));
+    EXPECT_FALSE(progressAtMessage);
+    EXPECT_EQ(w.run.executedWith, w.progress);
+    EXPECT_EQ(w.run.generatedWith, nullptr);
+    EXPECT_EQ(F_Preview(), nullptr);
+    EXPECT_FALSE(w.BotaoClicado());
+}
+
+TEST(PrintFormRun, PrintGeneratesUnderTheProgressThenShowsThePrintDialog) {
+    RunWindow w;
+    showActive(w);
+    bool progressAtDialog = true;
+    onFirstModal([&] { QTest::mouseClick(w.B_Imprime, Qt::LeftButton); },
+                 [&](QWidget* modal) {
+                     auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                     ASSERT_NE(dialog, nullptr);
+                     progressAtDialog = w.progressAlive;
+                     dialog->reject();
+                 });
+    EXPECT_EQ(w.run.executedWith, w.progress);
+    EXPECT_EQ(w.run.generatedWith, w.progress);
+    EXPECT_EQ(w.run.deviceAtGeneration, bands::Device::Printer);
+    EXPECT_FALSE(progressAtDialog);
+}
+
+TEST(PrintFormRun, PreviewGeneratesThePagesItselfAfterTheProgressIsGone) {
+    RunWindow w;
+    showActive(w);
+    bool progressAtPreview = true;
+    int pages = 0;
+    onFirstModal([&] { QTest::mouseClick(w.B_Visualiza, Qt::LeftButton); },
+                 [&](QWidget* modal) {
+                     auto* preview = qobject_cast<TF_Preview*>(modal);
+                     ASSERT_NE(preview, nullptr);
+                     progressAtPreview = w.progressAlive;
+                     ASSERT_TRUE(QTest::qWaitFor([&] { return preview->Executed(); }));
+                     pages = preview->ppViewer1->pageCount();
+                     preview->close();
+                 });
+    EXPECT_FALSE(progressAtPreview);
+    EXPECT_EQ(w.run.generatedWith, nullptr);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(w.run.report.device, bands::Device::Screen);
+    EXPECT_EQ(F_Preview(), nullptr);
 }
 
 TEST(PrintForm, ToolbarShowsThreeButtonsAndTheHiddenOnesNeverReact) {

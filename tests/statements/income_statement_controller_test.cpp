@@ -14,7 +14,7 @@ namespace {
 using reporttest::textsOf;
 
 // Records the steps; says stop on its stopAt-th question (never with 0).
-struct ScriptedObserver : RunObserver {
+struct ScriptedObserver : reporting::RunObserver {
     void stepStarted(const QString& step) override { steps << step; }
     bool keepGoing() override { return ++questions != stopAt; }
     QStringList steps;
@@ -104,7 +104,7 @@ TEST_F(IncomeStatementControllerTest, CancelPutsTheParameterListBackAndAbortsSil
     march({QStringLiteral("1")});
     ScriptedObserver observer;
     observer.stopAt = 3;
-    EXPECT_THROW(controller->B_VisualizaClick(&observer), RunCancelled);
+    EXPECT_THROW(controller->B_VisualizaClick(&observer), reporting::RunCancelled);
     EXPECT_EQ(observer.steps.size(), 3);
     EXPECT_EQ(clausulaIn(1), std::vector<double>{2});
     EXPECT_EQ(clausulaIn(2), std::vector<double>{9});

@@ -57,7 +57,7 @@ StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
                              .arg(options.positionals().first())
                              .toStdString());
     // An empty file name would silently write nothing.
-    for (const char* name : {"json", "pdf", "png"}) {
+    for (const char* name : {"json", "pdf", "png", "xlsx"}) {
         const QString option = QString::fromLatin1(name);
         if (options.has(option) && options.value(option).isEmpty())
             throw UsageError(QStringLiteral("--%1: give a file name").arg(option).toStdString());

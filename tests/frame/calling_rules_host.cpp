@@ -9,6 +9,7 @@
 #include "suite_fixture.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QTemporaryDir>
 
 #include <dlfcn.h>

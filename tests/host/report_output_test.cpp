@@ -3,6 +3,7 @@
 #include "host/batch_options.h"
 
 #include "bands/generator.h"
+#include "db/error.h"
 #include "db/result_set.h"
 #include "suite/accounts.h"
 #include "suite/suite_database.h"

@@ -2,31 +2,115 @@
 
 #include "db/error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace orvex::frame {
 
 namespace {
 
+struct OutputFileTr {
+    Q_DECLARE_TR_FUNCTIONS(OutputFile)
+};
+
 [[noreturn]] void fail(const QString& path, const QString& reason) {
     throw Error(QStringLiteral("Não foi possível gravar %1: %2").arg(path, reason));
 }
 
-bool isSpecialFile(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile() && !info.isDir();
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
 }
+
+enum class Target { Absent, File, Device };
+
+// What is at the path now. A symbolic link is refused: the bytes would land wherever it points,
+// and a link someone else planted must not aim a run at their files. An existing target the user
+// may not write is refused too, although the folder would let a rename replace it.
+Target examineTarget(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) {
+        // A missing folder on the way is told by the attempt to create the file.
+        if (errno == ENOENT) return Target::Absent;
+        fail(path, systemReason(errno));
+    }
+    if (S_ISLNK(st.st_mode)) {
+        fail(path, OutputFileTr::tr("é um link simbólico; nada é gravado através de um link"));
+    }
+    if (S_ISDIR(st.st_mode)) fail(path, systemReason(EISDIR));
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0) {
+        fail(path, systemReason(errno));
+    }
+    return S_ISREG(st.st_mode) ? Target::File : Target::Device;
+}
+
+// A new file beside the target, created exclusively (never an existing name, never through a
+// link) and private until it is put in place; removed unless it was.
+class FileBeside {
+public:
+    explicit FileBeside(const QString& target) : target_(target) {
+        const QFileInfo info(target);
+        name_ = QFile::encodeName(
+            info.absoluteDir().filePath(info.fileName() + QStringLiteral(".XXXXXX")));
+        fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
+        if (fd_ < 0) fail(target, systemReason(errno));
+    }
+    ~FileBeside() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!placed_) ::unlink(name_.constData());
+    }
+    FileBeside(const FileBeside&) = delete;
+    FileBeside& operator=(const FileBeside&) = delete;
+
+    int fd() const { return fd_; }
+    QString path() const { return QFile::decodeName(name_); }
+
+    // Synced, given the permissions of the file it replaces (or of a new file), and renamed over
+    // the target. rename() replaces the name itself: even a link put there since the check is
+    // replaced, never followed.
+    void place() {
+        ::close(fd_);
+        fd_ = -1;
+        // By name: a writer given the path may have written it through a descriptor of its own.
+        const int synced = ::open(name_.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (synced < 0) fail(target_, systemReason(errno));
+        const int syncError = ::fsync(synced) == 0 ? 0 : errno;
+        ::close(synced);
+        if (syncError != 0) fail(target_, systemReason(syncError));
+        const QByteArray to = QFile::encodeName(QFileInfo(target_).absoluteFilePath());
+        struct stat existing {};
+        mode_t mode = 0;
+        if (::lstat(to.constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+            mode = existing.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::chmod(name_.constData(), mode);
+        if (std::rename(name_.constData(), to.constData()) != 0) {
+            fail(target_, systemReason(errno));
+        }
+        placed_ = true;
+    }
+
+private:
+    QString target_;
+    QByteArray name_;
+    int fd_ = -1;
+    bool placed_ = false;
+};
 
 // What the writer is given: its bytes go on to the file (opened unbuffered) in blocks, and a
 // short write is retried. QFileDevice reports a write that the disk cut short as a success of
@@ -38,6 +122,7 @@ public:
 
     // Writes what is still held; false (with the reason in errorString) when the file failed.
     bool finish() { return drain() && !failed_; }
+    bool failed() const { return failed_; }
     bool seek(qint64 position) override {
         return drain() && file_.seek(position) && QIODevice::seek(position);
     }
@@ -78,9 +163,41 @@ private:
 void writeChecked(QFileDevice& file, const QString& path,
                   const std::function<void(QIODevice&)>& write) {
     CheckedDevice device(file);
-    write(device);
+    try {
+        write(device);
+    } catch (const Error&) {
+        // A writer that gave up because the file failed under it (an encoder that could not
+        // write) leaves the system's reason to be told.
+        if (device.failed()) fail(path, device.errorString());
+        throw;
+    }
     if (!device.finish()) fail(path, device.errorString());
     if (file.error() != QFileDevice::NoError) fail(path, file.errorString());
+}
+
+constexpr auto kWriteMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
+void writeStandardOutput(const std::function<void(QIODevice&)>& write) {
+    const QString name = QStringLiteral("a saída padrão");
+    // What stdio holds goes first, then the output straight to the descriptor.
+    if (std::fflush(stdout) != 0) fail(name, systemReason(errno));
+    QFile out;
+    if (!out.open(STDOUT_FILENO, kWriteMode, QFileDevice::DontCloseHandle)) {
+        fail(name, out.errorString());
+    }
+    writeChecked(out, name, write);
+}
+
+void writeDevice(const QString& path, const std::function<void(QIODevice&)>& write) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) fail(path, systemReason(errno));
+    QFile out;
+    if (!out.open(fd, kWriteMode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail(path, out.errorString());
+    }
+    writeChecked(out, path, write);
 }
 
 }  // namespace
@@ -89,73 +206,56 @@ void writeOutput(const QString& path, const std::function<void(QIODevice& out)>&
     if (path.isEmpty()) {
         throw Error(QStringLiteral("Nenhum arquivo de saída informado"));
     }
-    constexpr auto mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
     if (path == QLatin1String("-")) {
-        const QString name = QStringLiteral("a saída padrão");
-        // What stdio holds goes first, then the output straight to the descriptor.
-        if (std::fflush(stdout) != 0) fail(name, QString::fromLocal8Bit(std::strerror(errno)));
+        writeStandardOutput(write);
+        return;
+    }
+    if (examineTarget(path) == Target::Device) {
+        writeDevice(path, write);
+        return;
+    }
+    FileBeside temporary(path);
+    {
         QFile out;
-        if (!out.open(STDOUT_FILENO, mode, QFileDevice::DontCloseHandle)) {
-            fail(name, out.errorString());
+        if (!out.open(temporary.fd(), kWriteMode, QFileDevice::DontCloseHandle)) {
+            fail(path, out.errorString());
         }
-        writeChecked(out, name, write);
-        return;
-    }
-    if (isSpecialFile(path)) {
-        // A device or FIFO is written directly: there is nothing to rename over.
-        QFile out(path);
-        if (!out.open(mode)) fail(path, out.errorString());
         writeChecked(out, path, write);
-        return;
     }
-    QSaveFile out(path);
-    if (!out.open(mode)) {
-        fail(path, out.errorString());
-    }
-    try {
-        writeChecked(out, path, write);
-    } catch (...) {
-        out.cancelWriting();
-        throw;
-    }
-    if (!out.commit()) {
-        fail(path, out.errorString());
-    }
+    temporary.place();
 }
 
 void writeOutputVia(const QString& path,
                     const std::function<void(const QString& temporaryPath)>& write) {
-    if (path.isEmpty() || path == QLatin1String("-") || isSpecialFile(path)) {
+    if (path.isEmpty() || path == QLatin1String("-")) {
         fail(path.isEmpty() ? QStringLiteral("\"\"") : path,
              QStringLiteral("não é um arquivo comum"));
     }
-    const QFileInfo target(path);
-    QTemporaryFile temporary(
-        target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!temporary.open()) {
-        fail(path, temporary.errorString());
+    if (examineTarget(path) == Target::Device) {
+        fail(path, QStringLiteral("não é um arquivo comum"));
     }
-    temporary.close();
-    write(temporary.fileName());
-    // rename(2) replaces an existing target atomically; QFile::rename would refuse it.
-    const QByteArray from = QFile::encodeName(temporary.fileName());
-    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
-    // The temporary file is private to its owner; the output gets the permissions of the file it
-    // replaces, or those of a file newly created there.
-    struct stat existing {};
-    mode_t mode = 0;
-    if (::stat(to.constData(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+    FileBeside temporary(path);
+    try {
+        write(temporary.path());
+    } catch (const Error& e) {
+        if (!e.message().contains(temporary.path())) throw;
+        throw Error(QString(e.message()).replace(temporary.path(), path));
     }
-    ::chmod(from.constData(), mode);
-    if (std::rename(from.constData(), to.constData()) != 0) {
-        fail(path, QString::fromLocal8Bit(std::strerror(errno)));
+    temporary.place();
+}
+
+void prepareOutputFolder(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            fail(path, OutputFileTr::tr("é um link simbólico; nada é gravado através de um link"));
+        }
+        if (!S_ISDIR(st.st_mode)) fail(path, systemReason(ENOTDIR));
+        return;
     }
-    temporary.setAutoRemove(false);
+    if (!QDir().mkpath(path)) {
+        throw Error(QStringLiteral("Não foi possível criar a pasta %1").arg(path));
+    }
 }
 
 }  // namespace orvex::frame

@@ -14,11 +14,12 @@ namespace {
 const char* const kUsage =
     "usage:\n"
     "  orvex-report demo-db DIR [--scale N] [--seed S] [--force]\n"
-    "  orvex-report dre --db DIR|--odbc CONNECTION --from DD/MM/YYYY --to DD/MM/YYYY [--companies "
-    "1,2,...]\n"
-    "               [--cost-objects] [--json FILE|-] [--pdf FILE] [--png DIR]\n"
-    "  orvex-report balanco --db DIR|--odbc CONNECTION --date DD/MM/YYYY [--companies 1,2,...]\n"
-    "               [--json FILE|-] [--pdf FILE] [--png DIR]\n";
+    "  orvex-report dre --db DIR|--odbc CONNECTION --from DD/MM/YYYY --to DD/MM/YYYY\n"
+    "               [--companies 1,2,...] [--cost-objects] [--user NAME]\n"
+    "               [--json FILE|-] [--pdf FILE] [--png DIR] [--xlsx FILE]\n"
+    "  orvex-report balanco --db DIR|--odbc CONNECTION --date DD/MM/YYYY\n"
+    "               [--companies 1,2,...] [--user NAME] [--json FILE|-] [--pdf FILE]\n"
+    "               [--png DIR] [--xlsx FILE]\n";
 
 void printError(const QString& message) {
     std::fprintf(stderr, "orvex-report: %s\n", message.toLocal8Bit().constData());

@@ -14,8 +14,11 @@
 #include "statements/report_header.h"
 
 #include <QDir>
-#include <QFileDevice>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+
+#include <limits>
 
 namespace orvex::host {
 
@@ -29,6 +32,23 @@ void chooseCurrentCompany(const statements::CompanyCodes& companies) {
         if (frame::EmpresaAtual().toInt64() > 0 || companies.empty()) return;
         frame::SetEmpresa(companies.front());
     } catch (const Error&) {
+    }
+}
+
+// The pages of an earlier, longer run: after a run the folder holds exactly its pages. Only
+// names of the pages' pattern are touched; a link of that name is removed itself, never followed.
+void removeStalePages(const QDir& dir, int pageCount) {
+    static const QRegularExpression pageName(QStringLiteral("^page-(\\d{3,})\\.png$"));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden)) {
+        const QRegularExpressionMatch m = pageName.match(name);
+        bool ok = false;
+        const qlonglong page = m.hasMatch() ? m.captured(1).toLongLong(&ok) : 0;
+        if (!ok || page <= pageCount || page > std::numeric_limits<int>::max()) continue;
+        if (name != bands::pngPageName(int(page - 1))) continue;
+        QFile stale(dir.filePath(name));
+        if (!stale.remove())
+            throw Error(QStringLiteral("Não foi possível gravar %1: %2")
+                            .arg(stale.fileName(), stale.errorString()));
     }
 }
 
@@ -50,21 +70,20 @@ QStringList ReportOutput::write(const bands::Document& document) const {
         files << pdf;
     }
     if (!pngDir.isEmpty()) {
-        if (!QDir().mkpath(pngDir))
-            throw Error(QStringLiteral("Não foi possível criar a pasta %1").arg(pngDir));
+        frame::prepareOutputFolder(pngDir);
+        const QDir dir(pngDir);
         for (int i = 0; i < document.pageCount(); ++i) {
-            const QString file = QDir(pngDir).filePath(bands::pngPageName(i));
+            const QString file = dir.filePath(bands::pngPageName(i));
             frame::writeOutput(file, [&](QIODevice& out) {
-                if (bands::renderPage(document, i, 96).save(&out, "PNG")) return;
-                // A device that failed has its own reason, which writeOutput reports.
-                const auto* device = qobject_cast<QFileDevice*>(&out);
-                if (!device || device->error() == QFileDevice::NoError)
+                // A file that failed under the encoder is told with the system's reason.
+                if (!bands::renderPage(document, i, 96).save(&out, "PNG"))
                     throw Error(QStringLiteral("Não foi possível gravar %1: a imagem PNG não "
                                                "pôde ser codificada")
                                     .arg(file));
             });
             files << file;
         }
+        removeStalePages(dir, document.pageCount());
     }
     return files;
 }

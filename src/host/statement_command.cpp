@@ -45,7 +45,7 @@ StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
         throw badArguments(
             QStringLiteral("unexpected argument '%1'").arg(options.positionals().first()));
     // An empty file name would silently write nothing.
-    for (const char* name : {"json", "pdf", "png"}) {
+    for (const char* name : {"json", "pdf", "png", "xlsx"}) {
         const QString option = QString::fromLatin1(name);
         if (options.has(option) && options.value(option).isEmpty())
             throw badArguments(QStringLiteral("--%1: give a file name").arg(option));

@@ -3,6 +3,7 @@
 
 #include "frame/error_dialog.h"
 #include "frame/exception_handling.h"
+#include "frame/export_guard.h"
 #include "frame/module.h"
 #include "frame/statement_launch.h"
 #include "lookup/pesquisa_global.h"
@@ -13,14 +14,17 @@
 #include "statements/income_statement_window.h"
 
 #include <cstdint>
+#include <mutex>
 
 #define ORVEX_EXPORT extern "C" __attribute__((visibility("default")))
 
 ORVEX_EXPORT void DBSync(std::uint32_t, void* handle, std::uint32_t) noexcept {
+    if (!orvex::frame::onApplicationThread("DBSync")) return;
     orvex::frame::runGuarded([handle] { orvex::frame::DBSync(handle); });
 }
 
 ORVEX_EXPORT void Ex_F_RDemonstrativoResultadoExercicio(std::uint32_t, bool modal) noexcept {
+    if (!orvex::frame::onApplicationThread("Ex_F_RDemonstrativoResultadoExercicio")) return;
     orvex::frame::runGuarded([modal] {
         orvex::frame::openStatement(orvex::frame::StatementKind::DemonstrativoResultadoExercicio,
                                     modal);
@@ -28,6 +32,7 @@ ORVEX_EXPORT void Ex_F_RDemonstrativoResultadoExercicio(std::uint32_t, bool moda
 }
 
 ORVEX_EXPORT void Ex_F_RBalancoPatrimonialFinanceiro(std::uint32_t, bool modal) noexcept {
+    if (!orvex::frame::onApplicationThread("Ex_F_RBalancoPatrimonialFinanceiro")) return;
     orvex::frame::runGuarded([modal] {
         orvex::frame::openStatement(orvex::frame::StatementKind::BalancoPatrimonialFinanceiro,
                                     modal);
@@ -35,6 +40,11 @@ ORVEX_EXPORT void Ex_F_RBalancoPatrimonialFinanceiro(std::uint32_t, bool modal) 
 }
 
 ORVEX_EXPORT void LibExit() noexcept {
+    if (!orvex::frame::onApplicationThread("LibExit")) return;
+    // Without an application object any thread may call it: two at once take turns, and the
+    // second finds nothing left to destroy.
+    static std::mutex exiting;
+    const std::lock_guard<std::mutex> lock(exiting);
     orvex::frame::runGuarded([] { orvex::frame::LibExit(); });
 }
 
@@ -63,6 +73,17 @@ void registerWindows() {
                                    [] { return new statements::TF_RBalancoPatrimonialFinanceiro; });
 }
 
+// At dlclose the library's destructor functions run before its static objects are destroyed; at
+// the end of the process the static objects go first (exit handlers) and the destructor
+// functions after. So this tells an unload, after which the host goes on and everything of the
+// module must go, from the process's exit, where Qt's own globals may be gone already and no
+// window may be touched (a host that exits without LibExit while its application object lives).
+bool unloading = false;
+
+__attribute__((destructor)) void markUnloading() {
+    unloading = true;
+}
+
 // Start-up at load, clean-up at unload. A static object rather than constructor/destructor
 // functions: the registries it touches while starting are constructed before it, so they are
 // destroyed after it, both at dlclose and at process exit.
@@ -73,7 +94,9 @@ struct ModuleLifetime {
             orvex::frame::startUp();
         });
     }
-    ~ModuleLifetime() { orvex::frame::unload(); }
+    ~ModuleLifetime() {
+        if (unloading) orvex::frame::unload();
+    }
     ModuleLifetime(const ModuleLifetime&) = delete;
     ModuleLifetime& operator=(const ModuleLifetime&) = delete;
 };

@@ -1,12 +1,16 @@
 #include "frame/output_file.h"
 
 #include "full_disk.h"
+#include "unprivileged.h"
 
 #include "db/error.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +29,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QStringList entries(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 // The message of the Error the call throws, or a failure when it throws none.
@@ -111,6 +115,107 @@ TEST(WriteOutputVia, RenamesTheWritersFileIntoPlaceOrLeavesNothing) {
     for (const char* refused : {"", "-", "/dev/full"}) {
         EXPECT_THROW(writeOutputVia(refused, [](const QString&) {}), Error) << refused;
     }
+}
+
+// Neither writer goes through a symbolic link at the target, to a file or dangling: the link and
+// what it points to stay as they were, and the message names the path. Nor do they replace a file
+// the user may not write, although its folder would let a rename do it.
+TEST(OutputTarget, NoWriteThroughALinkNorOverAFileTheUserMayNotWrite) {
+    QTemporaryDir dir;
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                     QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                     QFile::ExeOther;
+    QFile::setPermissions(dir.path(), all & ~(QFile::WriteGroup | QFile::WriteOther));
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> write;
+    } writers[] = {
+        {"writeOutput",
+         [](const QString& path) { writeOutput(path, [](QIODevice& out) { out.write("new"); }); }},
+        {"writeOutputVia",
+         [](const QString& path) {
+             writeOutputVia(path, [](const QString& temporary) { writeFile(temporary, "new"); });
+         }},
+    };
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        // A folder where anyone may create and rename files.
+        const QString folder = dir.filePath(QString::fromLatin1(writer.name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile::setPermissions(folder, all);
+        const QString victim = folder + "/victim";
+        writeFile(victim, "mine");
+        const QString link = folder + "/link.pdf";
+        const QString dangling = folder + "/dangling.pdf";
+        ASSERT_TRUE(QFile::link(victim, link));
+        ASSERT_TRUE(QFile::link(folder + "/none", dangling));
+        for (const QString& target : {link, dangling}) {
+            const QString message = failure([&] { writer.write(target); });
+            EXPECT_TRUE(message.contains(target)) << message.toStdString();
+            EXPECT_TRUE(message.contains("link simbólico")) << message.toStdString();
+            EXPECT_TRUE(QFileInfo(target).isSymLink());
+        }
+        EXPECT_EQ(contents(victim), "mine");
+        EXPECT_FALSE(QFile::exists(folder + "/none"));
+
+        const QString locked = folder + "/locked.pdf";
+        writeFile(locked, "mine");
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        {
+            const test::Unprivileged nobody;
+            ASSERT_TRUE(nobody.ok());
+            const QString message = failure([&] { writer.write(locked); });
+            EXPECT_TRUE(message.contains(locked)) << message.toStdString();
+            EXPECT_TRUE(message.contains("Permission denied")) << message.toStdString();
+        }
+        EXPECT_EQ(contents(locked), "mine");
+        EXPECT_EQ(entries(folder),
+                  QStringList({"dangling.pdf", "link.pdf", "locked.pdf", "victim"}));
+    }
+}
+
+// The folder of PNG pages: made when missing, refused when it is a link or no folder.
+TEST(OutputTarget, AnOutputFolderIsNeverALink) {
+    QTemporaryDir dir;
+    prepareOutputFolder(dir.filePath("a/b"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("a/b")).isDir());
+    ASSERT_TRUE(QFile::link(dir.filePath("a"), dir.filePath("link")));
+    writeFile(dir.filePath("file"), "x");
+    for (const char* name : {"link", "file"}) {
+        const QString message = failure([&] { prepareOutputFolder(dir.filePath(name)); });
+        EXPECT_TRUE(message.contains(dir.filePath(name))) << message.toStdString();
+    }
+}
+
+// A writer's own message about the temporary file it was given names the target instead.
+TEST(WriteOutputVia, AFailedWriterNamesTheTarget) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.xlsx");
+    QString temporaryPath;
+    const QString message = failure([&] {
+        writeOutputVia(path, [&](const QString& temporary) {
+            temporaryPath = temporary;
+            throw Error(QStringLiteral("Não foi possível gravar %1: disco cheio").arg(temporary));
+        });
+    });
+    EXPECT_EQ(message, QStringLiteral("Não foi possível gravar %1: disco cheio").arg(path));
+    EXPECT_NE(temporaryPath, path);
+    EXPECT_EQ(entries(dir.path()), QStringList());
+}
+
+// An encoder that stops because the file failed under it: the system's reason is what is told.
+TEST(WriteOutput, AWriterStoppedByAFullDiskGivesTheSystemsReason) {
+    test::FullDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    const QString path = disk.filePath("page-001.png");
+    const QString message = failure([&] {
+        writeOutput(path, [](QIODevice& out) {
+            if (out.write(kLarge) != kLarge.size()) throw Error("a imagem não pôde ser codificada");
+        });
+    });
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(message.contains("No space left on device")) << message.toStdString();
+    EXPECT_EQ(entries(disk.path()), QStringList());
 }
 
 }  // namespace

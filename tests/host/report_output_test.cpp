@@ -4,11 +4,14 @@
 #include "host/statement_command.h"
 
 #include "bands/generator.h"
+#include "db/error.h"
 #include "db/result_set.h"
 #include "suite/accounts.h"
 #include "suite/suite_database.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include "../frame/full_disk.h"
+#include "../frame/unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -99,6 +103,37 @@ TEST(ReportOutput, WritesThePdfAndOnePngPerPageAt96Dpi) {
     const QString info = pdfInfo(files.first());
     if (info.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2"))) << info.toStdString();
+}
+
+// A page that does not fit on the disk is told with the system's reason, not as a failed
+// encoding, and leaves nothing.
+TEST(ReportOutput, APngOnAFullDiskGivesTheSystemsReason) {
+    ensureApp();
+    test::FullDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    // Noise does not compress: the page's PNG is many times the disk's 64 KiB.
+    QImage noise(400, 300, QImage::Format_RGB32);
+    quint32 seed = 1;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+    db::ResultSet rows({"N"}, {{1}});
+    bands::Report report;
+    report.page = bands::PageSetup{"A4", 210, 297, 10, 10, 10, 10};
+    report.pipeline = &rows;
+    report.detail.height = 150;
+    report.detail.addImage("ruido", {0, 0, 190, 140}, noise);
+    const bands::Document doc = bands::generate(report);
+
+    const ReportOutput output{{}, disk.filePath("pages")};
+    try {
+        output.write(doc);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains(disk.filePath("pages/page-001.png")))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("No space left on device")) << e.message().toStdString();
+    }
+    EXPECT_TRUE(QDir(disk.filePath("pages")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // orvex-report on a suite database without movements: the balance sheet still has its lines
@@ -261,6 +296,100 @@ TEST_F(BatchCommands, AFullDiskLeavesNoPartialFileAndTheOldOneIntact) {
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"balanco.pdf"});
 }
 
+// After a run the PNG folder holds exactly its pages: those of an earlier, longer run go, and
+// nothing that is not named as a page is touched.
+TEST_F(BatchCommands, PngFolderHoldsExactlyTheRunsPages) {
+    const QString pages = dir_.filePath("pages");
+    QDir().mkpath(pages);
+    const QStringList others{"notes.txt", "page-0005.png", "page-4.png", "page-002.png.bak"};
+    for (const QString& name : QStringList{"page-001.png", "page-002.png", "page-003.png"} + others) {
+        QFile f(QDir(pages).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ASSERT_EQ(run({"balanco", "--db", dir_.filePath("db"), "--date", "31/12/2025", "--companies",
+                   "1", "--png", pages}),
+              0);
+    QStringList expected = others + QStringList{"page-001.png"};
+    expected.sort();
+    EXPECT_EQ(QDir(pages).entryList(QDir::Files | QDir::Hidden), expected);
+    EXPECT_EQ(QImage(QDir(pages).filePath("page-001.png")).size(), QSize(816, 1056));
+}
+
+// No output option writes through a symbolic link at its path (the link and what it points to
+// stay as they were; exit 1 naming the path), nor over a file the user may not write although
+// its folder would let it be replaced. A link planted by another user must not aim a root run at
+// that user's files; the permission case runs as nobody where the tests run as root.
+TEST_F(BatchCommands, NoOutputGoesThroughALinkNorOverAFileTheUserMayNotWrite) {
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                     QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                     QFile::ExeOther;
+    QFile::setPermissions(dir_.path(), all & ~(QFile::WriteGroup | QFile::WriteOther));
+    const QString shared = dir_.filePath("shared");
+    QDir().mkpath(shared);
+    QFile::setPermissions(shared, all);
+    auto path = [&](const QString& name) { return QDir(shared).filePath(name); };
+    auto writeFile = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    auto read = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    QDir().mkpath(path("theirs"));
+    writeFile(path("theirs/page-001.png"), "mine");
+    writeFile(path("victim"), "mine");
+    QDir().mkpath(path("pages"));
+    QFile::setPermissions(path("pages"), all);
+    const QStringList balanco{"balanco", "--db", dir_.filePath("db"), "--date", "31/12/2025",
+                              "--companies", "1"};
+    const struct {
+        const char* option;
+        const char* value;  // under shared/
+        const char* file;   // where the link or the locked file goes
+        bool locked;        // also checked with a file the user may not write there
+    } cases[] = {
+        {"--json", "out.json", "out.json", true},
+        {"--pdf", "out.pdf", "out.pdf", true},
+        {"--xlsx", "out.xlsx", "out.xlsx", true},
+        {"--png", "pages", "pages/page-001.png", true},
+        {"--png", "folder-link", "folder-link", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option + std::string(" ") + c.file);
+        const QString file = path(c.file);
+        const bool folderLink = QString(c.value) == QString(c.file) && QString(c.option) == "--png";
+        ASSERT_TRUE(QFile::link(folderLink ? path("theirs") : path("victim"), file));
+        QByteArray err;
+        EXPECT_EQ(run(balanco + QStringList{c.option, path(c.value)}, nullptr, &err), 1);
+        EXPECT_TRUE(err.contains(file.toUtf8())) << err.toStdString();
+        EXPECT_TRUE(err.contains("link simbólico")) << err.toStdString();
+        EXPECT_TRUE(QFileInfo(file).isSymLink());
+        EXPECT_EQ(read(path("victim")), "mine");
+        EXPECT_EQ(QDir(path("theirs")).entryList(QDir::Files), QStringList{"page-001.png"});
+        EXPECT_EQ(read(path("theirs/page-001.png")), "mine");
+        ASSERT_TRUE(QFile::remove(file));
+        if (!c.locked) continue;
+
+        writeFile(file, "mine");
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QStringList command = test::unprivilegedCommand(
+            QStringLiteral(ORVEX_REPORT), balanco + QStringList{c.option, path(c.value)});
+        if (command.isEmpty()) GTEST_SKIP() << "running as root without setpriv";
+        QProcess p;
+        p.setWorkingDirectory(QStringLiteral("/"));
+        p.start(command.first(), command.mid(1));
+        ASSERT_TRUE(p.waitForFinished(120000));
+        err = p.readAllStandardError();
+        EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(file.toUtf8())) << err.toStdString();
+        EXPECT_TRUE(err.contains("Permission denied")) << err.toStdString();
+        EXPECT_EQ(read(file), "mine");
+    }
+}
+
 // Bad arguments exit 2 before the database is touched, with the option named.
 TEST_F(BatchCommands, RejectsBadArguments) {
     const QString db = dir_.filePath("db");
@@ -276,6 +405,7 @@ TEST_F(BatchCommands, RejectsBadArguments) {
         {{"balanco", "--db", db, "--date", "31/12/2025", "--json", ""}, "--json"},
         {{"balanco", "--db", db, "--date", "31/12/2025", "--pdf", ""}, "--pdf"},
         {{"dre", "--db", db, "--from", "01/01/2025", "--to", "31/01/2025", "--png", ""}, "--png"},
+        {{"balanco", "--db", db, "--date", "31/12/2025", "--xlsx", ""}, "--xlsx"},
         {{"balanco", "--db", db, "--date", "31/02/2025"}, "--date"},
         {{"balanco", "--db", dir_.filePath("none"), "--date", "31/12/2025"}, "--db"},
         {{"balanco", "--db", db, "--date", "31/12/2025", "extra"}, "extra"},
@@ -287,6 +417,13 @@ TEST_F(BatchCommands, RejectsBadArguments) {
         EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
         EXPECT_TRUE(out.isEmpty()) << c.args.join(' ').toStdString();
     }
+    // The usage names every option of both statements.
+    QByteArray usage;
+    EXPECT_EQ(run({}, nullptr, &usage), 2);
+    for (const char* option : {"[--user NAME]", "[--xlsx FILE]", "[--cost-objects]"})
+        EXPECT_TRUE(usage.contains(option)) << option << "\n" << usage.toStdString();
+    EXPECT_EQ(usage.count("[--xlsx FILE]"), 2) << usage.toStdString();
+    EXPECT_EQ(usage.count("[--user NAME]"), 2) << usage.toStdString();
     // A period of one day is fine.
     EXPECT_EQ(run({"dre", "--db", db, "--from", "31/01/2025", "--to", "31/01/2025", "--companies",
                    "1", "--json", dir_.filePath("dre.json")}),

@@ -4,12 +4,14 @@
 #include "reporting/print_form.h"
 
 #include "modal_answers.h"
+#include "../frame/unprivileged.h"
 #include "xlsx_reader.h"
 
 #include "bands/report.h"
 #include "db/connection.h"
 #include "db/dialect.h"
 #include "db/query.h"
+#include "frame/exception_handling.h"
 #include "frame/global_form.h"
 #include "support/qt_printers.h"
 
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -30,6 +33,8 @@
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orvex::reporting {
 namespace {
@@ -319,6 +324,68 @@ TEST_F(ExportWindow, ExportarExcelAsksBeforeOverwritingAndReportsSuccess) {
     EXPECT_EQ(sheet.at("A1").text, "CODIGO");
     EXPECT_EQ(sheet.at("A3").number(), 2);
     EXPECT_FALSE(sheet.has("B1")) << "one column asked for";
+}
+
+// No export of the window writes through a symbolic link at its path, nor over a file the user
+// may not write although its folder would let it be replaced: the last box tells why, naming the
+// path, and the link, what it points to and the locked file stay as they were. The permission
+// case runs as nobody where the tests run as root.
+TEST_F(ExportWindow, NoExportGoesThroughALinkNorOverAFileTheUserMayNotWrite) {
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                     QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                     QFile::ExeOther;
+    QFile::setPermissions(dir_.path(), all & ~(QFile::WriteGroup | QFile::WriteOther));
+    const QString shared = file("shared");
+    QDir().mkpath(shared);
+    QFile::setPermissions(shared, all);
+    const QString victim = shared + "/victim";
+    writeFile(victim, "mine");
+    TF_Print_Form5& base = *window_->F_Print_Form5();
+    // Each export with the answers to its boxes before the last: the overwrite question where
+    // the export asks one.
+    const struct {
+        const char* name;
+        const char* file;
+        QStringList answers;
+        std::function<void(const QString&)> run;
+    } cases[] = {
+        {"Excel", "dados.xlsx", {}, [&](const QString& path) { save(path, 0); }},
+        {"PDF", "relatorio.pdf", {"&Yes"}, [&](const QString& path) { save(path, 1); }},
+        {"exportar_excel", "auto.xlsx", {"&Yes"},
+         [&](const QString& path) {
+             frame::runGuarded([&] { base.exportar_excel(query_, path, 0); });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = shared + "/" + c.file;
+        auto exportAndCheck = [&](const char* reason) {
+            ModalAnswers answers;
+            for (const QString& answer : c.answers) answers.press(answer);
+            answers.press("OK");
+            c.run(path);
+            ASSERT_EQ(answers.seen().size(), size_t(c.answers.size() + 1));
+            const QString told = answers.seen().back().text;
+            EXPECT_TRUE(told.contains(path)) << told.toStdString();
+            EXPECT_TRUE(told.contains(reason)) << told.toStdString();
+        };
+        ASSERT_TRUE(QFile::link(victim, path));
+        exportAndCheck("link simbólico");
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(readAll(victim), "mine");
+        ASSERT_TRUE(QFile::remove(path));
+
+        writeFile(path, "mine");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        {
+            const test::Unprivileged nobody;
+            ASSERT_TRUE(nobody.ok());
+            exportAndCheck("Permission denied");
+        }
+        EXPECT_EQ(readAll(path), "mine");
+    }
+    EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"auto.xlsx", "dados.xlsx", "relatorio.pdf", "victim"}));
 }
 
 TEST(ExportarRelatorio, RunsTheWindowModallyWithTheCallersQueryAndReport) {

@@ -6,10 +6,12 @@
 
 #include "bands/report.h"
 #include "db/result_set.h"
+#include "frame/exception_handling.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
@@ -107,6 +109,47 @@ TEST(PreviewSaveAs, WritesTheShownPagesAsPdfAndHandsExcelToTheOwnersWriter) {
     p.waitForFinished();
     const QString info = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+3"))) << info.toStdString();
+}
+
+// The preview's PDF is never written through a link at the chosen name: the error names it, and
+// the link and the file it points to stay as they were.
+TEST(PreviewSaveAs, NeverWritesThroughALink) {
+    db::ResultSet rows({"N"}, {{1}});
+    bands::Report report;
+    report.page = bands::PageSetup{QString(), 100, 200, 10, 10, 10, 10};
+    report.pipeline = &rows;
+    report.detail.height = 10;
+    report.detail.addDataText("n", {0, 0, 30, 6}, "N");
+
+    QTemporaryDir dir;
+    const QString victim = dir.filePath("victim");
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mine");
+    }
+    const QString link = dir.filePath("dre.pdf");
+    ASSERT_TRUE(QFile::link(victim, link));
+    QStringList told;
+    frame::setErrorBox([&](const QString& message) { told << message; });
+    TF_Preview preview;
+    QTimer::singleShot(0, &preview, [&] {
+        ModalAnswers answers;
+        answers.choose(link);
+        preview.B_SalvarComo->menu()->findChild<QAction*>("SalvarPdf")->trigger();
+        EXPECT_TRUE(answers.allAnswered());
+        preview.close();
+    });
+    preview.Execute(report);
+    frame::setErrorBox({});
+
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].contains(link)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("link simbólico")) << told[0].toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile f(victim);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "mine");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "reporting/spreadsheet_export.h"
 
 #include "xlsx_reader.h"
+#include "../frame/full_disk.h"
 
 #include "db/error.h"
 #include "db/result_set.h"
@@ -150,6 +151,27 @@ TEST(QueryWorkbook, TheErrorNamesTheSystemsReason) {
                 << e.message().toStdString();
         }
     }
+}
+
+// A workbook that does not fit on the disk names the file asked for, never the temporary one it
+// was written to.
+TEST(QueryWorkbook, AFullDiskNamesTheTargetNotItsTemporaryFile) {
+    orvex::test::FullDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    // Distinct numbers that do not compress into the disk's 64 KiB.
+    std::vector<std::vector<Value>> data;
+    quint32 seed = 7;
+    for (int i = 0; i < 20000; ++i) data.push_back({Value(double(seed = seed * 1664525u + 1013904223u))});
+    const db::ResultSet rows({"N"}, std::move(data));
+    const QString path = disk.filePath("dados.xlsx");
+    try {
+        writeQueryWorkbook(rows, path);
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.message().contains(path + ":")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(path + ".")) << e.message().toStdString();
+    }
+    EXPECT_TRUE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(QueryWorkbook, GetsThePermissionsOfAnOrdinaryFileOrOfTheFileItReplaces) {

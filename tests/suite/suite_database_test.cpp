@@ -5,7 +5,15 @@
 #include "suite/suite_database.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace orvex::suite::test {
 
@@ -134,6 +142,41 @@ TEST_F(CreateDatabase, AFailedUpgradeOnOpeningKeepsTheErrorsPartsAndClosesTheCon
         EXPECT_EQ(e.message(), e.context() + QStringLiteral(": ") + e.databaseText());
     }
     EXPECT_EQ(sqlite3_memory_used(), closed);
+}
+
+// A schema file cut short while a statement reads it (another program rewriting the database)
+// ends the statement with the database's error, and the process lives on: pages read through a
+// memory map of the file would kill it with SIGBUS instead.
+TEST(OpenDatabase, AFileCutShortUnderARunIsAnErrorNotASignal) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("db");
+    createDatabase(folder);
+    {
+        auto db = openDatabase(folder);
+        // About a thousand pages of rows, read one after another by the statement below.
+        const char* fill =
+            "CREATE TABLE orvex_fin.enchimento (x BLOB);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+            " INSERT INTO orvex_fin.enchimento SELECT randomblob(2000) FROM n;";
+        ASSERT_EQ(sqlite3_exec(db, fill, nullptr, nullptr, nullptr), SQLITE_OK);
+        db.close();
+    }
+    const QByteArray file = QFile::encodeName(QDir(folder).filePath("orvex_fin.db"));
+    EXPECT_EXIT(
+        {
+            auto db = openDatabase(folder);
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, "SELECT length(x) FROM orvex_fin.enchimento", -1, &statement,
+                               nullptr);
+            int rc = sqlite3_step(statement);
+            if (rc != SQLITE_ROW || ::truncate(file.constData(), 16384) != 0) std::_Exit(2);
+            while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            }
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+            // Every row read would mean the file was not read at all.
+            std::_Exit(rc == SQLITE_DONE ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(0), "malformed|disk I/O error");
 }
 
 }  // namespace orvex::suite::test

@@ -183,4 +183,18 @@
         <translation>Total:,0</translation>
     </message>
 </context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>é um link simbólico; nada é gravado através de um link</source>
+        <translation>is a symbolic link; nothing is written through a link</translation>
+    </message>
+</context>
+<context>
+    <name>Exports</name>
+    <message>
+        <source>%1 foi chamada fora da thread da aplicação e foi recusada.</source>
+        <translation>%1 was called outside the application&apos;s thread and was refused.</translation>
+    </message>
+</context>
 </TS>

@@ -183,4 +183,18 @@
         <translation>Total:,0</translation>
     </message>
 </context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>é um link simbólico; nada é gravado através de um link</source>
+        <translation>es un enlace simbólico; no se graba nada a través de un enlace</translation>
+    </message>
+</context>
+<context>
+    <name>Exports</name>
+    <message>
+        <source>%1 foi chamada fora da thread da aplicação e foi recusada.</source>
+        <translation>%1 fue llamada fuera del hilo de la aplicación y fue rechazada.</translation>
+    </message>
+</context>
 </TS>

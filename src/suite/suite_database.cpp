@@ -149,7 +149,8 @@ sqlite3* openDatabase(const QString& folder, const QString& userName) {
         // error, where a mapped page past the new end would kill the process with SIGBUS. The map
         // saved a few per cent of a data run.
         for (const QString& schema : schemaNames()) {
-            const QByteArray pragma = QStringLiteral("PRAGMA %1.mmap_size = 0").arg(schema).toUtf8();
+            const QByteArray pragma =
+                QStringLiteral("PRAGMA %1.mmap_size = 0").arg(schema).toUtf8();
             sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
         }
         addStockBalances(db);

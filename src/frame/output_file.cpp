@@ -189,8 +189,7 @@ void writeStandardOutput(const std::function<void(QIODevice&)>& write) {
 }
 
 void writeDevice(const QString& path, const std::function<void(QIODevice&)>& write) {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) fail(path, systemReason(errno));
     QFile out;
     if (!out.open(fd, kWriteMode, QFileDevice::AutoCloseHandle)) {

@@ -21,7 +21,8 @@ void writeOutput(const QString& path, const std::function<void(QIODevice& out)>&
 // For writers that want a file name of their own (libxlsxwriter): they write the temporary
 // path given, which is then renamed into place. A writer reports its own failure by throwing; a
 // message that names the temporary file names the target instead.
-void writeOutputVia(const QString& path, const std::function<void(const QString& temporaryPath)>& write);
+void writeOutputVia(const QString& path,
+                    const std::function<void(const QString& temporaryPath)>& write);
 
 // The checks of the two above for a folder that outputs are written into (PNG pages): refused
 // when it is a symbolic link; created when missing.

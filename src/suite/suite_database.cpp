@@ -14,13 +14,6 @@
 
 namespace orvex::suite {
 
-namespace {
-
-// SQLite caps it at its compile-time maximum (2 GiB on common builds).
-constexpr qint64 kMapBytes = qint64(1) << 31;
-
-}  // namespace
-
 const QStringList& schemaNames() {
     static const QStringList names = {QStringLiteral("orvex"),     QStringLiteral("orvex_fis"),
                                       QStringLiteral("orvex_ger"), QStringLiteral("orvex_fin"),
@@ -144,11 +137,12 @@ void createDatabase(const QString& folder) {
 
 db::sqlite::Database openDatabase(const QString& folder, const QString& userName) {
     db::sqlite::Database db = db::sqlite::openFolder(folder);
-    // The statements seek all over the large files (titles, movements, items): reading pages
-    // through a memory map spares a read call and a copy per page. Best effort.
+    // Pages are read with read(), never through a memory map, whatever the library's default: a
+    // file cut short by another program while a statement runs then gives the database's error,
+    // where a mapped page past the new end would kill the process with SIGBUS. The map saved a
+    // few per cent of a data run.
     for (const QString& schema : schemaNames()) {
-        const QByteArray pragma =
-            QStringLiteral("PRAGMA %1.mmap_size = %2").arg(schema).arg(kMapBytes).toUtf8();
+        const QByteArray pragma = QStringLiteral("PRAGMA %1.mmap_size = 0").arg(schema).toUtf8();
         sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr);
     }
     addStockBalances(db);

@@ -9,8 +9,8 @@
 #include "suite_fixture.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <dlfcn.h>
 

@@ -29,7 +29,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QStringList entries(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot |
+                               QDir::Hidden);
 }
 
 // The message of the Error the call throws, or a failure when it throws none.

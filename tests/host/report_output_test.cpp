@@ -115,7 +115,8 @@ TEST(ReportOutput, APngOnAFullDiskGivesTheSystemsReason) {
     QImage noise(400, 300, QImage::Format_RGB32);
     quint32 seed = 1;
     for (int y = 0; y < noise.height(); ++y)
-        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
     db::ResultSet rows({"N"}, {{1}});
     bands::Report report;
     report.page = bands::PageSetup{"A4", 210, 297, 10, 10, 10, 10};
@@ -302,7 +303,8 @@ TEST_F(BatchCommands, PngFolderHoldsExactlyTheRunsPages) {
     const QString pages = dir_.filePath("pages");
     QDir().mkpath(pages);
     const QStringList others{"notes.txt", "page-0005.png", "page-4.png", "page-002.png.bak"};
-    for (const QString& name : QStringList{"page-001.png", "page-002.png", "page-003.png"} + others) {
+    for (const QString& name :
+         QStringList{"page-001.png", "page-002.png", "page-003.png"} + others) {
         QFile f(QDir(pages).filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
@@ -343,7 +345,7 @@ TEST_F(BatchCommands, NoOutputGoesThroughALinkNorOverAFileTheUserMayNotWrite) {
     writeFile(path("victim"), "mine");
     QDir().mkpath(path("pages"));
     QFile::setPermissions(path("pages"), all);
-    const QStringList balanco{"balanco", "--db", dir_.filePath("db"), "--date", "31/12/2025",
+    const QStringList balanco{"balanco",     "--db", dir_.filePath("db"), "--date", "31/12/2025",
                               "--companies", "1"};
     const struct {
         const char* option;

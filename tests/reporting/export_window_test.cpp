@@ -3,8 +3,8 @@
 #include "reporting/open_spreadsheet.h"
 #include "reporting/print_form.h"
 
-#include "modal_answers.h"
 #include "../frame/unprivileged.h"
+#include "modal_answers.h"
 #include "xlsx_reader.h"
 
 #include "bands/report.h"
@@ -351,7 +351,9 @@ TEST_F(ExportWindow, NoExportGoesThroughALinkNorOverAFileTheUserMayNotWrite) {
     } cases[] = {
         {"Excel", "dados.xlsx", {}, [&](const QString& path) { save(path, 0); }},
         {"PDF", "relatorio.pdf", {"&Yes"}, [&](const QString& path) { save(path, 1); }},
-        {"exportar_excel", "auto.xlsx", {"&Yes"},
+        {"exportar_excel",
+         "auto.xlsx",
+         {"&Yes"},
          [&](const QString& path) {
              frame::runGuarded([&] { base.exportar_excel(query_, path, 0); });
          }},

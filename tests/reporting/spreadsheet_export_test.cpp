@@ -1,7 +1,7 @@
 #include "reporting/spreadsheet_export.h"
 
-#include "xlsx_reader.h"
 #include "../frame/full_disk.h"
+#include "xlsx_reader.h"
 
 #include "db/error.h"
 #include "db/result_set.h"
@@ -161,7 +161,8 @@ TEST(QueryWorkbook, AFullDiskNamesTheTargetNotItsTemporaryFile) {
     // Distinct numbers that do not compress into the disk's 64 KiB.
     std::vector<std::vector<Value>> data;
     quint32 seed = 7;
-    for (int i = 0; i < 20000; ++i) data.push_back({Value(double(seed = seed * 1664525u + 1013904223u))});
+    for (int i = 0; i < 20000; ++i)
+        data.push_back({Value(double(seed = seed * 1664525u + 1013904223u))});
     const db::ResultSet rows({"N"}, std::move(data));
     const QString path = disk.filePath("dados.xlsx");
     try {

@@ -108,7 +108,6 @@ TEST(ReportOutput, WritesThePdfAndOnePngPerPageAt96Dpi) {
 // A page that does not fit on the disk is told with the system's reason, not as a failed
 // encoding, and leaves nothing.
 TEST(ReportOutput, APngOnAFullDiskGivesTheSystemsReason) {
-    ensureApp();
     test::FullDisk disk;
     if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
     // Noise does not compress: the page's PNG is many times the disk's 64 KiB.

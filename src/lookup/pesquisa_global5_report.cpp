@@ -197,7 +197,7 @@ void TF_PesquisaGlobal5Report::prepareOpen() {
         chkInativos->setVisible(!p.EscondeCheckAtivoInativo);
     }
     AbrirConsulta();
-    B_Localiza->setVisible(true);
+    setToolItemVisible(B_Localiza, true);
     Panel1->setVisible(true);
     Pesquisar1->setEnabled(true);
 

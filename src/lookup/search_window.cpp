@@ -75,6 +75,10 @@ void SearchWindow::addToolDivider() {
     strip_.addDivider(QString());
 }
 
+void SearchWindow::setToolItemVisible(QWidget* item, bool visible) {
+    frame::ToolbarStrip::setItemVisible(strip_.toolBar(), item, visible);
+}
+
 int SearchWindow::currentRow() const {
     if (model_->resultRowCount() == 0) return -1;
     const QModelIndex index = DBGrid1->currentIndex();

@@ -58,6 +58,8 @@ protected:
     // A flat toolbar button with a bold navy caption, appended to the toolbar strip.
     QToolButton* addToolButton(const QString& objectName);
     void addToolDivider();
+    // Shows or hides a toolbar item; a hidden one takes no room.
+    void setToolItemVisible(QWidget* item, bool visible);
     // The layout below the toolbar, where a window puts its panel and the grid.
     QBoxLayout* body() const { return body_; }
 

@@ -96,7 +96,7 @@ db::Value WordSearchWindow::openList(const QString& sql, int resultField, int de
     }
 
     searchMode_ = style == pgWordSearch;
-    searchButton_->setVisible(searchMode_);
+    setToolItemVisible(searchButton_, searchMode_);
     Panel1->setVisible(searchMode_);
     Pesquisar1->setEnabled(searchMode_);
     if (searchMode_) {

@@ -124,13 +124,14 @@ TEST(Guarded, AHandlerGetsTheLeadingArgumentsItTakes) {
     ErrorCapture errors;
     QLineEdit edit(QStringLiteral("abcd"));
     int from = -1;
+    edit.setCursorPosition(3);
     // cursorPositionChanged(int oldPos, int newPos): the handler takes only the first.
     QObject::connect(&edit, &QLineEdit::cursorPositionChanged, &edit, guarded([&](int oldPos) {
                          from = oldPos;
                          throw Error(QStringLiteral("moved"));
                      }));
     edit.setCursorPosition(1);
-    EXPECT_EQ(from, 4);
+    EXPECT_EQ(from, 3);
     EXPECT_EQ(errors.messages, QStringList{QStringLiteral("moved")});
 }
 

@@ -1,4 +1,4 @@
-#include "band.h"
+#include "bands/band.h"
 
 namespace orvex::bands {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "element.h"
+#include "bands/element.h"
 
 #include <QRectF>
 

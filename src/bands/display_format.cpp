@@ -1,4 +1,4 @@
-#include "display_format.h"
+#include "bands/display_format.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "document.h"
+#include "bands/document.h"
 
 namespace orvex::bands {
 

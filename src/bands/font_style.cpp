@@ -1,4 +1,4 @@
-#include "font_style.h"
+#include "bands/font_style.h"
 
 namespace orvex::bands {
 

@@ -1,7 +1,7 @@
-#include "generator.h"
+#include "bands/generator.h"
 
-#include "display_format.h"
-#include "text_metrics.h"
+#include "bands/display_format.h"
+#include "bands/text_metrics.h"
 
 #include "db/error.h"
 #include "db/result_set.h"

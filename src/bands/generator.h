@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document.h"
-#include "report.h"
+#include "bands/document.h"
+#include "bands/report.h"
 
 namespace orvex::bands {
 

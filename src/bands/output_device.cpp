@@ -1,7 +1,7 @@
-#include "output_device.h"
+#include "bands/output_device.h"
 
-#include "generator.h"
-#include "renderers.h"
+#include "bands/generator.h"
+#include "bands/renderers.h"
 
 #include "db/error.h"
 

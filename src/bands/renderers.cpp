@@ -1,6 +1,6 @@
-#include "renderers.h"
+#include "bands/renderers.h"
 
-#include "page_painter.h"
+#include "bands/page_painter.h"
 
 #include "db/error.h"
 

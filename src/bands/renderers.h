@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document.h"
+#include "bands/document.h"
 
 #include <QString>
 #include <QStringList>

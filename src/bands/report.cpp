@@ -1,4 +1,4 @@
-#include "report.h"
+#include "bands/report.h"
 
 namespace orvex::bands {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "band.h"
+#include "bands/band.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "text_metrics.h"
+#include "bands/text_metrics.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_style.h"
+#include "bands/font_style.h"
 
 #include <QFont>
 #include <QHash>

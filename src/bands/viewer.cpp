@@ -1,9 +1,9 @@
-#include "viewer.h"
+#include "bands/viewer.h"
 
-#include "generator.h"
-#include "page_painter.h"
-#include "renderers.h"
-#include "report.h"
+#include "bands/generator.h"
+#include "bands/page_painter.h"
+#include "bands/renderers.h"
+#include "bands/report.h"
 
 #include "db/text_folding.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "result_set.h"
-#include "value.h"
+#include "db/result_set.h"
+#include "db/value.h"
 
 #include <QString>
 

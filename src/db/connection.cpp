@@ -1,10 +1,10 @@
-#include "connection.h"
+#include "db/connection.h"
 
-#include "backend.h"
-#include "error.h"
-#include "odbc_backend.h"
-#include "query.h"
-#include "sqlite_backend.h"
+#include "db/backend.h"
+#include "db/error.h"
+#include "db/odbc_backend.h"
+#include "db/query.h"
+#include "db/sqlite_backend.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "dialect.h"
+#include "db/dialect.h"
 
-#include "error.h"
-#include "oracle_format.h"
-#include "sqlite_util.h"
-#include "value.h"
+#include "db/error.h"
+#include "db/oracle_format.h"
+#include "db/sqlite_util.h"
+#include "db/value.h"
 
 #include <QDateTime>
 

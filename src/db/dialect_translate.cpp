@@ -1,7 +1,7 @@
-#include "dialect.h"
+#include "db/dialect.h"
 
-#include "error.h"
-#include "sql_tokenizer.h"
+#include "db/error.h"
+#include "db/sql_tokenizer.h"
 
 #include <QSet>
 

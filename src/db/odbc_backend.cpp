@@ -1,9 +1,9 @@
-#include "odbc_backend.h"
+#include "db/odbc_backend.h"
 
-#include "connection.h"
-#include "error.h"
-#include "odbc_far_side.h"
-#include "odbc_sqlite.h"
+#include "db/connection.h"
+#include "db/error.h"
+#include "db/odbc_far_side.h"
+#include "db/odbc_sqlite.h"
 
 #include <QScopeGuard>
 

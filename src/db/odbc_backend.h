@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend.h"
-#include "odbc_transport.h"
+#include "db/backend.h"
+#include "db/odbc_transport.h"
 
 namespace orvex::db {
 

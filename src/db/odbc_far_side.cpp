@@ -1,8 +1,8 @@
-#include "odbc_far_side.h"
+#include "db/odbc_far_side.h"
 
-#include "error.h"
-#include "odbc_oracle.h"
-#include "odbc_sqlite.h"
+#include "db/error.h"
+#include "db/odbc_oracle.h"
+#include "db/odbc_sqlite.h"
 
 namespace orvex::db::odbc {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backend.h"
-#include "odbc_markers.h"
-#include "odbc_transport.h"
+#include "db/backend.h"
+#include "db/odbc_markers.h"
+#include "db/odbc_transport.h"
 
 #include <QSet>
 

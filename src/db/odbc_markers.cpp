@@ -1,6 +1,6 @@
-#include "odbc_markers.h"
+#include "db/odbc_markers.h"
 
-#include "sql_tokenizer.h"
+#include "db/sql_tokenizer.h"
 
 namespace orvex::db::odbc {
 

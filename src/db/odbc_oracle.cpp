@@ -1,4 +1,4 @@
-#include "odbc_oracle.h"
+#include "db/odbc_oracle.h"
 
 #include <sql.h>
 #include <sqlext.h>

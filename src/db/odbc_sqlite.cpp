@@ -1,10 +1,10 @@
-#include "odbc_sqlite.h"
+#include "db/odbc_sqlite.h"
 
-#include "connection.h"
-#include "dialect.h"
-#include "error.h"
-#include "odbc_value_tags.h"
-#include "sql_tokenizer.h"
+#include "db/connection.h"
+#include "db/dialect.h"
+#include "db/error.h"
+#include "db/odbc_value_tags.h"
+#include "db/sql_tokenizer.h"
 
 #include <QDir>
 #include <QFileInfo>

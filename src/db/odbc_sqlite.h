@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odbc_far_side.h"
+#include "db/odbc_far_side.h"
 
 namespace orvex::db::odbc {
 

@@ -1,7 +1,7 @@
-#include "odbc_transport.h"
+#include "db/odbc_transport.h"
 
-#include "error.h"
-#include "value.h"
+#include "db/error.h"
+#include "db/value.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend.h"
-#include "odbc_markers.h"
+#include "db/backend.h"
+#include "db/odbc_markers.h"
 
 #include <QByteArray>
 #include <QString>

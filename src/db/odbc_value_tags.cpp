@@ -1,6 +1,6 @@
-#include "odbc_value_tags.h"
+#include "db/odbc_value_tags.h"
 
-#include "error.h"
+#include "db/error.h"
 
 #include <QByteArray>
 

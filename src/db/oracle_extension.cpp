@@ -1,8 +1,8 @@
 // Entry point of the loadable extension (liborvex_oracle.so): a SQLite connection the module does
 // not open itself (through ODBC) gets the Oracle built-ins the dialect rewrites to, and the value
 // tag the ODBC backend reads rows with.
-#include "dialect.h"
-#include "odbc_value_tags.h"
+#include "db/dialect.h"
+#include "db/odbc_value_tags.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
-#include "oracle_format.h"
+#include "db/oracle_format.h"
 
-#include "error.h"
-#include "value.h"
+#include "db/error.h"
+#include "db/value.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "query.h"
+#include "db/query.h"
 
-#include "backend.h"
-#include "connection.h"
-#include "error.h"
+#include "db/backend.h"
+#include "db/connection.h"
+#include "db/error.h"
 
 namespace orvex::db {
 

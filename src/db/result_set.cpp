@@ -1,6 +1,6 @@
-#include "result_set.h"
+#include "db/result_set.h"
 
-#include "error.h"
+#include "db/error.h"
 
 namespace orvex::db {
 

@@ -1,6 +1,6 @@
-#include "sql_tokenizer.h"
+#include "db/sql_tokenizer.h"
 
-#include "error.h"
+#include "db/error.h"
 
 namespace orvex::db::dialect {
 

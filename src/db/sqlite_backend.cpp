@@ -1,11 +1,11 @@
-#include "sqlite_backend.h"
+#include "db/sqlite_backend.h"
 
-#include "connection.h"
-#include "dialect.h"
-#include "error.h"
-#include "sql_tokenizer.h"
-#include "sqlite_folder.h"
-#include "sqlite_util.h"
+#include "db/connection.h"
+#include "db/dialect.h"
+#include "db/error.h"
+#include "db/sql_tokenizer.h"
+#include "db/sqlite_folder.h"
+#include "db/sqlite_util.h"
 
 #include <QSet>
 

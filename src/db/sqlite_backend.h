@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend.h"
-#include "sqlite_util.h"
+#include "db/backend.h"
+#include "db/sqlite_util.h"
 
 struct sqlite3;
 

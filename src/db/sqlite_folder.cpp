@@ -1,7 +1,7 @@
-#include "sqlite_folder.h"
+#include "db/sqlite_folder.h"
 
-#include "dialect.h"
-#include "error.h"
+#include "db/dialect.h"
+#include "db/error.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sqlite_util.h"
+#include "db/sqlite_util.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "sqlite_util.h"
+#include "db/sqlite_util.h"
 
-#include "error.h"
+#include "db/error.h"
 
 #include <sqlite3.h>
 

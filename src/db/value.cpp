@@ -1,7 +1,7 @@
-#include "value.h"
+#include "db/value.h"
 
-#include "error.h"
-#include "oracle_format.h"
+#include "db/error.h"
+#include "db/oracle_format.h"
 
 #include <QRegularExpression>
 

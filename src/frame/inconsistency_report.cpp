@@ -1,4 +1,4 @@
-#include "inconsistency_report.h"
+#include "frame/inconsistency_report.h"
 
 #include "bands/generator.h"
 

@@ -1,4 +1,4 @@
-#include "batch_options.h"
+#include "host/batch_options.h"
 
 #include <QDate>
 

@@ -1,8 +1,8 @@
-#include "batch_session.h"
+#include "host/batch_session.h"
 
-#include "batch_options.h"
 #include "db/error.h"
 #include "db/query.h"
+#include "host/batch_options.h"
 #include "suite/suite_database.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "batch_options.h"
-#include "commands.h"
+#include "host/batch_options.h"
+#include "host/commands.h"
 
 #include "db/error.h"
 #include "suite/demo_data.h"

@@ -1,10 +1,10 @@
-#include "commands.h"
+#include "host/commands.h"
 
-#include "batch_options.h"
-#include "batch_session.h"
-#include "json_output.h"
-#include "report_output.h"
-#include "statement_command.h"
+#include "host/batch_options.h"
+#include "host/batch_session.h"
+#include "host/json_output.h"
+#include "host/report_output.h"
+#include "host/statement_command.h"
 
 #include "db/error.h"
 #include "frame/date_time.h"

@@ -1,4 +1,4 @@
-#include "host_session.h"
+#include "host/host_session.h"
 
 #include "db/error.h"
 #include "db/sqlite_util.h"

@@ -1,7 +1,7 @@
-#include "host_window.h"
+#include "host/host_window.h"
 
-#include "host_session.h"
-#include "reports_plugin.h"
+#include "host/host_session.h"
+#include "host/reports_plugin.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,4 +1,4 @@
-#include "json_output.h"
+#include "host/json_output.h"
 
 #include "db/error.h"
 #include "db/result_set.h"

@@ -4,9 +4,9 @@
 //
 //   orvex-host [--db DIR] [--plugin FILE] [--language 1|2|3]
 
-#include "host_session.h"
-#include "host_window.h"
-#include "reports_plugin.h"
+#include "host/host_session.h"
+#include "host/host_window.h"
+#include "host/reports_plugin.h"
 
 #include "db/error.h"
 

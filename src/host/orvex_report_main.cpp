@@ -1,6 +1,6 @@
-#include "commands.h"
 #include "db/error.h"
-#include "runtime_folder.h"
+#include "host/commands.h"
+#include "host/runtime_folder.h"
 
 #include <QGuiApplication>
 

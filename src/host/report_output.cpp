@@ -1,6 +1,6 @@
-#include "report_output.h"
+#include "host/report_output.h"
 
-#include "batch_options.h"
+#include "host/batch_options.h"
 
 #include "bands/renderers.h"
 #include "db/error.h"

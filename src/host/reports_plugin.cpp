@@ -1,4 +1,4 @@
-#include "reports_plugin.h"
+#include "host/reports_plugin.h"
 
 #include "db/error.h"
 

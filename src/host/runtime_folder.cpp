@@ -1,4 +1,4 @@
-#include "runtime_folder.h"
+#include "host/runtime_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "statement_command.h"
+#include "host/statement_command.h"
 
-#include "batch_options.h"
-#include "json_output.h"
+#include "host/batch_options.h"
+#include "host/json_output.h"
 
 #include "db/error.h"
 #include "db/query.h"
@@ -20,7 +20,8 @@ CompanySelection CompanySelection::fromOptions(const BatchOptions& options) {
     } catch (const statements::CompanyListRefused& e) {
         throw badArguments(QStringLiteral("--companies: '%1' is not a company code").arg(e.text()));
     }
-    if (selection.codes.empty()) throw badArguments(QStringLiteral("--companies: give at least one company code"));
+    if (selection.codes.empty())
+        throw badArguments(QStringLiteral("--companies: give at least one company code"));
     return selection;
 }
 

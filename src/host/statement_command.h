@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report_output.h"
+#include "host/report_output.h"
 
 #include "statements/company_codes.h"
 

@@ -1,9 +1,9 @@
-#include "balance_sheet_controller.h"
+#include "statements/balance_sheet_controller.h"
 
-#include "balance_sheet_workbook.h"
-#include "cancellable_run.h"
-#include "report_header.h"
-#include "run_steps.h"
+#include "statements/balance_sheet_workbook.h"
+#include "statements/cancellable_run.h"
+#include "statements/report_header.h"
+#include "statements/run_steps.h"
 
 #include <QScopeGuard>
 

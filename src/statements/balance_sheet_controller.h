@@ -1,8 +1,8 @@
 #pragma once
 
-#include "balance_sheet_data.h"
-#include "balance_sheet_report.h"
-#include "field_date.h"
+#include "statements/balance_sheet_data.h"
+#include "statements/balance_sheet_report.h"
+#include "statements/field_date.h"
 
 #include "bands/document.h"
 #include "reporting/report_run.h"

@@ -1,6 +1,6 @@
-#include "balance_sheet_data.h"
+#include "statements/balance_sheet_data.h"
 
-#include "company_list.h"
+#include "statements/company_list.h"
 
 namespace orvex::statements {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "company_codes.h"
+#include "statements/company_codes.h"
 
 #include "db/query.h"
 

@@ -1,6 +1,6 @@
-#include "balance_sheet_report.h"
+#include "statements/balance_sheet_report.h"
 
-#include "balance_sheet_data.h"
+#include "statements/balance_sheet_data.h"
 
 #include "bands/generator.h"
 #include "db/result_set.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report_header.h"
+#include "statements/report_header.h"
 
 #include "bands/document.h"
 #include "bands/report.h"

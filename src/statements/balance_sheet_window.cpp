@@ -1,9 +1,9 @@
-#include "balance_sheet_window.h"
+#include "statements/balance_sheet_window.h"
 
-#include "date_edit.h"
-#include "run_progress_dialog.h"
-#include "statement_window_parts.h"
-#include "tr.h"
+#include "statements/date_edit.h"
+#include "statements/run_progress_dialog.h"
+#include "statements/statement_window_parts.h"
+#include "statements/tr.h"
 
 #include "db/error.h"
 #include "frame/exception_handling.h"
@@ -49,8 +49,7 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     // base date to the company list.
     setTabOrder(Edt_DataBase, MemoEmpresa);
 
-    connect(b_filial, &QToolButton::clicked, this,
-            frame::guarded([this] { b_filialClick(); }));
+    connect(b_filial, &QToolButton::clicked, this, frame::guarded([this] { b_filialClick(); }));
 
     resize(622, 224);
     retranslateUi();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "balance_sheet_controller.h"
+#include "statements/balance_sheet_controller.h"
 
 #include "reporting/print_form.h"
 

@@ -1,6 +1,6 @@
-#include "cancellable_run.h"
+#include "statements/cancellable_run.h"
 
-#include "company_list.h"
+#include "statements/company_list.h"
 
 #include "db/connection.h"
 #include "db/error.h"

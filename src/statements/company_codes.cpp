@@ -1,6 +1,6 @@
-#include "company_codes.h"
+#include "statements/company_codes.h"
 
-#include "tr.h"
+#include "statements/tr.h"
 
 #include <QRegularExpression>
 

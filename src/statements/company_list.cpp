@@ -1,4 +1,4 @@
-#include "company_list.h"
+#include "statements/company_list.h"
 
 #include "db/error.h"
 #include "db/query.h"

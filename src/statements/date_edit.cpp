@@ -1,6 +1,6 @@
-#include "date_edit.h"
+#include "statements/date_edit.h"
 
-#include "tr.h"
+#include "statements/tr.h"
 
 #include "frame/message_box.h"
 

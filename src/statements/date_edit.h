@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field_date.h"
+#include "statements/field_date.h"
 
 #include <QLineEdit>
 #include <QTimer>

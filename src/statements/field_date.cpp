@@ -1,4 +1,4 @@
-#include "field_date.h"
+#include "statements/field_date.h"
 
 #include "frame/date_time.h"
 

@@ -1,9 +1,9 @@
-#include "income_statement_controller.h"
+#include "statements/income_statement_controller.h"
 
-#include "cancellable_run.h"
-#include "income_statement_workbook.h"
-#include "report_header.h"
-#include "run_steps.h"
+#include "statements/cancellable_run.h"
+#include "statements/income_statement_workbook.h"
+#include "statements/report_header.h"
+#include "statements/run_steps.h"
 
 #include <QScopeGuard>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "field_date.h"
-#include "income_statement_data.h"
-#include "income_statement_report.h"
+#include "statements/field_date.h"
+#include "statements/income_statement_data.h"
+#include "statements/income_statement_report.h"
 
 #include "bands/document.h"
 #include "reporting/report_run.h"

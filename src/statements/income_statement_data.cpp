@@ -1,6 +1,6 @@
-#include "income_statement_data.h"
+#include "statements/income_statement_data.h"
 
-#include "company_list.h"
+#include "statements/company_list.h"
 
 namespace orvex::statements {
 

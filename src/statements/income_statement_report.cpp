@@ -1,6 +1,6 @@
-#include "income_statement_report.h"
+#include "statements/income_statement_report.h"
 
-#include "income_statement_data.h"
+#include "statements/income_statement_data.h"
 
 #include "bands/generator.h"
 #include "db/result_set.h"

@@ -1,9 +1,9 @@
-#include "income_statement_window.h"
+#include "statements/income_statement_window.h"
 
-#include "date_edit.h"
-#include "run_progress_dialog.h"
-#include "statement_window_parts.h"
-#include "tr.h"
+#include "statements/date_edit.h"
+#include "statements/run_progress_dialog.h"
+#include "statements/statement_window_parts.h"
+#include "statements/tr.h"
 
 #include "db/error.h"
 #include "frame/exception_handling.h"
@@ -55,8 +55,7 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     setTabOrder(Edt_DataFinal, MemoEmpresa);
     setTabOrder(MemoEmpresa, ChkBxQuebrarObjetoCusto);
 
-    connect(b_filial, &QToolButton::clicked, this,
-            frame::guarded([this] { b_filialClick(); }));
+    connect(b_filial, &QToolButton::clicked, this, frame::guarded([this] { b_filialClick(); }));
 
     resize(622, 224);
     retranslateUi();

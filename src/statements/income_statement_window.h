@@ -1,6 +1,6 @@
 #pragma once
 
-#include "income_statement_controller.h"
+#include "statements/income_statement_controller.h"
 
 #include "reporting/print_form.h"
 

@@ -1,7 +1,7 @@
-#include "report_header.h"
+#include "statements/report_header.h"
 
-#include "company_codes.h"
-#include "company_list.h"
+#include "statements/company_codes.h"
+#include "statements/company_list.h"
 
 #include "bands/band.h"
 #include "bands/report.h"

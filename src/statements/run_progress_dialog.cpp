@@ -1,6 +1,6 @@
-#include "run_progress_dialog.h"
+#include "statements/run_progress_dialog.h"
 
-#include "tr.h"
+#include "statements/tr.h"
 
 #include <QApplication>
 #include <QEvent>

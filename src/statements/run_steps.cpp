@@ -1,6 +1,6 @@
-#include "run_steps.h"
+#include "statements/run_steps.h"
 
-#include "tr.h"
+#include "statements/tr.h"
 
 namespace orvex::statements {
 

@@ -1,4 +1,4 @@
-#include "statement_settings.h"
+#include "statements/statement_settings.h"
 
 #include <QDir>
 #include <QFile>

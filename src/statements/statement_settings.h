@@ -1,7 +1,7 @@
 #pragma once
 
-#include "company_codes.h"
-#include "field_date.h"
+#include "statements/company_codes.h"
+#include "statements/field_date.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "statement_window_parts.h"
+#include "statements/statement_window_parts.h"
 
-#include "company_list.h"
+#include "statements/company_list.h"
 
 #include "db/error.h"
 #include "db/query.h"

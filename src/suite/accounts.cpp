@@ -1,7 +1,7 @@
-#include "accounts.h"
+#include "suite/accounts.h"
 
-#include "password_hash.h"
-#include "sqlite_calls.h"
+#include "suite/password_hash.h"
+#include "suite/sqlite_calls.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "demo_calendar.h"
+#include "suite/demo_calendar.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // The demo's master data: code tables, companies, chart of accounts, banks, materials, clients,
 // suppliers and the opening stock.
-#include "demo_generator.h"
-#include "demo_logo.h"
-#include "demo_names.h"
+#include "suite/demo_generator.h"
+#include "suite/demo_logo.h"
+#include "suite/demo_names.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "demo_data.h"
+#include "suite/demo_data.h"
 
-#include "accounts.h"
 #include "db/error.h"
 #include "db/sqlite_folder.h"
-#include "demo_generator.h"
-#include "sqlite_calls.h"
-#include "suite_database.h"
+#include "suite/accounts.h"
+#include "suite/demo_generator.h"
+#include "suite/sqlite_calls.h"
+#include "suite/suite_database.h"
 
 #include <QDir>
 #include <QFile>

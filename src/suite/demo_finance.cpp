@@ -1,7 +1,7 @@
 // The demo's finance: receivable and payable titles and what settles them (receipts, payments,
 // write-offs, abatements, undefined credits, advances), loans, expenses and bank movements.
-#include "demo_generator.h"
-#include "demo_writers.h"
+#include "suite/demo_generator.h"
+#include "suite/demo_writers.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
-#include "demo_generator.h"
+#include "suite/demo_generator.h"
 
 #include "db/error.h"
-#include "demo_writers.h"
-#include "suite_database.h"
+#include "suite/demo_writers.h"
+#include "suite/suite_database.h"
 
 #include <sqlite3.h>
 

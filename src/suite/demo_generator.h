@@ -1,9 +1,9 @@
 #pragma once
 
-#include "demo_calendar.h"
-#include "demo_data.h"
-#include "demo_random.h"
-#include "demo_writer.h"
+#include "suite/demo_calendar.h"
+#include "suite/demo_data.h"
+#include "suite/demo_random.h"
+#include "suite/demo_writer.h"
 
 #include <array>
 #include <cstdint>

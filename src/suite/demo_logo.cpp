@@ -1,4 +1,4 @@
-#include "demo_logo.h"
+#include "suite/demo_logo.h"
 
 #include <QBuffer>
 #include <QImage>

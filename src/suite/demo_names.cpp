@@ -1,4 +1,4 @@
-#include "demo_names.h"
+#include "suite/demo_names.h"
 
 #include <iterator>
 

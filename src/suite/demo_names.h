@@ -1,6 +1,6 @@
 #pragma once
 
-#include "demo_random.h"
+#include "suite/demo_random.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The demo's trade: sales with their electronic invoices and receivable titles, purchases with
 // their payable titles, sales and purchase returns, and the stock movements of all of them.
-#include "demo_generator.h"
-#include "demo_writers.h"
+#include "suite/demo_generator.h"
+#include "suite/demo_writers.h"
 
 #include <algorithm>
 #include <cmath>

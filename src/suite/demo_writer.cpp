@@ -1,4 +1,4 @@
-#include "demo_writer.h"
+#include "suite/demo_writer.h"
 
 #include "db/error.h"
 

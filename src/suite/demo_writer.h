@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sqlite_calls.h"
+#include "suite/sqlite_calls.h"
 
 #include <QByteArray>
 #include <QString>

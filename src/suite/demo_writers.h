@@ -1,6 +1,6 @@
 #pragma once
 
-#include "demo_writer.h"
+#include "suite/demo_writer.h"
 
 namespace orvex::suite::demo {
 

@@ -1,6 +1,6 @@
 // Entry point of the loadable extension (liborvex_suite.so): a connection that names it in its
 // parameters gets the suite routines without linking suite code.
-#include "routines.h"
+#include "suite/routines.h"
 
 #include <exception>
 

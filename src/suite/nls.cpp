@@ -1,4 +1,4 @@
-#include "nls.h"
+#include "suite/nls.h"
 
 #include <QDate>
 #include <QRegularExpression>

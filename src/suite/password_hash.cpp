@@ -1,4 +1,4 @@
-#include "password_hash.h"
+#include "suite/password_hash.h"
 
 #include "db/error.h"
 

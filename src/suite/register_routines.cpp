@@ -1,9 +1,9 @@
-#include "routines.h"
+#include "suite/routines.h"
 
 #include "db/error.h"
-#include "routine_support.h"
-#include "sqlite_calls.h"
-#include "suite_database.h"
+#include "suite/routine_support.h"
+#include "suite/sqlite_calls.h"
+#include "suite/suite_database.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "routine_memo.h"
+#include "suite/routine_memo.h"
 
-#include "session.h"
+#include "suite/session.h"
 
 #include <atomic>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "routine_profile.h"
+#include "suite/routine_profile.h"
 
-#include "routine_memo.h"
-#include "routine_profile_slots.h"
+#include "suite/routine_memo.h"
+#include "suite/routine_profile_slots.h"
 
 #include <algorithm>
 #include <array>

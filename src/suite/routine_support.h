@@ -1,8 +1,8 @@
 #pragma once
 
-#include "routine_memo.h"
-#include "routine_profile_slots.h"
-#include "session.h"
+#include "suite/routine_memo.h"
+#include "suite/routine_profile_slots.h"
+#include "suite/session.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,5 @@
 // Financial routines: bank balance, open values of titles, index values, advances.
-#include "routine_support.h"
+#include "suite/routine_support.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The error-message package and the accounting-inconsistency package.
-#include "routine_support.h"
+#include "suite/routine_support.h"
 
 #include <QRegularExpression>
 #include <QString>

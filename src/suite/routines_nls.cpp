@@ -1,6 +1,6 @@
 // National-language conversions: ora_nls_number, ora_nls_date, and date arguments of routines.
-#include "nls.h"
-#include "routine_support.h"
+#include "suite/nls.h"
+#include "suite/routine_support.h"
 
 #include <QString>
 

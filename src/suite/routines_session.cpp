@@ -1,6 +1,6 @@
 // Session routines: user, log-on, roles, company context, permissions, NLS settings.
-#include "password_hash.h"
-#include "routine_support.h"
+#include "suite/password_hash.h"
+#include "suite/routine_support.h"
 
 #include <QString>
 

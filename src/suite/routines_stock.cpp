@@ -1,7 +1,7 @@
 // Stock routines: quantity (a table function), weight and average cost at a date, conversion of
 // a quantity to weight. Every figure comes from the running balances that the schema keeps from
 // orvex_mat.movimento_estoque.
-#include "routine_support.h"
+#include "suite/routine_support.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "schema_upgrade.h"
+#include "suite/schema_upgrade.h"
 
-#include "sqlite_calls.h"
-#include "suite_database.h"
+#include "suite/sqlite_calls.h"
+#include "suite/suite_database.h"
 
 #include <QRegularExpression>
 

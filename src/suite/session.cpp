@@ -1,4 +1,4 @@
-#include "session.h"
+#include "suite/session.h"
 
 #include <sqlite3.h>
 

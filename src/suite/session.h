@@ -1,6 +1,6 @@
 #pragma once
 
-#include "routine_memo.h"
+#include "suite/routine_memo.h"
 
 #include "db/sqlite_util.h"
 

@@ -1,4 +1,4 @@
-#include "sqlite_calls.h"
+#include "suite/sqlite_calls.h"
 
 #include "db/error.h"
 

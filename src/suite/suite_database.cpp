@@ -1,9 +1,9 @@
-#include "suite_database.h"
+#include "suite/suite_database.h"
 
 #include "db/error.h"
 #include "db/sqlite_folder.h"
-#include "schema_upgrade.h"
-#include "sqlite_calls.h"
+#include "suite/schema_upgrade.h"
+#include "suite/sqlite_calls.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts.h"
-#include "routines.h"
+#include "suite/accounts.h"
+#include "suite/routines.h"
 
 #include "db/sqlite_util.h"
 

@@ -36,7 +36,7 @@ constexpr double kCellMargin = 8;
 constexpr double kHeaderValuePixels = 360;
 constexpr double kFontPoints = 9;
 constexpr double kTitlePoints = 14;
-constexpr lxw_color_t kGrey = 0x808080;
+constexpr lxw_color_t kNoteText = 0x808080;  // grey
 
 // Advance widths of Arial (and of Liberation Sans, metric-compatible), in thousandths of an em,
 // for the printable ASCII characters from the blank on.
@@ -194,7 +194,7 @@ StatementFormats::StatementFormats(reporting::XlsxWorkbook& workbook) {
     boldWrap = wrapping(make(workbook, nullptr, true));
     note = make(workbook);
     format_set_italic(note);
-    format_set_font_color(note, kGrey);
+    format_set_font_color(note, kNoteText);
     code = make(workbook, "0");
     money = make(workbook, "#,##0.00");
     moneyBold = make(workbook, "#,##0.00", true);

@@ -54,6 +54,10 @@ void addPageHeader(bands::Band& header, const PageHeaderLayout& l) {
                   QRectF(l.valueLeft, l.dataBaseTop, l.dataBaseWidth, l.rowHeight), QString(),
                   italic)
         .shiftRelativeTo = QStringLiteral("ppEmpresa");
+    // Nothing printed: the band's bottom, moved down with the companies, so that the body keeps
+    // its distance from the rows above it (a growing band otherwise ends at its lowest element).
+    header.addLabel(QStringLiteral("ppFimCabecalho"), QRectF(0, l.height, 0, 0), QString())
+        .shiftRelativeTo = QStringLiteral("ppEmpresa");
 }
 
 void addPageFooter(bands::Band& footer, const PageFooterLayout& l) {

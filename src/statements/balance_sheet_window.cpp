@@ -41,7 +41,7 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     grid->addWidget(Label7, 0, 0);
-    grid->addWidget(Edt_DataBase, 0, 1);
+    grid->addWidget(Edt_DataBase, 0, 1, Qt::AlignLeft);
     grid->addWidget(Label1, 1, 0, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(MemoEmpresa, 1, 1);
     grid->addWidget(b_filial, 1, 2, Qt::AlignTop);
@@ -60,7 +60,7 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     connect(MemoEmpresa, &QPlainTextEdit::textChanged, this, [this] { showCompanyNames(); });
 
     // Wider than the original for the company names beside the codes.
-    resize(720, 240);
+    resize(760, 240);
     retranslateUi();
 }
 

@@ -65,7 +65,7 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     connect(MemoEmpresa, &QPlainTextEdit::textChanged, this, [this] { showCompanyNames(); });
 
     // Wider than the original for the company names beside the codes.
-    resize(720, 240);
+    resize(760, 240);
     retranslateUi();
 }
 

@@ -5,7 +5,6 @@
 
 #include "db/error.h"
 #include "db/query.h"
-#include "frame/exception_handling.h"
 #include "frame/message_box.h"
 #include "lookup/lookup_windows.h"
 #include "lookup/pesquisa_global5.h"

@@ -4,6 +4,7 @@
 #include "statements/cancellable_run.h"
 #include "statements/report_header.h"
 #include "statements/run_steps.h"
+#include "statements/statement_parameters.h"
 
 #include <QScopeGuard>
 
@@ -17,15 +18,34 @@ void BalanceSheetController::FormShow(const QDate& today) {
     data.Q_Empresa.open();
 }
 
+namespace {
+const QString kSettingsKey = QStringLiteral("balanco");
+}
+
+void BalanceSheetController::checkParameters() const {
+    checkBaseDate(dataBase);
+    requireCompanies(empresas);
+}
+
+void BalanceSheetController::restoreParameters(const QString& user) {
+    empresas = settings.load(user, kSettingsKey).companies;
+}
+
+void BalanceSheetController::rememberParameters(const QString& user) const {
+    RememberedParameters kept;
+    kept.companies = empresas;
+    settings.save(user, kSettingsKey, kept);
+}
+
 void BalanceSheetController::B_VisualizaClick(reporting::RunObserver* observer) {
+    checkParameters();
     data.stepStarted = [observer](const QString& query) {
         reporting::startStep(observer, stepText(query, kBalanceSheet));
     };
     auto forget = qScopeGuard([this] { data.stepStarted = nullptr; });
-    runCancellable(observer,
-                   [&] { data.ExecutaConsultasBalanco(companyLines, fieldDays(dataBase)); });
+    runCancellable(observer, [&] { data.ExecutaConsultasBalanco(empresas, fieldDays(dataBase)); });
 
-    report.setRun(data.Q_Empresa, companyLines, fieldText(dataBase));
+    report.setRun(data.Q_Empresa, companyCodeLines(empresas), fieldText(dataBase));
 }
 
 bands::Document BalanceSheetController::generate(reporting::RunObserver* observer) {
@@ -43,8 +63,8 @@ bands::Report& BalanceSheetController::reportLayout() {
 }
 
 std::function<void(const QString& path)> BalanceSheetController::workbookWriter() {
-    return [this, lines = companyLines, date = fieldText(dataBase)](const QString& path) {
-        writeBalanceSheetWorkbook(data, workbookHeader(data.Q_Empresa, lines, date), path);
+    return [this, codes = empresas, date = fieldText(dataBase)](const QString& path) {
+        writeBalanceSheetWorkbook(data, workbookHeader(data.Q_Empresa, codes, date), path);
     };
 }
 

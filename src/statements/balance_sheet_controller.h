@@ -2,7 +2,9 @@
 
 #include "statements/balance_sheet_data.h"
 #include "statements/balance_sheet_report.h"
+#include "statements/company_codes.h"
 #include "statements/field_date.h"
+#include "statements/statement_settings.h"
 
 #include "bands/document.h"
 #include "reporting/report_run.h"
@@ -24,14 +26,26 @@ public:
     BalanceSheetController& operator=(const BalanceSheetController&) = delete;
 
     FieldDate dataBase;
-    QStringList companyLines;
+    CompanyCodes empresas;
 
     // The window was shown: the base date becomes `today`; the company list query opens and
     // stays open.
     void FormShow(const QDate& today);
 
-    // The data run and the report's header; there is no no-data stop, as the statement's fixed
-    // lines always print. A cancel through the observer ends in SilentAbort; errors rise.
+    // Refuses, before any query, a run without a base date or without companies
+    // (ParametersRefused, CompanyListRefused).
+    void checkParameters() const;
+
+    // The companies the user ran last, from the per-user settings (none when none); the base
+    // date is not kept, it starts as today.
+    void restoreParameters(const QString& user);
+    // Keeps the companies as the user's last; a failure to write is only a warning.
+    void rememberParameters(const QString& user) const;
+    StatementSettings settings;
+
+    // The parameter checks, the data run and the report's header; there is no no-data stop, as the
+    // statement's fixed lines always print. A cancel through the observer ends in SilentAbort;
+    // errors rise.
     void B_VisualizaClick(reporting::RunObserver* observer = nullptr);
     // The report of the last run, paginated.
     bands::Document generate(reporting::RunObserver* observer = nullptr) override;

@@ -50,7 +50,8 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
                            .dataBaseTop = 26.0,
                            .rowHeight = 3.2,
                            .dataBaseWidth = 60});
-    header.addLine(QStringLiteral("ppLine3"), QRectF(0, 31.0, kWidth, 0));
+    header.addLine(QStringLiteral("ppLine3"), QRectF(0, 31.0, kWidth, 0)).shiftRelativeTo =
+        QStringLiteral("ppEmpresa");
 
     Group& side =
         ppReport.addGroup(QStringLiteral("ppGroup2"), QStringLiteral("CODIGO_GRANDE_GRUPO"));

@@ -2,11 +2,13 @@
 
 #include "statements/date_edit.h"
 #include "statements/run_progress_dialog.h"
+#include "statements/statement_parameters.h"
 #include "statements/statement_window_parts.h"
 #include "statements/tr.h"
 
 #include "db/error.h"
 #include "frame/exception_handling.h"
+#include "frame/query_routines.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -24,7 +26,8 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
       Edt_DataBase(new DateEdit(clientArea())),
       Label1(new QLabel(clientArea())),
       MemoEmpresa(makeCompanyMemo(clientArea())),
-      b_filial(makeCompanySearchButton(clientArea())) {
+      b_filial(makeCompanySearchButton(clientArea())),
+      MemoNomesEmpresas(makeCompanyNamesPanel(clientArea(), MemoEmpresa)) {
     setObjectName(QStringLiteral("F_RBalancoPatrimonialFinanceiro"));
     Label7->setObjectName(QStringLiteral("Label7"));
     Edt_DataBase->setObjectName(QStringLiteral("Edt_DataBase"));
@@ -38,20 +41,26 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     grid->addWidget(Label7, 0, 0);
-    grid->addWidget(Edt_DataBase, 0, 1);
+    grid->addWidget(Edt_DataBase, 0, 1, Qt::AlignLeft);
     grid->addWidget(Label1, 1, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(MemoEmpresa, 1, 1, 1, 2);
-    grid->addWidget(b_filial, 1, 3, Qt::AlignTop);
-    grid->setColumnStretch(2, 1);
+    grid->addWidget(MemoEmpresa, 1, 1);
+    grid->addWidget(b_filial, 1, 2, Qt::AlignTop);
+    grid->addWidget(MemoNomesEmpresas, 1, 3);
+    grid->setColumnMinimumWidth(1, 160);
+    grid->setColumnStretch(3, 1);
     grid->setRowStretch(1, 1);
 
     // The toolbar's buttons take no focus (they act by click and Alt key), so Tab goes from the
-    // base date to the company list.
+    // base date to the company list and its search button.
     setTabOrder(Edt_DataBase, MemoEmpresa);
+    setTabOrder(MemoEmpresa, b_filial);
 
     connect(b_filial, &QToolButton::clicked, this, frame::guarded([this] { b_filialClick(); }));
+    wireCompanySearchKey(this, b_filial);
+    connect(MemoEmpresa, &QPlainTextEdit::textChanged, this, [this] { showCompanyNames(); });
 
-    resize(622, 224);
+    // Wider than the original for the company names beside the codes.
+    resize(760, 240);
     retranslateUi();
 }
 
@@ -62,7 +71,8 @@ void TF_RBalancoPatrimonialFinanceiro::retranslateUi() {
     setWindowTitle(StatementsTr::tr("Balanço Patrimonial (Financeiro)"));
     Label7->setText(StatementsTr::tr("Data Base"));
     Label1->setText(StatementsTr::tr("Empresa"));
-    b_filial->setToolTip(StatementsTr::tr("Pesquisar empresa"));
+    b_filial->setToolTip(companySearchToolTip());
+    showCompanyNames();
 }
 
 void TF_RBalancoPatrimonialFinanceiro::FormShow() {
@@ -70,7 +80,21 @@ void TF_RBalancoPatrimonialFinanceiro::FormShow() {
     const QDate today = QDate::currentDate();
     Edt_DataBase->setDate(today);
     controller_.FormShow(today);
+    names_ = CompanyNames::load(controller_.data.Q_Empresa.rows());
+    if (!restored_) {
+        // Once per window: a window shown again keeps its companies.
+        restored_ = true;
+        user_ = frame::UsuarioBanco();
+        controller_.restoreParameters(user_);
+        MemoEmpresa->setPlainText(companiesText(controller_.empresas));
+    }
+    showCompanyNames();
     Edt_DataBase->setFocus();
+}
+
+void TF_RBalancoPatrimonialFinanceiro::showCompanyNames() {
+    statements::showCompanyNames(MemoNomesEmpresas, MemoEmpresa,
+                                 names_.describe(companyLines(MemoEmpresa)));
 }
 
 void TF_RBalancoPatrimonialFinanceiro::b_filialClick() {
@@ -81,7 +105,13 @@ void TF_RBalancoPatrimonialFinanceiro::B_VisualizaClick(QAbstractButton* sender)
     TF_Print_Form5::B_VisualizaClick(sender);
     if (!Edt_DataBase->commit()) throw SilentAbort();
     controller_.dataBase = Edt_DataBase->date();
-    controller_.companyLines = companyLines(MemoEmpresa);
+    try {
+        checkBaseDate(controller_.dataBase);
+    } catch (const ParametersRefused& refused) {
+        refuseField(Edt_DataBase, refused.message());
+    }
+    controller_.empresas = readCompanies(MemoEmpresa);
+    controller_.rememberParameters(user_);
     runReport(sender, controller_, std::make_unique<RunProgressDialog>(windowTitle(), this));
 }
 

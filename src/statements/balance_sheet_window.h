@@ -1,6 +1,7 @@
 #pragma once
 
 #include "statements/balance_sheet_controller.h"
+#include "statements/company_names.h"
 
 #include "reporting/print_form.h"
 
@@ -24,6 +25,7 @@ public:
     QLabel* const Label1;
     QPlainTextEdit* const MemoEmpresa;
     QToolButton* const b_filial;
+    QPlainTextEdit* const MemoNomesEmpresas;
 
     BalanceSheetController& controller() { return controller_; }
 
@@ -34,8 +36,12 @@ protected:
 
 private:
     void b_filialClick();
+    void showCompanyNames();
 
     BalanceSheetController controller_;
+    CompanyNames names_;
+    QString user_;
+    bool restored_ = false;
 };
 
 }  // namespace orvex::statements

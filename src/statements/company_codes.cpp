@@ -34,16 +34,24 @@ bool isCode(const QString& token, std::int32_t* code) {
 
 }  // namespace
 
-CompanyCodes companyCodes(const QStringList& lines) {
+std::vector<CompanyToken> companyTokens(const QString& line) {
     // Blanks of any kind: a list pasted from elsewhere may carry non-breaking spaces.
     static const QRegularExpression separators(QStringLiteral("[,;\\s]+"),
                                                QRegularExpression::UseUnicodePropertiesOption);
+    std::vector<CompanyToken> tokens;
+    for (const QString& text : line.split(separators, Qt::SkipEmptyParts)) {
+        std::int32_t code = 0;
+        tokens.push_back({text, isCode(text, &code) ? std::optional(code) : std::nullopt});
+    }
+    return tokens;
+}
+
+CompanyCodes companyCodes(const QStringList& lines) {
     CompanyCodes codes;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        for (const QString& token : lines[i].split(separators, Qt::SkipEmptyParts)) {
-            std::int32_t code = 0;
-            if (!isCode(token, &code)) throw CompanyListRefused(static_cast<int>(i) + 1, token);
-            codes.push_back(code);
+        for (const CompanyToken& token : companyTokens(lines[i])) {
+            if (!token.code) throw CompanyListRefused(static_cast<int>(i) + 1, token.text);
+            codes.push_back(*token.code);
         }
     }
     return codes;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace orvex::statements {
@@ -30,6 +31,14 @@ private:
     int line_ = 0;
     QString text_;
 };
+
+// One text of a company line between separators, with its code when it is one.
+struct CompanyToken {
+    QString text;
+    std::optional<std::int32_t> code;
+};
+// The texts of one line, split as companyCodes splits it, each read or not.
+std::vector<CompanyToken> companyTokens(const QString& line);
 
 // The codes of a company list's lines, read once where the list comes in. A line may hold
 // several codes separated by commas, semicolons or blanks; blank lines count for nothing. A code

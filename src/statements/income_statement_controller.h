@@ -1,8 +1,10 @@
 #pragma once
 
+#include "statements/company_codes.h"
 #include "statements/field_date.h"
 #include "statements/income_statement_data.h"
 #include "statements/income_statement_report.h"
+#include "statements/statement_settings.h"
 
 #include "bands/document.h"
 #include "reporting/report_run.h"
@@ -26,16 +28,26 @@ public:
 
     FieldDate dataInicial;
     FieldDate dataFinal;
-    QStringList companyLines;
+    CompanyCodes empresas;
     bool quebrarObjetoCusto = false;
 
     // The window was shown: the company list query opens and stays open.
     void FormShow();
 
+    // Refuses, before any query, a period without both dates or with its start after its end,
+    // and a run without companies (ParametersRefused, CompanyListRefused).
+    void checkParameters() const;
+
+    // The parameters the user ran last, from the per-user settings (the defaults when none).
+    void restoreParameters(const QString& user);
+    // Keeps the parameters as the user's last; a failure to write is only a warning.
+    void rememberParameters(const QString& user) const;
+    StatementSettings settings;
+
     enum class Outcome { Ready, NoData };
-    // The data run, then the header and the cost-object switches of the report. NoData when the
-    // family and group movement is empty (the window tells the user and stops). A cancel through
-    // the observer ends in SilentAbort; errors rise.
+    // The parameter checks, the data run, then the header and the cost-object switches of the
+    // report. NoData when the family and group movement is empty (the window tells the user and
+    // stops). A cancel through the observer ends in SilentAbort; errors rise.
     Outcome B_VisualizaClick(reporting::RunObserver* observer = nullptr);
     // The report of the last Ready run, paginated.
     bands::Document generate(reporting::RunObserver* observer = nullptr) override;

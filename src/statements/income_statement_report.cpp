@@ -134,10 +134,12 @@ void IncomeStatementReport::buildPageBands() {
                            .rowHeight = 3.6,
                            .dataBaseWidth = 100});
     const FontStyle italic = font(8, false, true);
-    header.addCheckBox(QStringLiteral("myCheckBoxQuebrarObjetoCusto"),
-                       QRectF(12.6, 30.5, 3.0, 3.0));
-    header.addLabel(QStringLiteral("ppLabel46"), QRectF(16.4, 30.2, 60, 3.6),
-                    QStringLiteral("Quebrar por Objeto de Custo"), italic);
+    header.addCheckBox(QStringLiteral("myCheckBoxQuebrarObjetoCusto"), QRectF(12.6, 30.5, 3.0, 3.0))
+        .shiftRelativeTo = QStringLiteral("ppEmpresa");
+    header
+        .addLabel(QStringLiteral("ppLabel46"), QRectF(16.4, 30.2, 60, 3.6),
+                  QStringLiteral("Quebrar por Objeto de Custo"), italic)
+        .shiftRelativeTo = QStringLiteral("ppEmpresa");
 
     addPageFooter(ppReport.pageFooter, {.width = kWidth,
                                         .userWidth = 90,

@@ -2,11 +2,13 @@
 
 #include "statements/date_edit.h"
 #include "statements/run_progress_dialog.h"
+#include "statements/statement_parameters.h"
 #include "statements/statement_window_parts.h"
 #include "statements/tr.h"
 
 #include "db/error.h"
 #include "frame/exception_handling.h"
+#include "frame/query_routines.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -26,6 +28,7 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
       Label1(new QLabel(clientArea())),
       MemoEmpresa(makeCompanyMemo(clientArea())),
       b_filial(makeCompanySearchButton(clientArea())),
+      MemoNomesEmpresas(makeCompanyNamesPanel(clientArea(), MemoEmpresa)),
       ChkBxQuebrarObjetoCusto(new QCheckBox(clientArea())) {
     setObjectName(QStringLiteral("F_RDemonstrativoResultadoExercicio"));
     Label7->setObjectName(QStringLiteral("Label7"));
@@ -45,19 +48,24 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     grid->addWidget(Edt_DataInicial, 0, 1);
     grid->addWidget(Edt_DataFinal, 0, 2);
     grid->addWidget(Label1, 1, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(MemoEmpresa, 1, 1, 1, 3);
-    grid->addWidget(b_filial, 1, 4, Qt::AlignTop);
-    grid->addWidget(ChkBxQuebrarObjetoCusto, 2, 1, 1, 3);
-    grid->setColumnStretch(3, 1);
+    grid->addWidget(MemoEmpresa, 1, 1, 1, 2);
+    grid->addWidget(b_filial, 1, 3, Qt::AlignTop);
+    grid->addWidget(MemoNomesEmpresas, 1, 4);
+    grid->addWidget(ChkBxQuebrarObjetoCusto, 2, 1, 1, 4);
+    grid->setColumnStretch(4, 1);
     grid->setRowStretch(1, 1);
 
     setTabOrder(Edt_DataInicial, Edt_DataFinal);
     setTabOrder(Edt_DataFinal, MemoEmpresa);
-    setTabOrder(MemoEmpresa, ChkBxQuebrarObjetoCusto);
+    setTabOrder(MemoEmpresa, b_filial);
+    setTabOrder(b_filial, ChkBxQuebrarObjetoCusto);
 
     connect(b_filial, &QToolButton::clicked, this, frame::guarded([this] { b_filialClick(); }));
+    wireCompanySearchKey(this, b_filial);
+    connect(MemoEmpresa, &QPlainTextEdit::textChanged, this, [this] { showCompanyNames(); });
 
-    resize(622, 224);
+    // Wider than the original for the company names beside the codes.
+    resize(760, 240);
     retranslateUi();
 }
 
@@ -69,12 +77,30 @@ void TF_RDemonstrativoResultadoExercicio::retranslateUi() {
     Label7->setText(StatementsTr::tr("Período"));
     Label1->setText(StatementsTr::tr("Empresa"));
     ChkBxQuebrarObjetoCusto->setText(StatementsTr::tr("Quebrar por Objeto de Custo"));
-    b_filial->setToolTip(StatementsTr::tr("Pesquisar empresa"));
+    b_filial->setToolTip(companySearchToolTip());
+    showCompanyNames();
 }
 
 void TF_RDemonstrativoResultadoExercicio::FormShow() {
     TF_Print_Form5::FormShow();
     controller_.FormShow();
+    names_ = CompanyNames::load(controller_.data.Q_Empresa.rows());
+    if (!restored_) {
+        // Once per window: a window shown again keeps what its fields hold.
+        restored_ = true;
+        user_ = frame::UsuarioBanco();
+        controller_.restoreParameters(user_);
+        Edt_DataInicial->setDate(controller_.dataInicial);
+        Edt_DataFinal->setDate(controller_.dataFinal);
+        MemoEmpresa->setPlainText(companiesText(controller_.empresas));
+        ChkBxQuebrarObjetoCusto->setChecked(controller_.quebrarObjetoCusto);
+    }
+    showCompanyNames();
+}
+
+void TF_RDemonstrativoResultadoExercicio::showCompanyNames() {
+    statements::showCompanyNames(MemoNomesEmpresas, MemoEmpresa,
+                                 names_.describe(companyLines(MemoEmpresa)));
 }
 
 void TF_RDemonstrativoResultadoExercicio::b_filialClick() {
@@ -87,8 +113,15 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QAbstractButton* send
     if (!Edt_DataInicial->commit() || !Edt_DataFinal->commit()) throw SilentAbort();
     controller_.dataInicial = Edt_DataInicial->date();
     controller_.dataFinal = Edt_DataFinal->date();
-    controller_.companyLines = companyLines(MemoEmpresa);
+    try {
+        checkPeriod(controller_.dataInicial, controller_.dataFinal);
+    } catch (const ParametersRefused& refused) {
+        refuseField(refused.field() == ParameterField::DataFinal ? Edt_DataFinal : Edt_DataInicial,
+                    refused.message());
+    }
+    controller_.empresas = readCompanies(MemoEmpresa);
     controller_.quebrarObjetoCusto = ChkBxQuebrarObjetoCusto->isChecked();
+    controller_.rememberParameters(user_);
     runReport(sender, controller_, std::make_unique<RunProgressDialog>(windowTitle(), this));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "statements/company_names.h"
 #include "statements/income_statement_controller.h"
 
 #include "reporting/print_form.h"
@@ -26,6 +27,7 @@ public:
     QLabel* const Label1;
     QPlainTextEdit* const MemoEmpresa;
     QToolButton* const b_filial;
+    QPlainTextEdit* const MemoNomesEmpresas;
     QCheckBox* const ChkBxQuebrarObjetoCusto;
 
     IncomeStatementController& controller() { return controller_; }
@@ -37,8 +39,12 @@ protected:
 
 private:
     void b_filialClick();
+    void showCompanyNames();
 
     IncomeStatementController controller_;
+    CompanyNames names_;
+    QString user_;
+    bool restored_ = false;
 };
 
 }  // namespace orvex::statements

@@ -5,7 +5,6 @@
 
 #include "bands/band.h"
 #include "bands/report.h"
-#include "bands/text_metrics.h"
 #include "db/error.h"
 #include "db/oracle_format.h"
 #include "db/query.h"
@@ -27,6 +26,9 @@ void addPageHeader(bands::Band& header, const PageHeaderLayout& l) {
     using bands::font;
     header.name = QStringLiteral("ppHeaderBand1");
     header.height = l.height;
+    // A printed statement names every company it covers: the list wraps and pushes the rows
+    // below it down.
+    header.canGrow = true;
     header.addImage(QStringLiteral("ppImage1"), QRectF(0, 0, 51.858, 20.373));
     header.addLine(QStringLiteral("ppLine4"), QRectF(0, 20.638, l.width, 0));
     header.addLabel(QStringLiteral("ppLabel3"),
@@ -39,16 +41,23 @@ void addPageHeader(bands::Band& header, const PageHeaderLayout& l) {
     header.addLabel(QStringLiteral("ppLabel7"),
                     QRectF(0, l.empresaTop, l.captionWidth, l.rowHeight),
                     QStringLiteral("Empresa:"), italic, Qt::AlignRight);
-    header.addLabel(QStringLiteral("ppEmpresa"),
-                    QRectF(l.valueLeft, l.empresaTop, l.width - l.codeBox.width() - 4 - l.valueLeft,
-                           l.rowHeight),
-                    QString(), italic);
-    header.addLabel(QStringLiteral("ppLabel4"),
-                    QRectF(0, l.dataBaseTop, l.captionWidth, l.rowHeight),
-                    QStringLiteral("Data Base:"), italic, Qt::AlignRight);
-    header.addLabel(QStringLiteral("ppDataBase"),
-                    QRectF(l.valueLeft, l.dataBaseTop, l.dataBaseWidth, l.rowHeight), QString(),
-                    italic);
+    header.addMemo(QStringLiteral("ppEmpresa"),
+                   QRectF(l.valueLeft, l.empresaTop, l.width - l.codeBox.width() - 4 - l.valueLeft,
+                          l.rowHeight),
+                   QString(), italic);
+    header
+        .addLabel(QStringLiteral("ppLabel4"), QRectF(0, l.dataBaseTop, l.captionWidth, l.rowHeight),
+                  QStringLiteral("Data Base:"), italic, Qt::AlignRight)
+        .shiftRelativeTo = QStringLiteral("ppEmpresa");
+    header
+        .addLabel(QStringLiteral("ppDataBase"),
+                  QRectF(l.valueLeft, l.dataBaseTop, l.dataBaseWidth, l.rowHeight), QString(),
+                  italic)
+        .shiftRelativeTo = QStringLiteral("ppEmpresa");
+    // Nothing printed: the band's bottom, moved down with the companies, so that the body keeps
+    // its distance from the rows above it (a growing band otherwise ends at its lowest element).
+    header.addLabel(QStringLiteral("ppFimCabecalho"), QRectF(0, l.height, 0, 0), QString())
+        .shiftRelativeTo = QStringLiteral("ppEmpresa");
 }
 
 void addPageFooter(bands::Band& footer, const PageFooterLayout& l) {
@@ -76,8 +85,7 @@ void addPageFooter(bands::Band& footer, const PageFooterLayout& l) {
 void fillPageTexts(bands::Report& report, bool& logoLoaded, const ReportHeaderSources& sources,
                    const QString& empresa, const QString& dataBase) {
     loadLogoOnce(*report.element(QStringLiteral("ppImage1")), logoLoaded, sources);
-    bands::Element* empresaLabel = report.element(QStringLiteral("ppEmpresa"));
-    empresaLabel->caption = elidedText(empresaLabel->font, empresa, empresaLabel->width);
+    report.element(QStringLiteral("ppEmpresa"))->caption = empresa;
     report.element(QStringLiteral("ppDataBase"))->caption = dataBase;
     report.element(QStringLiteral("ppNomeUsuario"))->caption =
         sources.usuario ? sources.usuario() : QString();
@@ -163,26 +171,6 @@ QString companiesDisplayText(const QStringList& companyLines, const db::ResultSe
         shown << text;
     }
     return shown.join(QStringLiteral(", "));
-}
-
-QString elidedText(const bands::FontStyle& font, const QString& text, double widthMm) {
-    bands::TextMetrics metrics;
-    if (metrics.width(font, text) <= widthMm) return text;
-    const QString ellipsis(QChar(0x2026));
-    // The longest prefix that fits with the ellipsis: widths grow with the prefix.
-    qsizetype low = 0;
-    qsizetype high = text.size();
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (metrics.width(font, text.left(mid) + ellipsis) <= widthMm) {
-            low = mid;
-        } else {
-            high = mid - 1;
-        }
-    }
-    QString kept = text.left(low);
-    while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
-    return kept + ellipsis;
 }
 
 }  // namespace orvex::statements

@@ -23,7 +23,8 @@ namespace orvex::statements {
 
 // The page header both statements print, with each layout's own figures (mm): the logo, a rule,
 // the title right-aligned above it, the report's code in a grey box, and below the rule the
-// companies ("Empresa:") and the date or period ("Data Base:") in small italics.
+// companies ("Empresa:", wrapping downwards) and the date or period ("Data Base:") in small
+// italics. Elements below the companies that must move with them shift relative to "ppEmpresa".
 struct PageHeaderLayout {
     double width = 0;  // printable width
     double height = 0;
@@ -76,8 +77,8 @@ std::optional<QImage> companyLogo(double codigoEmpresa);
 // sets its picture to the logo. Any error is swallowed and, the mark being set first, not retried.
 void loadLogoOnce(bands::Element& image, bool& loaded, const ReportHeaderSources& sources);
 
-// Before print: the logo once, the companies cut to their label, the date or period, and the
-// user in the footer.
+// Before print: the logo once, the companies (wrapped onto as many lines as they need), the date
+// or period, and the user in the footer.
 void fillPageTexts(bands::Report& report, bool& logoLoaded, const ReportHeaderSources& sources,
                    const QString& empresa, const QString& dataBase);
 
@@ -87,9 +88,5 @@ void fillPageTexts(bands::Report& report, bool& logoLoaded, const ReportHeaderSo
 // Q_Empresa shows its code alone. Empty when no line names a company; a line that is not a number
 // is refused (CompanyListRefused), as in the data run.
 QString companiesDisplayText(const QStringList& companyLines, const db::ResultSet& empresas);
-
-// The text cut at its end, with an ellipsis, so that it fits the width as the report measures it.
-// Needs a QGuiApplication.
-QString elidedText(const bands::FontStyle& font, const QString& text, double widthMm);
 
 }  // namespace orvex::statements

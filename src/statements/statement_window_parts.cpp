@@ -1,9 +1,11 @@
 #include "statements/statement_window_parts.h"
 
 #include "statements/company_list.h"
+#include "statements/tr.h"
 
 #include "db/error.h"
 #include "db/query.h"
+#include "frame/message_box.h"
 #include "lookup/lookup_windows.h"
 #include "lookup/pesquisa_global5.h"
 
@@ -11,6 +13,8 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -57,6 +61,78 @@ QStringList companyLines(const QPlainTextEdit* memo) {
     const QString text = memo->toPlainText();
     if (text.isEmpty()) return {};
     return text.split(QLatin1Char('\n'));
+}
+
+QKeySequence companySearchKey() {
+    return QKeySequence(Qt::Key_F2);
+}
+
+QString companySearchToolTip() {
+    return StatementsTr::tr("Pesquisar empresa (%1)")
+        .arg(companySearchKey().toString(QKeySequence::NativeText));
+}
+
+void wireCompanySearchKey(QWidget* window, QToolButton* button) {
+    button->setFocusPolicy(Qt::TabFocus);
+    auto* key = new QShortcut(companySearchKey(), window);
+    key->setObjectName(QStringLiteral("CompanySearchKey"));
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, button, &QToolButton::click);
+}
+
+QPlainTextEdit* makeCompanyNamesPanel(QWidget* parent, QPlainTextEdit* memo) {
+    auto* panel = new QPlainTextEdit(parent);
+    panel->setObjectName(QStringLiteral("MemoNomesEmpresas"));
+    panel->setReadOnly(true);
+    panel->setFocusPolicy(Qt::NoFocus);
+    panel->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The memo's scroll bar moves both; the panel's own would only confuse.
+    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    panel->setFont(memo->font());
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    panel->setPalette(palette);
+    QObject::connect(memo->verticalScrollBar(), &QScrollBar::valueChanged, panel,
+                     [panel](int value) { panel->verticalScrollBar()->setValue(value); });
+    return panel;
+}
+
+void showCompanyNames(QPlainTextEdit* panel, const QPlainTextEdit* memo, const QStringList& texts) {
+    if (panel->toPlainText() != texts.join(QLatin1Char('\n')))
+        panel->setPlainText(texts.join(QLatin1Char('\n')));
+    panel->verticalScrollBar()->setValue(memo->verticalScrollBar()->value());
+}
+
+void refuseField(QWidget* field, const QString& message) {
+    frame::messageDlg(message, frame::MsgType::Warning, frame::MsgButton::OK, field->window());
+    field->setFocus(Qt::OtherFocusReason);
+    throw SilentAbort();
+}
+
+CompanyCodes readCompanies(QPlainTextEdit* memo) {
+    try {
+        CompanyCodes codes = companyCodes(companyLines(memo));
+        requireCompanies(codes);
+        return codes;
+    } catch (const CompanyListRefused& refused) {
+        if (refused.line() > 0) {
+            const QTextBlock block = memo->document()->findBlockByNumber(refused.line() - 1);
+            QTextCursor cursor(block);
+            const int at = static_cast<int>(block.text().indexOf(refused.text()));
+            if (at >= 0) {
+                cursor.setPosition(block.position() + at);
+                cursor.setPosition(block.position() + at + static_cast<int>(refused.text().size()),
+                                   QTextCursor::KeepAnchor);
+            }
+            memo->setTextCursor(cursor);
+        }
+        refuseField(memo, refused.message());
+    }
+}
+
+QString companiesText(const CompanyCodes& codes) {
+    return companyCodeLines(codes).join(QLatin1Char('\n'));
 }
 
 void searchCompany(QPlainTextEdit* memo, const db::Query& Q_Empresa) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "statements/company_codes.h"
+
+#include <QKeySequence>
 #include <QStringList>
 
 class QPlainTextEdit;
@@ -20,6 +23,27 @@ QPlainTextEdit* makeCompanyMemo(QWidget* parent);
 QToolButton* makeCompanySearchButton(QWidget* parent);
 // The memo's lines as typed.
 QStringList companyLines(const QPlainTextEdit* memo);
+
+// The key that opens the company search from anywhere in the window.
+QKeySequence companySearchKey();
+// The search button's tooltip, naming its key.
+QString companySearchToolTip();
+// Puts the search button in the tab order and opens the search from the key.
+void wireCompanySearchKey(QWidget* window, QToolButton* button);
+
+// Beside the memo, the company names of its lines, line for line and scrolled with it.
+QPlainTextEdit* makeCompanyNamesPanel(QWidget* parent, QPlainTextEdit* memo);
+// Shows the texts, one per memo line, keeping the panel at the memo's scroll position.
+void showCompanyNames(QPlainTextEdit* panel, const QPlainTextEdit* memo, const QStringList& texts);
+
+// A refusal before a run: a warning box, then the focus to the field, then a quiet end of the
+// handler.
+[[noreturn]] void refuseField(QWidget* field, const QString& message);
+// The memo's codes; a text that is no code is refused with the cursor on its line, a list
+// without companies with the focus on the memo.
+CompanyCodes readCompanies(QPlainTextEdit* memo);
+// The codes as memo text, one per line.
+QString companiesText(const CompanyCodes& codes);
 
 // b_filialClick: the focus to the memo, then the single-selection search over the company list
 // statement (result field 1, search field 2, operator 3 "Contendo", word search, no order); a

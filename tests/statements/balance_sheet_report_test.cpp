@@ -106,6 +106,35 @@ TEST_F(BalanceSheetReportTest, HeaderAndFooterTexts) {
     EXPECT_TRUE(opsOf<bands::ImageOp>(doc, 0, "ppImage1").empty());  // no logo: nothing drawn
 }
 
+TEST_F(BalanceSheetReportTest, EveryCompanyIsPrintedAndTheRuleAndBodyMoveDown) {
+    BalanceSheetReport& r = report(assetsAndOneLiability(1000));
+    const Document one = r.generate();
+    const double ruleY = opsOf<bands::LineOp>(one, 0, "ppLine3").at(0)->line.y1();
+    const double bodyTop = reporttest::texts(one, 0, "ppDBText2").at(0)->rect.top();
+    for (const int n : {4, 12}) {
+        const QStringList names = reporttest::companyNames(n);
+        r.empresa = names.join(", ");
+        const Document doc = r.generate();
+        const auto lines = reporttest::texts(doc, 0, "ppEmpresa");
+        ASSERT_GT(lines.size(), 1u) << n;
+        // What the list takes beyond its one designed row.
+        const double grown = lines.back()->rect.bottom() - lines.front()->rect.top() -
+                             r.ppReport.element("ppEmpresa")->height;
+        EXPECT_NEAR(only(doc, 0, "ppDataBase").rect.top(),
+                    only(one, 0, "ppDataBase").rect.top() + grown, 0.01)
+            << n;
+        EXPECT_NEAR(opsOf<bands::LineOp>(doc, 0, "ppLine3").at(0)->line.y1(), ruleY + grown, 0.01)
+            << n;
+        EXPECT_NEAR(reporttest::texts(doc, 0, "ppDBText2").at(0)->rect.top(), bodyTop + grown, 0.01)
+            << n;
+
+        const QString pdf = reporttest::pdfText(doc);
+        if (pdf.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+        for (const QString& name : names)
+            EXPECT_TRUE(pdf.contains(name)) << n << ": " << name.toStdString();
+    }
+}
+
 TEST_F(BalanceSheetReportTest, GroupOfThreeLinesShowsNameOnceAndSubtotalWithRuleOnTheLast) {
     const Document doc = report(assetsAndOneLiability(1000)).generate();
 

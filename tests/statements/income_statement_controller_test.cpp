@@ -7,6 +7,7 @@
 #include "statements/company_list.h"
 #include "statements/income_statement_controller.h"
 #include "statements/run_steps.h"
+#include "statements/statement_parameters.h"
 
 namespace orvex::statements::testing {
 namespace {
@@ -37,10 +38,10 @@ protected:
         controller.reset();
         IncomeStatementTest::TearDown();
     }
-    void march(const QStringList& companies) {
+    void march(const CompanyCodes& companies) {
         controller->dataInicial = QDate(2025, 3, 1);
         controller->dataFinal = QDate(2025, 3, 31);
-        controller->companyLines = companies;
+        controller->empresas = companies;
     }
     std::unique_ptr<IncomeStatementController> controller;
 };
@@ -49,7 +50,7 @@ TEST_F(IncomeStatementControllerTest, RunGivesTheStatementOfTheFieldsWithItsStep
     // Sales 500 in March; a rent debit of 80: net profit 420.
     add(Receivable{.id = 1, .valor = 500, .emissao = kInicio});
     add(BankMovement{.id = 1, .valor = 80});
-    march({QStringLiteral(" 1"), QString()});
+    march({1});
     controller->quebrarObjetoCusto = true;
 
     ScriptedObserver observer;
@@ -75,20 +76,52 @@ TEST_F(IncomeStatementControllerTest, RunGivesTheStatementOfTheFieldsWithItsStep
         1);
 }
 
-TEST_F(IncomeStatementControllerTest, EmptyDatesEndInNoDataAndAnEmptyListIsRefused) {
+TEST_F(IncomeStatementControllerTest, EmptyOrReversedPeriodAndNoCompanyAreRefusedBeforeAnyQuery) {
     add(Receivable{.id = 1, .valor = 500, .emissao = kInicio});
-    // Empty fields pass the null date: an empty end selects nothing.
-    controller->companyLines = {QStringLiteral("1")};
-    EXPECT_EQ(controller->B_VisualizaClick(), IncomeStatementController::Outcome::NoData);
-    controller->dataInicial = QDate(2025, 3, 1);
-    EXPECT_EQ(controller->B_VisualizaClick(), IncomeStatementController::Outcome::NoData);
-    // An empty start bounds nothing.
-    controller->dataInicial.reset();
-    controller->dataFinal = QDate(2025, 3, 31);
+    const QDate march1(2025, 3, 1);
+    const QDate march31(2025, 3, 31);
+    const struct {
+        FieldDate inicio;
+        FieldDate fim;
+        CompanyCodes companies;
+        std::optional<ParameterField> field;  // none: the company list is refused
+        const char* message;
+    } cases[] = {
+        {std::nullopt,
+         march31,
+         {1},
+         ParameterField::DataInicial,
+         "Informe a data inicial do período."},
+        {march1, std::nullopt, {1}, ParameterField::DataFinal, "Informe a data final do período."},
+        // The reversed period the batch tool also refuses: it would print reversed stock.
+        {march31,
+         march1,
+         {1},
+         ParameterField::DataInicial,
+         "A data inicial (31/03/2025) é posterior à data final (01/03/2025)."},
+        {march1, march31, {}, std::nullopt, "Informe ao menos uma empresa."},
+    };
+    for (const auto& c : cases) {
+        controller->dataInicial = c.inicio;
+        controller->dataFinal = c.fim;
+        controller->empresas = c.companies;
+        try {
+            controller->B_VisualizaClick();
+            ADD_FAILURE() << c.message << ": ran";
+        } catch (const ParametersRefused& refused) {
+            EXPECT_EQ(std::optional(refused.field()), c.field) << c.message;
+            EXPECT_EQ(refused.message(), QString::fromUtf8(c.message));
+        } catch (const CompanyListRefused& refused) {
+            EXPECT_FALSE(c.field) << c.message;
+            EXPECT_EQ(refused.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_FALSE(controller->data.Qr_Relatorio.isOpen()) << c.message;
+        EXPECT_TRUE(clausulaIn(1).empty()) << c.message;
+    }
+    // A one-day period is a period.
+    march({1});
+    controller->dataFinal = march1;
     EXPECT_EQ(controller->B_VisualizaClick(), IncomeStatementController::Outcome::Ready);
-
-    march({QString(), QStringLiteral("  ")});
-    EXPECT_THROW(controller->B_VisualizaClick(), CompanyListRefused);
 }
 
 TEST_F(IncomeStatementControllerTest, CancelPutsTheParameterListBackAndAbortsSilently) {
@@ -96,12 +129,12 @@ TEST_F(IncomeStatementControllerTest, CancelPutsTheParameterListBackAndAbortsSil
         QStringLiteral("insert into orvex_ger.param_balanco_empresa (codigo_empresa, "
                        "almoxarifados) values (1, '3,5'), (2, '9')"));
     add(Receivable{.id = 1, .valor = 500, .emissao = kInicio});
-    march({QStringLiteral("2")});
+    march({2});
     ASSERT_EQ(controller->B_VisualizaClick(), IncomeStatementController::Outcome::NoData);
     ASSERT_EQ(clausulaIn(1), std::vector<double>{2});
 
     // Stops when the expenses step starts, after keys 1 and 2 were replaced for company 1.
-    march({QStringLiteral("1")});
+    march({1});
     ScriptedObserver observer;
     observer.stopAt = 3;
     EXPECT_THROW(controller->B_VisualizaClick(&observer), reporting::RunCancelled);
@@ -115,21 +148,21 @@ TEST_F(IncomeStatementControllerTest, CancelPutsTheParameterListBackAndAbortsSil
 }
 
 TEST_F(IncomeStatementControllerTest, FailureRisesAsItIsAndLeavesNoHandlerBehind) {
-    march({QStringLiteral("1"), QStringLiteral("x")});
+    march({1, 99});
     ScriptedObserver observer;
     try {
         controller->B_VisualizaClick(&observer);
-        FAIL() << "a line that is not a number ran";
+        FAIL() << "a company the user may not see ran";
     } catch (const SilentAbort&) {
         FAIL() << "a failure was turned into a silent abort";
     } catch (const Error& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("'x'"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("99"))) << e.what();
     }
-    // The list is read before anything is written.
+    // The rights are checked before anything is written.
     EXPECT_TRUE(clausulaIn(1).empty());
     // No progress handler stays on the connection: a plain run never asks the old observer.
     const int asked = observer.questions;
-    march({QStringLiteral("1")});
+    march({1});
     controller->B_VisualizaClick();
     EXPECT_EQ(observer.questions, asked);
 }

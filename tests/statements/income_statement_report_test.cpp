@@ -320,17 +320,33 @@ TEST_F(IncomeStatementReportTest, FailingLogoIsSwallowedAndNotRetried) {
     EXPECT_EQ(only(second, 0, "ppEmpresa").text, "( 01) EMPRESA UM");
 }
 
-TEST_F(IncomeStatementReportTest, LongCompanyListIsElidedAtTheLabelWidth) {
-    IncomeStatementReport& r = report();
-    QStringList many;
-    for (int i = 1; i <= 40; ++i) many << QStringLiteral("(%1) EMPRESA NUMERO %1 LTDA").arg(i);
-    r.empresa = many.join(", ");
-    const Document doc = r.generate();
-    const bands::TextOp& shown = only(doc, 0, "ppEmpresa");
-    EXPECT_TRUE(shown.text.endsWith(QChar(0x2026)));
-    EXPECT_TRUE(shown.text.startsWith("(1) EMPRESA NUMERO 1 LTDA, (2)"));
-    const bands::Element* label = r.ppReport.element("ppEmpresa");
-    EXPECT_LE(bands::TextMetrics().width(label->font, shown.text), label->width);
+TEST_F(IncomeStatementReportTest, EveryCompanyIsPrintedAndTheRowsBelowMoveDown) {
+    IncomeStatementReport& r = report(true);
+    const double periodTop = only(r.generate(), 0, "ppDataBase").rect.top();
+    for (const int n : {4, 12}) {
+        const QStringList names = reporttest::companyNames(n);
+        r.empresa = names.join(", ");
+        const Document doc = r.generate();
+        const QStringList lines = textsOf(doc, 0, "ppEmpresa");
+        EXPECT_GT(lines.size(), 1) << n;
+        const bands::Element* label = r.ppReport.element("ppEmpresa");
+        double bottom = 0;
+        for (const bands::TextOp* line : reporttest::texts(doc, 0, "ppEmpresa")) {
+            EXPECT_LE(bands::TextMetrics().width(label->font, line->text), label->width + 1e-6);
+            bottom = std::max(bottom, line->rect.bottom());
+        }
+        // The period, the cost-object option and the body come after the last company line.
+        const double top = only(doc, 0, "ppDataBase").rect.top();
+        EXPECT_GE(top, bottom) << n;
+        EXPECT_GT(top, periodTop) << n;
+        EXPECT_GT(only(doc, 0, "ppLabel46").rect.top(), top) << n;
+        EXPECT_EQ(only(doc, 0, "ppLabel7").text, "Empresa:");
+
+        const QString pdf = reporttest::pdfText(doc);
+        if (pdf.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+        for (const QString& name : names)
+            EXPECT_TRUE(pdf.contains(name)) << n << ": " << name.toStdString();
+    }
 }
 
 TEST_F(IncomeStatementReportTest, WithoutCostObjectOptionAccountColumnsMoveLeftAndNoSubtotals) {

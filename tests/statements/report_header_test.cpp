@@ -1,5 +1,7 @@
 #include "statements/report_header.h"
 
+#include "statements/company_names.h"
+
 #include "report_test_support.h"
 
 #include "bands/text_metrics.h"
@@ -43,23 +45,27 @@ TEST(CompaniesDisplayText, ALineThatIsNotANumberIsTheConversionError) {
     EXPECT_THROW(companiesDisplayText({"1", "x"}, empresas()), Error);
 }
 
-TEST(ElidedText, CutsAtTheEndWithAnEllipsisToFitTheWidth) {
-    bands::FontStyle font;
-    font.pointSize = 8;
-    font.italic = true;
-    bands::TextMetrics metrics;
-    const QString text = QStringLiteral("( 01) ALFA LTDA, ( 05) BETA S/A, ( 12) GAMA");
-    const double full = metrics.width(font, text);
-
-    EXPECT_EQ(elidedText(font, text, full + 0.01), text);
-    const QString cut = elidedText(font, text, full / 2);
-    EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
-    EXPECT_TRUE(text.startsWith(cut.chopped(1)));
-    EXPECT_LE(metrics.width(font, cut), full / 2);
-    // One more character would not fit.
-    const QString longer = text.left(cut.size()) + QChar(0x2026);
-    EXPECT_GT(metrics.width(font, longer), full / 2);
-    EXPECT_EQ(elidedText(font, QString(), 10), QString());
+TEST(CompanyNames, EachLineShowsItsNamesOrWhyNot) {
+    // Company 7 exists but is not the user's; 8 does not exist.
+    const CompanyNames names(empresas(), {1, 5, 7, 12});
+    const struct {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"5", "( 05) BETA S/A"},
+        {" 1, 12 ", "( 01) ALFA LTDA; ( 12) GAMA"},
+        {"7", "7: sem permissão"},  // never the name of a company the user may not see
+        {"8", "8: empresa inexistente"},
+        {"1;x 1.5",
+         "( 01) ALFA LTDA; 'x' não é um código de empresa; "
+         "'1.5' não é um código de empresa"},
+        {"  ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names.describeLine(QString::fromUtf8(c.line)), QString::fromUtf8(c.shown))
+            << c.line;
+    EXPECT_EQ(names.describe({"1", "", "8"}),
+              (QStringList{"( 01) ALFA LTDA", "", "8: empresa inexistente"}));
 }
 
 TEST(LoadLogoOnce, SetsThePictureOnceAndSwallowsErrors) {

@@ -3,7 +3,13 @@
 // Readers of the generated document by element name, for the tests of the statement layouts.
 
 #include "bands/document.h"
+#include "bands/renderers.h"
 #include "bands/report.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +79,31 @@ inline QStringList duplicateNames(bands::Report& report) {
     };
     walk(report);
     return duplicates;
+}
+
+// The text of the document printed to a PDF file, as pdftotext reads it back, every run of blanks
+// and line breaks made one space (a name wrapped onto two lines reads whole); empty when
+// poppler-utils are not installed.
+inline QString pdfText(const bands::Document& doc) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QTemporaryDir dir;
+    if (pdftotext.isEmpty() || !dir.isValid()) return {};
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    bands::renderPdf(doc, file, doc.title);
+    QProcess p;
+    p.start(pdftotext, {file, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+// The header's company list of a group of n companies with long names, and the names.
+inline QStringList companyNames(int n) {
+    QStringList names;
+    for (int i = 1; i <= n; ++i)
+        names << QStringLiteral("( %1) EMPRESA %1 DO GRUPO TEXTIL AURORA LTDA")
+                     .arg(i, 2, 10, QLatin1Char('0'));
+    return names;
 }
 
 }  // namespace orvex::statements::reporttest

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
         runtime.emplace();
         if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
     }
+    // Nor may they read or write the user's own settings (the statement windows remember their
+    // parameters there).
+    const QTemporaryDir config;
+    if (config.isValid()) qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     orvex::test::installMessageGuard();
     int status = 0;
     {

@@ -56,8 +56,8 @@
         <translation>Break by Cost Object</translation>
     </message>
     <message>
-        <source>Pesquisar empresa</source>
-        <translation>Search company</translation>
+        <source>Pesquisar empresa (%1)</source>
+        <translation>Search company (%1)</translation>
     </message>
     <message>
         <source>"%1" não é uma data válida. Informe a data no formato dd/mm/aaaa ou deixe o campo vazio.</source>
@@ -86,6 +86,34 @@
     <message>
         <source>Informe ao menos uma empresa.</source>
         <translation>Enter at least one company.</translation>
+    </message>
+    <message>
+        <source>Informe a data inicial do período.</source>
+        <translation>Enter the start date of the period.</translation>
+    </message>
+    <message>
+        <source>Informe a data final do período.</source>
+        <translation>Enter the end date of the period.</translation>
+    </message>
+    <message>
+        <source>A data inicial (%1) é posterior à data final (%2).</source>
+        <translation>The start date (%1) is after the end date (%2).</translation>
+    </message>
+    <message>
+        <source>Informe a data base.</source>
+        <translation>Enter the base date.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um código de empresa</source>
+        <translation>&apos;%1&apos; is not a company code</translation>
+    </message>
+    <message>
+        <source>%1: sem permissão</source>
+        <translation>%1: not permitted</translation>
+    </message>
+    <message>
+        <source>%1: empresa inexistente</source>
+        <translation>%1: no such company</translation>
     </message>
 </context>
 </TS>

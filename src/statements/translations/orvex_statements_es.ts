@@ -56,8 +56,8 @@
         <translation>Separar por Objeto de Costo</translation>
     </message>
     <message>
-        <source>Pesquisar empresa</source>
-        <translation>Buscar empresa</translation>
+        <source>Pesquisar empresa (%1)</source>
+        <translation>Buscar empresa (%1)</translation>
     </message>
     <message>
         <source>"%1" não é uma data válida. Informe a data no formato dd/mm/aaaa ou deixe o campo vazio.</source>
@@ -86,6 +86,34 @@
     <message>
         <source>Informe ao menos uma empresa.</source>
         <translation>Informe al menos una empresa.</translation>
+    </message>
+    <message>
+        <source>Informe a data inicial do período.</source>
+        <translation>Indique la fecha inicial del período.</translation>
+    </message>
+    <message>
+        <source>Informe a data final do período.</source>
+        <translation>Indique la fecha final del período.</translation>
+    </message>
+    <message>
+        <source>A data inicial (%1) é posterior à data final (%2).</source>
+        <translation>La fecha inicial (%1) es posterior a la fecha final (%2).</translation>
+    </message>
+    <message>
+        <source>Informe a data base.</source>
+        <translation>Indique la fecha base.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um código de empresa</source>
+        <translation>&apos;%1&apos; no es un código de empresa</translation>
+    </message>
+    <message>
+        <source>%1: sem permissão</source>
+        <translation>%1: sin permiso</translation>
+    </message>
+    <message>
+        <source>%1: empresa inexistente</source>
+        <translation>%1: empresa inexistente</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,12 @@
 // The statement windows end to end through the plug-in's exports, loaded with dlopen as a host
-// does, on a demo suite database: preview, print to a PDF printer, the no-data message, a bad
-// company line, a cancelled run, the company search, the base date at a second show, and the
-// languages.
+// does, on a demo suite database: preview, print to a PDF printer, the no-data message, the
+// refusals before a run, the company names beside the codes, a cancelled run, the company search
+// by button and key, the parameters kept between openings, the base date at a second show, and
+// the languages.
 #include "db/sqlite_folder.h"
 #include "suite/demo_data.h"
 #include "suite/suite_database.h"
+#include "support/message_guard.h"
 #include "support/qt_printers.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -137,6 +140,8 @@ class StatementFlows : public ::testing::Test {
 protected:
     void SetUp() override {
         qputenv("ORVEX_REPORTS_CONFIG", config.filePath(QStringLiteral("none.conf")).toUtf8());
+        // The windows keep the user's last parameters here: each test starts without any.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         handle = orvex::suite::openDatabase(DemoDatabase::get().folder(), QStringLiteral("DEMO"));
         library = dlopen(ORVEX_PLUGIN, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(library, nullptr) << dlerror();
@@ -157,6 +162,31 @@ protected:
         }
         handle.close();
         qunsetenv("ORVEX_REPORTS_CONFIG");
+        qputenv("XDG_CONFIG_HOME", savedConfigHome);
+    }
+
+    // The text of the first column of the first row of a statement on the host's connection.
+    QString scalar(const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr), SQLITE_OK) << sql;
+        QString text;
+        if (stmt && sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
+            text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+        return text;
+    }
+
+    // Clicks B_Visualiza and closes whatever opens; the texts of what opened, each once.
+    static QStringList visualiza(QDialog* window) {
+        QStringList texts;
+        answeringModals([&] { child<QAbstractButton>(window, "B_Visualiza")->click(); },
+                        [&](QWidget* modal) {
+                            texts << QString::fromLatin1(modal->metaObject()->className()) +
+                                         QLatin1Char('\n') + allTexts(modal);
+                            closeModal(modal);
+                        });
+        QApplication::processEvents();
+        return texts;
     }
 
     // The hand-off a host writes, then DBSync.
@@ -198,6 +228,7 @@ protected:
     }
 
     QTemporaryDir config;
+    const QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
     orvex::db::sqlite::Database handle;
     void* library = nullptr;
     DBSyncFn dbSync = nullptr;
@@ -267,7 +298,9 @@ TEST_F(StatementFlows, PrintGoesThroughThePrintDialogToAPdfFileAndNeverPreviews)
 TEST_F(StatementFlows, NoMovementShowsTheNoDataMessageAndEndsQuietly) {
     QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
     ASSERT_TRUE(dre);
-    // Dates left empty: the null dates select nothing.
+    // Long before the demo's year.
+    type(child<QLineEdit>(dre, "Edt_DataInicial"), QStringLiteral("01011990"));
+    type(child<QLineEdit>(dre, "Edt_DataFinal"), QStringLiteral("31011990"));
     type(child<QPlainTextEdit>(dre, "MemoEmpresa"), QStringLiteral("1"));
     QString text;
     const QStringList seen =
@@ -283,27 +316,192 @@ TEST_F(StatementFlows, NoMovementShowsTheNoDataMessageAndEndsQuietly) {
     EXPECT_TRUE(text.contains(QStringLiteral("Information"))) << text.toStdString();
 }
 
-TEST_F(StatementFlows, BadCompanyLineReachesTheErrorRoutingAndTheWindowStaysUsable) {
+TEST_F(StatementFlows, RefusalsBeforeAnyQueryNameTheFieldAndPutTheFocusOnIt) {
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
     QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
-    ASSERT_TRUE(balance);
-    auto* memo = child<QPlainTextEdit>(balance, "MemoEmpresa");
-    type(memo, QStringLiteral("1\nabc"));
-    QString text;
-    const QStringList seen =
-        answeringModals([&] { child<QAbstractButton>(balance, "B_Visualiza")->click(); },
-                        [&](QWidget* modal) {
-                            text = allTexts(modal);
-                            closeModal(modal);
-                        });
-    ASSERT_EQ(seen.size(), 1);
-    EXPECT_TRUE(text.contains(QStringLiteral("'abc'"))) << text.toStdString();
-    EXPECT_TRUE(balance->isVisible());
+    ASSERT_TRUE(dre && balance);
+    const struct {
+        QDialog* window;
+        const char* inicial;  // or the base date
+        const char* final;
+        const char* companies;
+        const char* message;
+        const char* focus;
+    } cases[] = {
+        {dre, "", "31032025", "1", "Informe a data inicial do período.", "Edt_DataInicial"},
+        {dre, "01012025", "", "1", "Informe a data final do período.", "Edt_DataFinal"},
+        {dre, "01062025", "31032025", "1",
+         "A data inicial (01/06/2025) é posterior à data final (31/03/2025).", "Edt_DataInicial"},
+        {dre, "01012025", "31032025", "", "Informe ao menos uma empresa.", "MemoEmpresa"},
+        {dre, "01012025", "31032025", "1\n2.5", "Linha 2: '2.5' não é um código de empresa.",
+         "MemoEmpresa"},
+        {balance, "", nullptr, "1", "Informe a data base.", "Edt_DataBase"},
+        {balance, "31122025", nullptr, " \n ", "Informe ao menos uma empresa.", "MemoEmpresa"},
+        {balance, "31122025", nullptr, "1\nabc", "Linha 2: 'abc' não é um código de empresa.",
+         "MemoEmpresa"},
+    };
+    for (const auto& c : cases) {
+        QDialog* w = c.window;
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        const bool isDre = w == dre;
+        auto* first = child<QLineEdit>(w, isDre ? "Edt_DataInicial" : "Edt_DataBase");
+        first->clear();
+        type(first, QString::fromLatin1(c.inicial));
+        if (isDre) {
+            auto* final = child<QLineEdit>(w, "Edt_DataFinal");
+            final->clear();
+            type(final, QString::fromLatin1(c.final));
+        }
+        child<QPlainTextEdit>(w, "MemoEmpresa")->setPlainText(QString::fromLatin1(c.companies));
 
-    memo->setPlainText(QStringLiteral("1"));
-    const QStringList again =
-        answeringModals([&] { child<QAbstractButton>(balance, "B_Visualiza")->click(); },
-                        [&](QWidget* modal) { closeModal(modal); });
-    EXPECT_EQ(again, QStringList{QStringLiteral("orvex::reporting::TF_Preview")});
+        // The focus elsewhere, so that the refusal must move it.
+        auto* memo = child<QPlainTextEdit>(w, "MemoEmpresa");
+        if (QLatin1String(c.focus) == QLatin1String("MemoEmpresa"))
+            first->setFocus();
+        else
+            memo->setFocus();
+        const QStringList seen = visualiza(w);
+        ASSERT_EQ(seen.size(), 1) << c.message << ": " << seen.join(u'|').toStdString();
+        EXPECT_TRUE(seen[0].startsWith(QStringLiteral("QMessageBox"))) << seen[0].toStdString();
+        EXPECT_TRUE(seen[0].contains(QString::fromUtf8(c.message))) << seen[0].toStdString();
+        ASSERT_TRUE(w->focusWidget()) << c.message;
+        EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(c.focus)) << c.message;
+    }
+    // A bad text is selected in its line, ready to be typed over.
+    EXPECT_EQ(child<QPlainTextEdit>(balance, "MemoEmpresa")->textCursor().selectedText(),
+              QStringLiteral("abc"));
+    // Nothing ran: the parameter list was never filled.
+    EXPECT_EQ(scalar("select count(*) from temp.clausula_in"), QStringLiteral("0"));
+
+    // Corrected, the window runs.
+    child<QPlainTextEdit>(balance, "MemoEmpresa")->setPlainText(QStringLiteral("1"));
+    const QStringList again = visualiza(balance);
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(again[0].startsWith(QStringLiteral("orvex::reporting::TF_Preview")));
+}
+
+TEST_F(StatementFlows, SeveralCodesOnALineAreThoseCompanies) {
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(dre);
+    type(child<QLineEdit>(dre, "Edt_DataInicial"), QStringLiteral("01012025"));
+    type(child<QLineEdit>(dre, "Edt_DataFinal"), QStringLiteral("31032025"));
+    type(child<QPlainTextEdit>(dre, "MemoEmpresa"), QStringLiteral("1,2"));
+    const QStringList seen = visualiza(dre);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen[0].startsWith(QStringLiteral("orvex::reporting::TF_Preview")))
+        << seen[0].toStdString();
+    EXPECT_EQ(scalar("select group_concat(numero, ' ') from (select numero from temp.clausula_in "
+                     "where chave = 1 order by numero)"),
+              QStringLiteral("1.0 2.0"));
+}
+
+TEST_F(StatementFlows, NamesBesideTheCodesAsTheyAreTyped) {
+    // A company of the suite that the demo user may not see.
+    ASSERT_EQ(sqlite3_exec(handle,
+                           "insert into orvex_fis.empresa (codigo_empresa, razao_social) values "
+                           "(77, 'Filial Restrita Ltda')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    auto forget = qScopeGuard([&] {
+        sqlite3_exec(handle, "delete from orvex_fis.empresa where codigo_empresa = 77", nullptr,
+                     nullptr, nullptr);
+    });
+    const QString one =
+        scalar("select razao_social from orvex_fis.empresa where codigo_empresa = 1");
+    const QString two =
+        scalar("select razao_social from orvex_fis.empresa where codigo_empresa = 2");
+    ASSERT_FALSE(one.isEmpty() || two.isEmpty());
+    for (const auto& [statement, form] :
+         {std::pair{demonstrativo, "F_RDemonstrativoResultadoExercicio"},
+          std::pair{balanco, "F_RBalancoPatrimonialFinanceiro"}}) {
+        QDialog* w = open(statement, form);
+        ASSERT_TRUE(w);
+        auto* names = child<QPlainTextEdit>(w, "MemoNomesEmpresas");
+        type(child<QPlainTextEdit>(w, "MemoEmpresa"), QStringLiteral("1\n\n999\n77\n2,x"));
+        const QStringList lines = names->toPlainText().split(u'\n');
+        ASSERT_EQ(lines.size(), 5) << names->toPlainText().toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("( 01) ") + one);
+        EXPECT_EQ(lines[1], QString());
+        EXPECT_EQ(lines[2], QStringLiteral("999: empresa inexistente"));
+        EXPECT_EQ(lines[3], QStringLiteral("77: sem permissão"));
+        EXPECT_FALSE(names->toPlainText().contains(QStringLiteral("Restrita")));
+        EXPECT_EQ(lines[4], QStringLiteral("( 02) %1; 'x' não é um código de empresa").arg(two));
+        EXPECT_TRUE(names->isVisible());
+    }
+}
+
+TEST_F(StatementFlows, TheCompanySearchOpensFromItsKey) {
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(dre);
+    auto* button = child<QAbstractButton>(dre, "b_filial");
+    EXPECT_TRUE(button->toolTip().contains(QStringLiteral("F2")))
+        << button->toolTip().toStdString();
+    auto* inicial = child<QLineEdit>(dre, "Edt_DataInicial");
+    inicial->setFocus();
+    const QStringList seen =
+        answeringModals([&] { QTest::keyClick(inicial, Qt::Key_F2); },
+                        [&](QWidget* modal) {
+                            QTest::keyClick(focusIn(modal), Qt::Key_Return);  // search
+                            QTest::keyClick(focusIn(modal), Qt::Key_Return);  // confirm
+                        });
+    EXPECT_EQ(seen.size(), 1);
+    EXPECT_EQ(child<QPlainTextEdit>(dre, "MemoEmpresa")->toPlainText(), QStringLiteral("1"));
+}
+
+TEST_F(StatementFlows, LastParametersAreKeptPerUserAndStatementBetweenOpenings) {
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
+    ASSERT_TRUE(dre && balance);
+    type(child<QLineEdit>(dre, "Edt_DataInicial"), QStringLiteral("01012025"));
+    type(child<QLineEdit>(dre, "Edt_DataFinal"), QStringLiteral("31032025"));
+    type(child<QPlainTextEdit>(dre, "MemoEmpresa"), QStringLiteral("2\n1"));
+    child<QCheckBox>(dre, "ChkBxQuebrarObjetoCusto")->setChecked(true);
+    ASSERT_EQ(visualiza(dre).size(), 1);
+    type(child<QLineEdit>(balance, "Edt_DataBase"), QStringLiteral("31122024"));
+    type(child<QPlainTextEdit>(balance, "MemoEmpresa"), QStringLiteral("3"));
+    ASSERT_EQ(visualiza(balance).size(), 1);
+    dre->close();
+    balance->close();
+
+    const auto reopened = [&] {
+        QDialog* d = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+        QDialog* b = open(balanco, "F_RBalancoPatrimonialFinanceiro");
+        EXPECT_TRUE(d && b);
+        return std::pair{d, b};
+    };
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    {
+        const auto [d, b] = reopened();
+        ASSERT_TRUE(d && b);
+        EXPECT_EQ(child<QLineEdit>(d, "Edt_DataInicial")->displayText(),
+                  QStringLiteral("01/01/2025"));
+        EXPECT_EQ(child<QLineEdit>(d, "Edt_DataFinal")->displayText(),
+                  QStringLiteral("31/03/2025"));
+        EXPECT_EQ(child<QPlainTextEdit>(d, "MemoEmpresa")->toPlainText(), QStringLiteral("2\n1"));
+        EXPECT_TRUE(child<QCheckBox>(d, "ChkBxQuebrarObjetoCusto")->isChecked());
+        // The base date starts as today; only the companies are kept.
+        EXPECT_EQ(child<QLineEdit>(b, "Edt_DataBase")->displayText(), today);
+        EXPECT_EQ(child<QPlainTextEdit>(b, "MemoEmpresa")->toPlainText(), QStringLiteral("3"));
+        d->close();
+        b->close();
+    }
+
+    // A damaged file is ignored, with a warning, and the windows open empty.
+    QFile file(config.filePath(QStringLiteral("orvex/orvex_statements.conf")));
+    ASSERT_TRUE(file.exists());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("[DEMO\0\xff\xfe", 9));
+    file.close();
+    orvex::test::ExpectMessage warned(QStringLiteral("foram ignoradas"),
+                                      orvex::test::ExpectMessage::Occurs::AtLeastOnce);
+    const auto [d, b] = reopened();
+    ASSERT_TRUE(d && b);
+    EXPECT_EQ(child<QLineEdit>(d, "Edt_DataInicial")->displayText(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(child<QPlainTextEdit>(d, "MemoEmpresa")->toPlainText(), QString());
+    EXPECT_FALSE(child<QCheckBox>(d, "ChkBxQuebrarObjetoCusto")->isChecked());
+    EXPECT_EQ(child<QPlainTextEdit>(b, "MemoEmpresa")->toPlainText(), QString());
+    EXPECT_EQ(child<QLineEdit>(b, "Edt_DataBase")->displayText(), today);
 }
 
 TEST_F(StatementFlows, CancelledRunEndsQuietlyAndLeavesTheParameterListAsItWas) {
@@ -428,12 +626,13 @@ TEST_F(StatementFlows, TabOrderOfTheIncomeStatement) {
     auto* inicial = child<QWidget>(dre, "Edt_DataInicial");
     inicial->setFocus();
     QStringList order;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         QTest::keyClick(dre->focusWidget(), Qt::Key_Tab);
         order << dre->focusWidget()->objectName();
     }
-    EXPECT_EQ(order, (QStringList{QStringLiteral("Edt_DataFinal"), QStringLiteral("MemoEmpresa"),
-                                  QStringLiteral("ChkBxQuebrarObjetoCusto")}));
+    EXPECT_EQ(order,
+              (QStringList{QStringLiteral("Edt_DataFinal"), QStringLiteral("MemoEmpresa"),
+                           QStringLiteral("b_filial"), QStringLiteral("ChkBxQuebrarObjetoCusto")}));
 }
 
 TEST_F(StatementFlows, SecondWindowsBesideAModelessOneAndUnloadWithThemOpen) {

@@ -1,10 +1,16 @@
-// Saves PNGs of the statement windows (pt, es, en) and of the run's progress dialog into the
-// folder given as the only argument. Run offscreen by scripts/screenshots.
+// Saves PNGs of the statement windows (pt, es, en) with the company names beside the codes, of
+// the run's progress dialog and of a balance sheet page whose header lists twelve companies, into
+// the folder given as the only argument. Run offscreen by scripts/screenshots.
+#include "statements/balance_sheet_report.h"
 #include "statements/balance_sheet_window.h"
 #include "statements/date_edit.h"
 #include "statements/income_statement_window.h"
+#include "statements/report_header.h"
 #include "statements/run_progress_dialog.h"
 #include "statements/run_steps.h"
+
+#include "bands/renderers.h"
+#include "db/result_set.h"
 
 #include "db/connection.h"
 #include "db/sqlite_folder.h"
@@ -16,6 +22,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -44,16 +52,25 @@ bool save(QWidget& window, const QString& dir, const QString& name) {
 bool orvex::test::saveScreenshots(const QDir& folder) {
     const QString out = folder.path();
 
-    // A small suite database behind "Data_Base", so the windows open their company list.
+    // A small suite database behind "Data_Base", so the windows open their company list: twelve
+    // companies of the user, and company 13, which is not the user's.
     QTemporaryDir dir;
+    // Nothing remembered from the user's own runs.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     suite::createDatabase(dir.path());
     auto handle = suite::openDatabase(dir.path(), QStringLiteral("DEMO"));
     sqlite3_exec(handle,
                  "insert into orvex_fis.empresa (codigo_empresa, razao_social) values "
-                 "(1, 'Tecelagem Aurora Ltda'), (2, 'Aurora Comercial SA')",
+                 "(1, 'Tecelagem Aurora Ltda'), (2, 'Aurora Comercial SA'), "
+                 "(3, 'Fiação Serra Azul Ltda'), (4, 'Malharia Vale do Itajaí SA'), "
+                 "(5, 'Aurora Distribuidora de Tecidos Ltda'), (6, 'Tinturaria Rio Claro Ltda'), "
+                 "(7, 'Confecções Aurora Nordeste Ltda'), (8, 'Aurora Exportadora SA'), "
+                 "(9, 'Estamparia Campos Gerais Ltda'), (10, 'Aurora Logística e Armazéns Ltda'), "
+                 "(11, 'Bordados Santa Clara Ltda'), (12, 'Aurora Participações SA'), "
+                 "(13, 'Filial Restrita Ltda')",
                  nullptr, nullptr, nullptr);
-    suite::grantCompany(handle, QStringLiteral("DEMO"), 1);
-    suite::grantCompany(handle, QStringLiteral("DEMO"), 2);
+    for (int company = 1; company <= 12; ++company)
+        suite::grantCompany(handle, QStringLiteral("DEMO"), company);
     bool ok = true;
     {
         db::Connection connection(QStringLiteral("Data_Base"));
@@ -63,11 +80,15 @@ bool orvex::test::saveScreenshots(const QDir& folder) {
 
         statements::TF_RDemonstrativoResultadoExercicio dre;
         statements::TF_RBalancoPatrimonialFinanceiro balanco;
+        // Filled after the first show, which restores the user's last parameters.
+        dre.show();
+        balanco.show();
+        QApplication::processEvents();
         dre.Edt_DataInicial->setDate(QDate(2025, 1, 1));
         dre.Edt_DataFinal->setDate(QDate(2025, 12, 31));
-        dre.MemoEmpresa->setPlainText(QStringLiteral("1\n2"));
+        dre.MemoEmpresa->setPlainText(QStringLiteral("1,2\n3\n13\n99\n4x"));
         dre.ChkBxQuebrarObjetoCusto->setChecked(true);
-        balanco.MemoEmpresa->setPlainText(QStringLiteral("1"));
+        balanco.MemoEmpresa->setPlainText(QStringLiteral("1\n5\n13"));
 
         const struct {
             int language;
@@ -90,6 +111,24 @@ bool orvex::test::saveScreenshots(const QDir& folder) {
         progress.showNow();
         ok = save(progress, out, QStringLiteral("statement_progress")) && ok;
         progress.hide();
+
+        // A balance sheet page whose header names twelve companies.
+        db::ResultSet noLines({QStringLiteral("CODIGO_GRANDE_GRUPO")}, {});
+        statements::BalanceSheetReport page(noLines, {[] { return std::optional<QImage>(); },
+                                                      [] { return QStringLiteral("DEMO"); }});
+        QStringList twelve;
+        for (int company = 1; company <= 12; ++company) twelve << QString::number(company);
+        page.empresa =
+            statements::companiesDisplayText(twelve, balanco.controller().data.Q_Empresa.rows());
+        page.dataBase = QStringLiteral("31/12/2025");
+        const QImage image = bands::renderPage(page.generate(), 0, 110);
+        const QString header = QDir(out).filePath(QStringLiteral("statement_header_12.png"));
+        if (image.copy(0, 0, image.width(), image.height() / 4).save(header)) {
+            std::printf("%s\n", qPrintable(header));
+        } else {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(header));
+            ok = false;
+        }
         connection.closeDataSets();
         connection.release();
     }

@@ -1,0 +1,2 @@
+select empresa.codigo_empresa
+  from orvex_fis.empresa

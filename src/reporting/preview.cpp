@@ -402,7 +402,14 @@ void TF_Preview::NumEdit1Exit() {
 
 void TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return NumEdit1Exit();
-    if (ppViewer1->pagingKey(key, modifiers)) showViewerPage();
+    const int page = ppViewer1->absolutePageNo();
+    ppViewer1->pagingKey(key, modifiers);
+    // Keys that turn pages show the page reached; arrows, Home and End also move the caret in
+    // what is being typed, which they leave alone.
+    const bool turnsPages =
+        key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+        (modifiers == Qt::ControlModifier && (key == Qt::Key_Home || key == Qt::Key_End));
+    if (turnsPages || ppViewer1->absolutePageNo() != page) showViewerPage();
 }
 
 void TF_Preview::showViewerPage() {

@@ -146,12 +146,13 @@ TEST_F(PreviewTest, TypingAPageAndEnterGoesThereAndKeepsTheFocus) {
 }
 
 TEST_F(PreviewTest, PageFieldShowsTheViewersPageAfterEveryEntry) {
-    enum class Then { Enter, Leave, NextButton, PriorButton, CtrlEnd };
+    enum class Then { Enter, Leave, NextButton, PriorButton, CtrlEnd, Left };
     const struct {
         int from;           // page shown before
         const char* typed;  // typed into the field, or pasted when it starts with '^'
         Then then;
-        int page;  // page shown after
+        int page;                     // page shown after
+        const char* shows = nullptr;  // the field's text, when not the page
     } cases[] = {
         {3, "99", Then::Enter, 3},  // clamped to the page shown: no page change
         {1, "0", Then::Enter, 1},
@@ -163,6 +164,7 @@ TEST_F(PreviewTest, PageFieldShowsTheViewersPageAfterEveryEntry) {
         {1, "3", Then::PriorButton, 1},
         {3, "1", Then::CtrlEnd, 3},
         {3, "^12345678901234567890", Then::Enter, 3},  // refused
+        {2, "13", Then::Left, 2, "13"},                // the caret moves in what is being typed
     };
     TF_Preview preview;
     run(preview, [&] {
@@ -195,9 +197,13 @@ TEST_F(PreviewTest, PageFieldShowsTheViewersPageAfterEveryEntry) {
                 case Then::CtrlEnd:
                     key(preview.NumEdit1, Qt::Key_End, Qt::ControlModifier);
                     break;
+                case Then::Left:
+                    key(preview.NumEdit1, Qt::Key_Left);
+                    break;
             }
             EXPECT_EQ(preview.ppViewer1->absolutePageNo(), c.page);
-            EXPECT_EQ(preview.NumEdit1->text(), QString::number(c.page));
+            EXPECT_EQ(preview.NumEdit1->text(),
+                      c.shows ? QString::fromLatin1(c.shows) : QString::number(c.page));
         }
         EXPECT_EQ(errors_, QStringList{QString::fromUtf8(
                                "'12345678901234567890' não é um número de página válido.")});

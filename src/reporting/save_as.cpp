@@ -20,8 +20,8 @@ struct SaveAsTr {
 };
 
 void setButtonTexts(QToolButton* button) {
-    setButtonTexts(button);
-    button->installEventFilter(new ButtonTexts(button));
+    button->setText(SaveAsTr::tr("Salvar como..."));
+    button->setToolTip(SaveAsTr::tr("Salvar o relatório em PDF ou Excel"));
 }
 
 // Keeps the button's texts in the module's language.

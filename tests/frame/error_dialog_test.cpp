@@ -326,7 +326,7 @@ protected:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             }
         });
-        QTest::mouseClick(&button, Qt::LeftButton);
+        button.click();
         return shown;
     }
     int count(const char* table) {
@@ -383,7 +383,8 @@ TEST_F(InconsistencySignalThroughTheHook, AFailingListingShowsItsOwnMessageAndKe
         expected.push_back(QStringLiteral("F_Erro"));
         EXPECT_EQ(windows, expected);
         ASSERT_FALSE(shown.empty());
-        EXPECT_TRUE(shown.back().text.contains(QString::fromUtf8(c.message))) << shown.back().text;
+        EXPECT_TRUE(shown.back().text.contains(QString::fromUtf8(c.message)))
+            << shown.back().text.toStdString();
         EXPECT_FALSE(shown.back().text.contains(QLatin1String("CTB_ONLINE")));
         EXPECT_EQ(count(c.keptIn), 2);
         stop();

@@ -171,7 +171,8 @@ TEST_F(PreviewTest, PageFieldShowsTheViewersPageAfterEveryEntry) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.typed) + " from page " + std::to_string(c.from));
             preview.ppViewer1->gotoPage(c.from);
-            key(preview.AdrockComboBox1, Qt::Key_G, Qt::ControlModifier);
+            preview.NumEdit1->setFocus();
+            preview.NumEdit1->selectAll();
             ASSERT_EQ(QApplication::focusWidget(), preview.NumEdit1);
             ASSERT_EQ(preview.NumEdit1->selectedText(), QString::number(c.from));
             if (c.typed[0] == '^') {

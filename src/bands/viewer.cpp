@@ -4,6 +4,7 @@
 #include "bands/page_painter.h"
 #include "bands/renderers.h"
 #include "bands/report.h"
+#include "bands/tr.h"
 
 #include "db/text_folding.h"
 
@@ -80,7 +81,7 @@ void Viewer::setReport(Report* report) {
 
 void Viewer::generate() {
     if (!report_) return;
-    setStatus(tr("Gerando relatório..."));
+    setStatus(BandsTr::tr("Gerando relatório..."));
     std::shared_ptr<const Document> generated;
     try {
         generated = std::make_shared<const Document>(bands::generate(*report_));
@@ -122,7 +123,7 @@ void Viewer::showPage(int page) {
     const bool changed = page != page_;
     page_ = page;
     view_->update();
-    setStatus(tr("Página %1 de %2").arg(page_).arg(pageCount()));
+    setStatus(pageStatus());
     if (changed) emit pageChanged(page_);
 }
 
@@ -350,6 +351,15 @@ void Viewer::fitPage() {
 void Viewer::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     if (zoomSetting_ != ZoomSetting::Percentage) fitPage();
+}
+
+QString Viewer::pageStatus() const {
+    return BandsTr::tr("Página %1 de %2").arg(page_).arg(pageCount());
+}
+
+void Viewer::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && page_ > 0) setStatus(pageStatus());
+    QScrollArea::changeEvent(event);
 }
 
 void Viewer::setStatus(const QString& status) {

@@ -115,9 +115,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The status line follows the module's language.
+    void changeEvent(QEvent* event) override;
 
 private:
     class PageView;
+    QString pageStatus() const;
     void setStatus(const QString& status);
     void showPage(int page);
     void fitPage();

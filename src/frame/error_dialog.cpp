@@ -96,7 +96,8 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
     Fechar1 = PopupMenu1->addAction(QString());
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
-    Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    // Enter first: the menu shows the first key, and Enter is the key the item names.
+    Fechar1->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
     Fechar1->setShortcutContext(Qt::WindowShortcut);
     addAction(Fechar1);
     connect(Copiarinformaestcnicas1, &QAction::triggered, this,
@@ -112,6 +113,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 TF_Erro::~TF_Erro() = default;
 
 void TF_Erro::retranslateUi() {
+    setWindowTitle(ErroTr::tr("Mensagem"));
     SpeedButton1->setText(ErroTr::tr("&OK"));
     Copiarinformaestcnicas1->setText(ErroTr::tr("Copiar informações técnicas"));
     Fechar1->setText(ErroTr::tr("Fechar"));
@@ -224,7 +226,15 @@ void TF_Erro::showMessage(const Error& error) {
 }
 
 void TF_Erro::listInconsistencies() {
-    runBlock(QStringLiteral("grava_inconsistencia"));
+    // A listing that fails is told here, with the failure's own message: rising from the hook it
+    // would reach no one but the log. Rows that could not be shown stay recorded, so the next
+    // signal lists them with its own.
+    try {
+        runBlock(QStringLiteral("grava_inconsistencia"));
+    } catch (...) {
+        showMessage(errorOf(std::current_exception()));
+        return;
+    }
     std::exception_ptr failure;
     QPointer<TF_ProcessarContabilizacaoInconsistencia> window;
     try {
@@ -239,9 +249,15 @@ void TF_Erro::listInconsistencies() {
     if (window) {
         window->release();
     }
-    // The table is emptied whether the listing worked or not.
-    runBlock(QStringLiteral("zera_inconsistencia"));
-    if (failure) std::rethrow_exception(failure);
+    if (failure) {
+        showMessage(errorOf(failure));
+        return;
+    }
+    try {
+        runBlock(QStringLiteral("zera_inconsistencia"));
+    } catch (...) {
+        showMessage(errorOf(std::current_exception()));
+    }
 }
 
 }  // namespace orvex::frame

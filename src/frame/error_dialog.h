@@ -47,8 +47,8 @@ public:
     // message of any other; when it knows no better, the user reads the whole message, our
     // context included. Errors that arrive while an earlier one is being handled (from a timer
     // or a modeless window, inside the dialog's modal loop) wait and are handled one after
-    // another once it is closed. A failure of the inconsistency listing rises after its
-    // clean-up.
+    // another once it is closed. A failure of the inconsistency listing (its blocks, the window,
+    // its query) is shown in this dialog with its own message, and the rows not shown are kept.
     void Translate(QObject* Sender, const Error& error);
     void Translate(QObject* Sender, const QString& message);
     void Translate(QObject* Sender, const std::exception_ptr& error);

@@ -51,7 +51,8 @@ QPixmap errorDialogBackground() {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(kBand, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    // The window is a row shorter than the picture: the frame follows the window's edges.
+    p.drawRect(QRect(0, 0, 479, 208).adjusted(0, 0, -1, -1));
     return pixmap;
 }
 

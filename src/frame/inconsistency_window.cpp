@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -110,6 +111,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     connect(cxGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { placeFooter(); });
     connect(cxGrid1->horizontalHeader(), &QHeaderView::geometriesChanged, this,
+            [this] { placeFooter(); });
+    // The count stays under its column when the grid scrolls sideways.
+    connect(cxGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { placeFooter(); });
 
     auto* layout = new QVBoxLayout(clientArea());

@@ -8,6 +8,19 @@ namespace orvex::frame {
 
 namespace {
 
+// The suffix of Qt's own catalogue (qtbase_<suffix>.qm, from Debian's qt6-translations-l10n):
+// Qt's file, print and message dialogs speak the module's language, Portuguese included.
+QString qtSuffix(int language) {
+    switch (language) {
+        case LanguageDispatcher::Spanish:
+            return QStringLiteral("es");
+        case LanguageDispatcher::English:
+            return QStringLiteral("en");
+        default:
+            return QStringLiteral("pt_BR");
+    }
+}
+
 QString localeSuffix(int language) {
     switch (language) {
         case LanguageDispatcher::Spanish:
@@ -56,8 +69,17 @@ void LanguageDispatcher::setActiveLanguage(int language) {
 
 void LanguageDispatcher::applyToApplication() {
     removeTranslators();
+    if (!QCoreApplication::instance()) {
+        return;
+    }
+    auto qtBase = std::make_unique<QTranslator>();
+    if (qtBase->load(QStringLiteral("qtbase_%1").arg(qtSuffix(active_)),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(qtBase.get())) {
+        qtBase_ = std::move(qtBase);
+    }
     const QString suffix = localeSuffix(active_);
-    if (suffix.isEmpty() || !QCoreApplication::instance()) {
+    if (suffix.isEmpty()) {
         return;
     }
     // Every module folder embeds its own catalogue under :/i18n as orvex_<module>_<suffix>.qm.
@@ -70,12 +92,6 @@ void LanguageDispatcher::applyToApplication() {
             QCoreApplication::installTranslator(catalogue.get())) {
             modules_.push_back(std::move(catalogue));
         }
-    }
-    auto qtBase = std::make_unique<QTranslator>();
-    if (qtBase->load(QStringLiteral("qtbase_%1").arg(suffix),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(qtBase.get())) {
-        qtBase_ = std::move(qtBase);
     }
 }
 

@@ -10,8 +10,9 @@
 namespace orvex::frame {
 
 // The module's language dispatcher (siLangDispatcher_Main): 1 Portuguese, 2 Spanish, 3 English.
-// Portuguese is the source language, so it installs nothing; the others install every
-// module folder's catalogue and, where the system has it, Qt's own for its standard dialogs.
+// Portuguese is the source language, so it installs no catalogue of the module; the others install
+// every module folder's. Each language installs Qt's own catalogue too, where the system has it,
+// so Qt's file, print and message dialogs follow the module's language.
 // Installing or removing a catalogue makes Qt send LanguageChange to every window, which
 // retranslates.
 class LanguageDispatcher : public QObject {

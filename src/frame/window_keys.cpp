@@ -12,19 +12,24 @@ namespace orvex::frame {
 
 namespace {
 
-// Swallows the Enter and Esc that reach the window itself, so QDialog neither presses a default
-// button nor rejects: the window's menus have had their turn at the keys by then.
-class MenuOwnedKeys : public QObject {
+// Swallows the keys that reach the window itself unused by its controls, so QDialog neither
+// presses a default button (Enter) nor rejects (Esc): the window's menus or fields have had
+// their turn at the keys by then.
+class SwallowedKeys : public QObject {
 public:
-    explicit MenuOwnedKeys(QDialog* window) : QObject(window), window_(window) {}
+    SwallowedKeys(QDialog* window, bool enterToo)
+        : QObject(window), window_(window), enterToo_(enterToo) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window_ || event->type() != QEvent::KeyPress) return false;
         switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Escape:
+                event->accept();
+                return true;
             case Qt::Key_Return:
             case Qt::Key_Enter:
+                if (!enterToo_) return false;
                 event->accept();
                 return true;
             default:
@@ -34,6 +39,7 @@ protected:
 
 private:
     QDialog* window_;
+    bool enterToo_;
 };
 
 }  // namespace
@@ -41,7 +47,12 @@ private:
 QAction* setWindowKeys(QDialog* window, WindowKeys keys, QAbstractButton* exitButton,
                        QAction* exitAction) {
     if (keys == WindowKeys::Menus) {
-        window->installEventFilter(new MenuOwnedKeys(window));
+        window->installEventFilter(new SwallowedKeys(window, true));
+        return nullptr;
+    }
+    if (keys == WindowKeys::Entries) {
+        EnterNavigation::install(window);
+        window->installEventFilter(new SwallowedKeys(window, false));
         return nullptr;
     }
     if (!exitAction) {

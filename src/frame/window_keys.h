@@ -13,6 +13,9 @@ enum class WindowKeys {
     Fields,
     // Esc as for Fields; Enter stays with the controls (the preview's page field).
     Viewer,
+    // Enter as for Fields; Esc does nothing, so what was typed is never lost to a stray key:
+    // the window is left through its exit button or its own close (report windows).
+    Entries,
     // Enter and Esc belong to the window's menus: the dialog's own default button and Esc
     // rejecting are off.
     Menus,

@@ -126,7 +126,7 @@ void TF_RelatorioExportar::B_LocalizaClick() {
     TF_Consult_Form5::B_LocalizaClick();
     if (caminho->text().isEmpty()) {
         frame::messageDlg(
-            QStringLiteral(
+            ExportTr::tr(
                 "Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
             frame::MsgType::Information, frame::MsgButton::OK, this);
         caminho->setFocus();

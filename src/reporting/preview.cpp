@@ -50,9 +50,9 @@ struct ZoomChoice {
 
 // The zoom list, in order; the first choice that matches the list's text applies.
 constexpr ZoomChoice kZoomChoices[] = {
-    {"Largura da Página", Zoom::PageWidth, 0},
-    {"Página Inteira", Zoom::WholePage, 0},
-    {"Tamanho Normal", Zoom::Percentage, 100},
+    {QT_TRANSLATE_NOOP("TF_Preview", "Largura da Página"), Zoom::PageWidth, 0},
+    {QT_TRANSLATE_NOOP("TF_Preview", "Página Inteira"), Zoom::WholePage, 0},
+    {QT_TRANSLATE_NOOP("TF_Preview", "Tamanho Normal"), Zoom::Percentage, 100},
     {"10%", Zoom::Percentage, 10},
     {"25%", Zoom::Percentage, 25},
     {"50%", Zoom::Percentage, 50},
@@ -172,27 +172,16 @@ TF_Preview::~TF_Preview() {
 
 void TF_Preview::setup() {
     setObjectName(QStringLiteral("F_Preview"));
-    setWindowTitle(PreviewTr::tr("Visualização"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     resize(900, 680);  // when restored; QDialog centres it
 
     // Toolbar: exit and print, then the page and zoom groups.
-    B_Sair->setText(PreviewTr::tr("&Sair"));
-    B_Sair->setToolTip(PreviewTr::tr("Fechar a janela"));
     B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    B_Imprime->setText(PreviewTr::tr("&Imprime"));
-    B_Imprime->setToolTip(PreviewTr::tr("Imprimir o relatório"));
     B_Imprime->setIcon(printerIcon());
     for (QToolButton* b : {B_Sair, B_Imprime}) b->setIconSize(QSize(24, 24));
 
-    Label2->setText(PreviewTr::tr("Paginação"));
-    SpeedButton3->setToolTip(PreviewTr::tr("Primeira página"));
-    SpeedButton4->setToolTip(PreviewTr::tr("Página anterior"));
-    SpeedButton5->setToolTip(PreviewTr::tr("Próxima página"));
-    SpeedButton6->setToolTip(PreviewTr::tr("Última página"));
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
-    NumEdit1->setToolTip(PreviewTr::tr("Ir para a página ..."));
     NumEdit1->setAlignment(Qt::AlignHCenter);
     NumEdit1->setDecimals(0);
     NumEdit1->setShowSeparator(true);
@@ -218,9 +207,7 @@ void TF_Preview::setup() {
     group2->addWidget(Label2);
     group2->addLayout(pages);
 
-    Label3->setText(PreviewTr::tr("Zoom"));
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
-    AdrockComboBox1->setToolTip(PreviewTr::tr("Zoom"));
     AdrockComboBox1->setEditable(false);
     AdrockComboBox1->setContextMenuPolicy(Qt::NoContextMenu);
     for (const ZoomChoice& choice : kZoomChoices) AdrockComboBox1->addItem(zoomText(choice));
@@ -240,8 +227,6 @@ void TF_Preview::setup() {
     groups->addWidget(Panel2);
     groups->addWidget(Panel3);
 
-    B_Miniaturas->setText(PreviewTr::tr("Miniaturas"));
-    B_Miniaturas->setToolTip(PreviewTr::tr("Mostrar ou ocultar as miniaturas das páginas"));
     B_Miniaturas->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     B_Miniaturas->setIconSize(QSize(24, 24));
     B_Miniaturas->setCheckable(true);
@@ -251,12 +236,11 @@ void TF_Preview::setup() {
     });
     B_SalvarComo->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     B_SalvarComo->setIconSize(QSize(24, 24));
-    for (QWidget* item :
-         {static_cast<QWidget*>(B_Sair), static_cast<QWidget*>(B_Imprime),
-          static_cast<QWidget*>(B_SalvarComo), static_cast<QWidget*>(ToolButton7),
-          static_cast<QWidget*>(Panel4),
-          static_cast<QWidget*>(strip_.makeDivider(QStringLiteral("ToolButton8"))),
-          static_cast<QWidget*>(B_Miniaturas)}) {
+    for (QWidget* item : {static_cast<QWidget*>(B_Sair), static_cast<QWidget*>(B_Imprime),
+                          static_cast<QWidget*>(B_SalvarComo), static_cast<QWidget*>(ToolButton7),
+                          static_cast<QWidget*>(Panel4),
+                          static_cast<QWidget*>(strip_.makeDivider(QStringLiteral("ToolButton8"))),
+                          static_cast<QWidget*>(B_Miniaturas)}) {
         strip_.addWidget(item);
     }
 
@@ -288,10 +272,6 @@ void TF_Preview::setup() {
     window->addWidget(Panel1);
 
     // The popup menu; its items are window actions, so their keys work from any control.
-    Imprime1->setText(PreviewTr::tr("Imprime"));
-    Irparapgina1->setText(PreviewTr::tr("Ir para página ..."));
-    Zoom1->setText(PreviewTr::tr("Zoom"));
-    Sair1->setText(PreviewTr::tr("Sair"));
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(Imprime1);
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
@@ -307,14 +287,22 @@ void TF_Preview::setup() {
     using frame::guarded;
     connect(B_Sair, &QAbstractButton::clicked, this, guarded([this] { B_SairClick(); }));
     connect(B_Imprime, &QAbstractButton::clicked, this, guarded([this] { B_ImprimeClick(); }));
-    connect(SpeedButton3, &QAbstractButton::clicked, this,
-            guarded([this] { ppViewer1->firstPage(); }));
-    connect(SpeedButton4, &QAbstractButton::clicked, this,
-            guarded([this] { ppViewer1->priorPage(); }));
-    connect(SpeedButton5, &QAbstractButton::clicked, this,
-            guarded([this] { ppViewer1->nextPage(); }));
-    connect(SpeedButton6, &QAbstractButton::clicked, this,
-            guarded([this] { ppViewer1->lastPage(); }));
+    connect(SpeedButton3, &QAbstractButton::clicked, this, guarded([this] {
+                ppViewer1->firstPage();
+                showViewerPage();
+            }));
+    connect(SpeedButton4, &QAbstractButton::clicked, this, guarded([this] {
+                ppViewer1->priorPage();
+                showViewerPage();
+            }));
+    connect(SpeedButton5, &QAbstractButton::clicked, this, guarded([this] {
+                ppViewer1->nextPage();
+                showViewerPage();
+            }));
+    connect(SpeedButton6, &QAbstractButton::clicked, this, guarded([this] {
+                ppViewer1->lastPage();
+                showViewerPage();
+            }));
     connect(NumEdit1, &TNumEdit::entered, this, guarded([this] { NumEdit1Enter(); }));
     connect(NumEdit1, &TNumEdit::exited, this, guarded([this] { NumEdit1Exit(); }));
     NumEdit1->installEventFilter(this);
@@ -335,6 +323,38 @@ void TF_Preview::setup() {
     connect(find, &QAction::triggered, this, guarded([this] { findBar->open(); }));
     connect(B_Miniaturas, &QAbstractButton::toggled, thumbnails, &QWidget::setVisible);
     frame::installShowStep(this, [this] { FormShow(); });
+    retranslateUi();
+}
+
+void TF_Preview::retranslateUi() {
+    setWindowTitle(PreviewTr::tr("Visualização"));
+    B_Sair->setText(PreviewTr::tr("&Sair"));
+    B_Sair->setToolTip(PreviewTr::tr("Fechar a janela"));
+    B_Imprime->setText(PreviewTr::tr("&Imprime"));
+    B_Imprime->setToolTip(PreviewTr::tr("Imprimir o relatório"));
+    Label2->setText(PreviewTr::tr("Paginação"));
+    SpeedButton3->setToolTip(PreviewTr::tr("Primeira página"));
+    SpeedButton4->setToolTip(PreviewTr::tr("Página anterior"));
+    SpeedButton5->setToolTip(PreviewTr::tr("Próxima página"));
+    SpeedButton6->setToolTip(PreviewTr::tr("Última página"));
+    NumEdit1->setToolTip(PreviewTr::tr("Ir para a página ..."));
+    Label3->setText(PreviewTr::tr("Zoom"));
+    AdrockComboBox1->setToolTip(PreviewTr::tr("Zoom"));
+    // Item by item: the choice shown stays chosen.
+    for (int i = 0; i < int(std::size(kZoomChoices)); ++i) {
+        AdrockComboBox1->setItemText(i, zoomText(kZoomChoices[i]));
+    }
+    B_Miniaturas->setText(PreviewTr::tr("Miniaturas"));
+    B_Miniaturas->setToolTip(PreviewTr::tr("Mostrar ou ocultar as miniaturas das páginas"));
+    Imprime1->setText(PreviewTr::tr("Imprime"));
+    Irparapgina1->setText(PreviewTr::tr("Ir para página ..."));
+    Zoom1->setText(PreviewTr::tr("Zoom"));
+    Sair1->setText(PreviewTr::tr("Sair"));
+}
+
+void TF_Preview::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TF_Preview::Execute(bands::Report& report) {
@@ -372,14 +392,31 @@ void TF_Preview::NumEdit1Enter() {
 void TF_Preview::NumEdit1Exit() {
     const std::optional<int> page = numedit::wholeNumber(NumEdit1->value());
     if (!page) {
-        throw Error(PreviewTr::tr("'%1' não é um número de página válido.").arg(NumEdit1->text()));
+        const QString typed = NumEdit1->text();
+        showViewerPage();
+        throw Error(PreviewTr::tr("'%1' não é um número de página válido.").arg(typed));
     }
     ppViewer1->gotoPage(*page);
+    showViewerPage();
 }
 
 void TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return NumEdit1Exit();
+    const int page = ppViewer1->absolutePageNo();
     ppViewer1->pagingKey(key, modifiers);
+    // Keys that turn pages show the page reached; arrows, Home and End also move the caret in
+    // what is being typed, which they leave alone.
+    const bool turnsPages =
+        key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+        (modifiers == Qt::ControlModifier && (key == Qt::Key_Home || key == Qt::Key_End));
+    if (turnsPages || ppViewer1->absolutePageNo() != page) showViewerPage();
+}
+
+void TF_Preview::showViewerPage() {
+    // A go-to clamped to the page already shown changes no page, yet the field must drop what
+    // was typed or pasted.
+    const int page = ppViewer1->absolutePageNo();
+    if (page > 0 && NumEdit1->text() != QString::number(page)) NumEdit1->setValue(page);
 }
 
 bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {

@@ -92,6 +92,8 @@ protected:
     void B_SairClick();
 
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The texts follow the module's language.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
@@ -103,6 +105,9 @@ public:
 
 private:
     void setup();
+    void retranslateUi();
+    // Puts the viewer's page into the page field, over whatever was typed there.
+    void showViewerPage();
     void savePdf(const QString& path);
 
     std::function<void(const QString& path)> workbookWriter_;

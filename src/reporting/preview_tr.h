@@ -4,8 +4,7 @@
 
 namespace orvex::reporting {
 
-// Texts of the preview window. The module switches languages for its report windows and message
-// boxes only; the preview shows these Portuguese texts in every language.
+// Texts of the preview window and its find bar (translations/orvex_reporting_*.ts).
 struct PreviewTr {
     Q_DECLARE_TR_FUNCTIONS(TF_Preview)
 };

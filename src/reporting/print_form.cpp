@@ -75,7 +75,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent)
             guarded([this] { guardedClick(B_Imprime, &TF_Print_Form5::B_ImprimeClick); }));
     connect(B_Sair, &QAbstractButton::clicked, this, guarded([this] { B_SairClick(); }));
 
-    frame::setWindowKeys(this, frame::WindowKeys::Fields, B_Sair);
+    frame::setWindowKeys(this, frame::WindowKeys::Entries);
     frame::installShowStep(this, [this] { FormShow(); });
     retranslateUi();
 }

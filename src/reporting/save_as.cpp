@@ -6,6 +6,7 @@
 #include "frame/message_box.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMenu>
 #include <QToolButton>
@@ -16,6 +17,25 @@ namespace {
 
 struct SaveAsTr {
     Q_DECLARE_TR_FUNCTIONS(SaveAs)
+};
+
+void setButtonTexts(QToolButton* button) {
+    button->setText(SaveAsTr::tr("Salvar como..."));
+    button->setToolTip(SaveAsTr::tr("Salvar o relatório em PDF ou Excel"));
+}
+
+// Keeps the button's texts in the module's language.
+class ButtonTexts : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) {
+            setButtonTexts(static_cast<QToolButton*>(watched));
+        }
+        return false;
+    }
 };
 
 }  // namespace
@@ -37,14 +57,15 @@ void SaveAs::save(Kind kind, QWidget* parent) const {
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     writer(dialog.selectedFiles().first());
-    frame::messageDlg(QStringLiteral("Relatório exportado com sucesso"),
-                      frame::MsgType::Information, frame::MsgButton::OK, parent);
+    frame::messageDlg(SaveAsTr::tr("Relatório exportado com sucesso"), frame::MsgType::Information,
+                      frame::MsgButton::OK, parent);
 }
 
 QToolButton* makeSaveAsButton(QWidget* parent, std::function<SaveAs()> targets) {
-    QToolButton* button = frame::makeToolbarButton(parent, QStringLiteral("B_SalvarComo"), QSize(100, 50));
-    button->setText(SaveAsTr::tr("Salvar como..."));
-    button->setToolTip(SaveAsTr::tr("Salvar o relatório em PDF ou Excel"));
+    QToolButton* button =
+        frame::makeToolbarButton(parent, QStringLiteral("B_SalvarComo"), QSize(100, 50));
+    setButtonTexts(button);
+    button->installEventFilter(new ButtonTexts(button));
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
     menu->setObjectName(QStringLiteral("SaveAsMenu"));

@@ -4,6 +4,7 @@
 #include "frame/exception_handling.h"
 #include "frame/inconsistency_window.h"
 #include "frame/language_dispatcher.h"
+#include "frame/module.h"
 #include "frame/query_routines.h"
 #include "modal_watch.h"
 #include "session_fixture.h"
@@ -14,7 +15,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -201,14 +204,26 @@ TEST_F(ErrorDialog, LayoutAndEnterClosesFromTheMemo) {
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), QStringLiteral("Copiar informações técnicas"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Fechar"));
+    EXPECT_EQ(items[1]->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Enter"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mensagem"));
+    // The thin frame runs along the window's own edges, the bottom one included.
+    const QImage shot = dialog.grab().toImage();
+    const QRgb frame = shot.pixel(300, 0);
+    EXPECT_NE(frame, QColor(Qt::white).rgb());
+    EXPECT_EQ(shot.pixel(478, 100), frame);
+    EXPECT_EQ(shot.pixel(300, 207), frame);
+    EXPECT_EQ(shot.pixel(300, 206), QColor(Qt::white).rgb());
 
-    bool memoFocused = false;
-    ModalWatch watch([&](QWidget*) {
-        memoFocused = QApplication::focusWidget() == dialog.Memo1;
-        QTest::keyClick(dialog.Memo1, Qt::Key_Return);
-    });
-    dialog.Translate(nullptr, QStringLiteral("qualquer"));
-    EXPECT_EQ(watch.shown(), 1);
+    // Both Enter keys close it from the memo.
+    bool memoFocused = true;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        ModalWatch watch([&](QWidget*) {
+            memoFocused = memoFocused && QApplication::focusWidget() == dialog.Memo1;
+            QTest::keyClick(dialog.Memo1, key);
+        });
+        dialog.Translate(nullptr, QStringLiteral("qualquer"));
+        EXPECT_EQ(watch.shown(), 1);
+    }
     EXPECT_TRUE(memoFocused);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Memo1->toPlainText(), QStringLiteral("qualquer"));  // no line break typed
@@ -258,22 +273,122 @@ TEST_F(ErrorDialog, InconsistencySignalWithoutRowsShowsNothingButRunsBothBlocks)
     EXPECT_EQ(ran("zera_inconsistencia"), 1);
 }
 
-TEST_F(ErrorDialog, AFailingListingStillClearsAndTheErrorRises) {
-    suite.addCompany(5, QStringLiteral("Filial"));
-    SetEmpresa(5);
-    addPending(2);
-    // The company caption of the window cannot be read.
-    suite.exec(QStringLiteral("DROP TABLE orvex_fis.empresa"));
-    std::vector<Shown> shown;
-    ModalWatch watch([&](QWidget* w) {
-        shown.push_back({w->objectName(), {}});
-        QMetaObject::invokeMethod(w, "reject");
-    });
-    EXPECT_THROW(dialog.Translate(nullptr, QStringLiteral("CTB_ONLINE")), DatabaseError);
-    EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(ran("zera_inconsistencia"), 1);
-    EXPECT_EQ(count("temp.inconsistencia_contabilizacao"), 0);
-    EXPECT_EQ(count("temp.inconsistencia_pendente"), 0);
+// The module as a host has it after DBSync, with the error dialog as the installed hook, on a
+// fresh suite database with two inconsistencies pending; a click on a host's button then fails
+// with the inconsistency signal.
+class InconsistencySignalThroughTheHook : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("ORVEX_REPORTS_CONFIG", config.filePath(QStringLiteral("none.conf")).toUtf8());
+        registerStartupWindow(StartupWindow::Erro, [] { return new TF_Erro; });
+    }
+    void TearDown() override {
+        stop();
+        registerStartupWindow(StartupWindow::Erro, nullptr);
+        qunsetenv("ORVEX_REPORTS_CONFIG");
+    }
+
+    void start() {
+        suite = std::make_unique<test::SuiteDatabase>();
+        startUp();
+        DBSync(suite->handle());
+        ASSERT_NE(F_Erro(), nullptr);
+        suite->addCompany(5, QStringLiteral("Filial"));
+        SetEmpresa(5);
+        for (int i = 1; i <= 2; ++i) {
+            suite->exec(QStringLiteral("INSERT INTO temp.inconsistencia_pendente (codigo_empresa, "
+                                       "data, chave, especie, documento, descricao_erro) "
+                                       "VALUES (5, 45000, ?, 'NF', 'DOC', 'Conta sem plano')"),
+                        {i});
+        }
+    }
+    void stop() {
+        if (!suite) return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LibExit();
+        suite.reset();
+    }
+
+    // Clicks the host's button; returns each modal window shown: its name and, for the error
+    // dialog, its memo.
+    std::vector<Shown> clickFailingButton() {
+        QPushButton button;
+        QObject::connect(&button, &QPushButton::clicked, guarded([] {
+            throw DatabaseError(QStringLiteral("ORA-20100: CTB_ONLINE pendente"));
+        }));
+        std::vector<Shown> shown;
+        ModalWatch watch([&](QWidget* w) {
+            if (w == F_Erro()) {
+                shown.push_back({w->objectName(), F_Erro()->Memo1->toPlainText()});
+                F_Erro()->SpeedButton1->click();
+            } else {
+                shown.push_back({w->objectName(), {}});
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
+        });
+        button.click();
+        return shown;
+    }
+    int count(const char* table) {
+        return suite
+            ->rows(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))[0][0]
+            .toInt();
+    }
+
+    QTemporaryDir config;
+    std::unique_ptr<test::SuiteDatabase> suite;
+};
+
+TEST_F(InconsistencySignalThroughTheHook, AFailingListingShowsItsOwnMessageAndKeepsTheRows) {
+    const struct {
+        const char* what;
+        const char* breakIt;  // statements run before the click, separated by ';'
+        bool listShown;       // the inconsistency window came up before the failure
+        const char* message;  // in the error dialog's memo
+        const char* keptIn;   // where the two rows are afterwards
+    } cases[] = {
+        {"the recording block",
+         "CREATE TEMP TRIGGER recusa BEFORE INSERT ON inconsistencia_contabilizacao "
+         "BEGIN SELECT RAISE(ABORT, 'gravação recusada'); END",
+         false, "gravação recusada", "temp.inconsistencia_pendente"},
+        {"the window (its company caption)", "DROP TABLE orvex_fis.empresa", false, "no such table",
+         "temp.inconsistencia_contabilizacao"},
+        // The window's query reads a view that fails on every row.
+        {"the window's query",
+         "ALTER TABLE temp.inconsistencia_contabilizacao RENAME TO gravadas;"
+         "CREATE TEMP VIEW inconsistencia_contabilizacao AS SELECT codigo_empresa, data, chave, "
+         "especie, documento, json(descricao_erro) descricao_erro FROM gravadas;"
+         "CREATE TEMP TRIGGER grava INSTEAD OF INSERT ON inconsistencia_contabilizacao BEGIN "
+         "INSERT INTO gravadas VALUES (new.codigo_empresa, new.data, new.chave, new.especie, "
+         "new.documento, new.descricao_erro); END",
+         false, "malformed JSON", "temp.gravadas"},
+        {"the clearing block",
+         "CREATE TEMP TRIGGER fica BEFORE DELETE ON inconsistencia_contabilizacao "
+         "BEGIN SELECT RAISE(ABORT, 'limpeza recusada'); END",
+         true, "limpeza recusada", "temp.inconsistencia_contabilizacao"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        for (const QString& sql : QString::fromUtf8(c.breakIt).split(QLatin1Char(';'))) {
+            suite->exec(sql);
+        }
+        const std::vector<Shown> shown = clickFailingButton();
+        std::vector<QString> windows;
+        for (const Shown& s : shown) windows.push_back(s.window);
+        std::vector<QString> expected;
+        if (c.listShown) {
+            expected.push_back(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+        }
+        expected.push_back(QStringLiteral("F_Erro"));
+        EXPECT_EQ(windows, expected);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_TRUE(shown.back().text.contains(QString::fromUtf8(c.message)))
+            << shown.back().text.toStdString();
+        EXPECT_FALSE(shown.back().text.contains(QLatin1String("CTB_ONLINE")));
+        EXPECT_EQ(count(c.keptIn), 2);
+        stop();
+    }
 }
 
 TEST_F(ErrorDialog, TextsFollowTheLanguage) {

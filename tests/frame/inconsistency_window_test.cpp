@@ -10,6 +10,7 @@
 #include <QAbstractPrintDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -95,6 +96,19 @@ TEST_F(InconsistencyWindow, ToolbarGridColumnsAndFooter) {
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.cxGrid1Footer->width(), 76);
+
+    // Scrolled sideways, the count moves with its column.
+    w.resize(300, 400);
+    QApplication::processEvents();
+    QScrollBar* sideways = w.cxGrid1->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0);
+    const int column = model.fieldIndex(QStringLiteral("CODIGO_EMPRESA"));
+    const int before = w.cxGrid1Footer->x();
+    sideways->setValue(sideways->maximum());
+    EXPECT_LT(header->sectionViewportPosition(column), 0);
+    EXPECT_EQ(w.cxGrid1Footer->x(),
+              w.cxGrid1->viewport()->geometry().left() + header->sectionViewportPosition(column));
+    EXPECT_LT(w.cxGrid1Footer->x(), before);
 }
 
 TEST_F(InconsistencyWindow, CaptionsOfTheListFromTheSessionAndTheServerDate) {

@@ -128,3 +128,17 @@ TEST_F(Languages, MessageBoxShowsTranslatedTitleAndButtons) {
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Abortar"), QStringLiteral("&Pasar por alto"),
                                     QStringLiteral("&Reintente")}));
 }
+
+TEST_F(Languages, QtsOwnDialogsFollowTheModulesLanguage) {
+    // Qt's file dialog, as "Salvar como..." and the export window show it.
+    const struct {
+        int language;
+        const char* lookIn;
+    } languages[] = {{2, "Ver en:"}, {3, "Look in:"}, {1, "Procurar em:"}};
+    for (const auto& l : languages) {
+        dispatcher.setActiveLanguage(l.language);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+                  QString::fromUtf8(l.lookIn))
+            << l.language;
+    }
+}

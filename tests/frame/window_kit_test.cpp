@@ -59,6 +59,7 @@ TEST(WindowKeys, EnterAndEscByKindOfWindow) {
     } kinds[] = {
         {WindowKeys::Fields, "fields", true, true},
         {WindowKeys::Viewer, "viewer", false, true},
+        {WindowKeys::Entries, "entries", true, false},
         {WindowKeys::Menus, "menus", false, false},
     };
     for (const auto& kind : kinds) {
@@ -72,6 +73,7 @@ TEST(WindowKeys, EnterAndEscByKindOfWindow) {
             QTest::keyClick(w.first, Qt::Key_Return);
             focusAfterEnter = QApplication::focusWidget();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            if (w.window.isVisible()) w.window.accept();  // the keys left it open
         });
         // A window the keys left open is accepted, so the test cannot hang.
         QTimer::singleShot(2000, &w.window, [&] { w.window.accept(); });
@@ -112,9 +114,9 @@ TEST(Guarded, AClickedHandlerThatThrowsReachesTheErrorHandlingAndTheButtonStaysU
     QToolButton button;
     int clicks = 0;
     QObject::connect(&button, &QToolButton::clicked, &button, guarded([&] {
-                         ++clicks;
-                         throw Error(QStringLiteral("clicked %1").arg(clicks));
-                     }));
+        ++clicks;
+        throw Error(QStringLiteral("clicked %1").arg(clicks));
+    }));
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(errors.messages, (QStringList{"clicked 1", "clicked 2"}));
@@ -127,9 +129,9 @@ TEST(Guarded, AHandlerGetsTheLeadingArgumentsItTakes) {
     edit.setCursorPosition(3);
     // cursorPositionChanged(int oldPos, int newPos): the handler takes only the first.
     QObject::connect(&edit, &QLineEdit::cursorPositionChanged, &edit, guarded([&](int oldPos) {
-                         from = oldPos;
-                         throw Error(QStringLiteral("moved"));
-                     }));
+        from = oldPos;
+        throw Error(QStringLiteral("moved"));
+    }));
     edit.setCursorPosition(1);
     EXPECT_EQ(from, 3);
     EXPECT_EQ(errors.messages, QStringList{QStringLiteral("moved")});

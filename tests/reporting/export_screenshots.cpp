@@ -1,8 +1,9 @@
 // Saves PNGs of the export window into the folder given: as it opens, and with PDF chosen and a
-// path typed.
+// path typed; then in Spanish and English.
 #include "reporting/export_window.h"
 
 #include "frame/global_form.h"
+#include "frame/language_dispatcher.h"
 #include "support/screenshots.h"
 
 #include <QApplication>
@@ -33,5 +34,10 @@ bool orvex::test::saveScreenshots(const QDir& dir) {
     window->cxComboFormaExportar->setCurrentIndex(1);
     window->caminho->setText(QStringLiteral("/home/ana/relatorios/balanco-marco"));
     window->caminho->setFocus();
-    return grab("export_window_pdf.png");
+    if (!grab("export_window_pdf.png")) return false;
+    frame::LanguageDispatcher dispatcher;
+    dispatcher.setActiveLanguage(frame::LanguageDispatcher::Spanish);
+    if (!grab("export_window_es.png")) return false;
+    dispatcher.setActiveLanguage(frame::LanguageDispatcher::English);
+    return grab("export_window_en.png");
 }

@@ -13,6 +13,7 @@
 #include "db/query.h"
 #include "frame/exception_handling.h"
 #include "frame/global_form.h"
+#include "frame/language_dispatcher.h"
 #include "support/qt_printers.h"
 
 #include <QComboBox>
@@ -159,6 +160,29 @@ TEST_F(ExportWindow, ShowsItsControlsAndStartsOnExcel) {
     EXPECT_EQ(QApplication::focusWidget(), window_->caminho);
     EXPECT_NE(window_->F_Print_Form5(), nullptr);
     EXPECT_FALSE(window_->F_Print_Form5()->isVisible());
+}
+
+TEST_F(ExportWindow, TextsFollowTheModulesLanguage) {
+    const struct {
+        int language;
+        const char *title, *save, *format, *path, *exit;
+    } languages[] = {
+        {frame::LanguageDispatcher::Spanish, "Exportar", "&Guardar", "Formato", "Ruta", "&Salir"},
+        {frame::LanguageDispatcher::English, "Export", "&Save", "Format", "Path", "E&xit"},
+        {frame::LanguageDispatcher::Portuguese, "Exportar", "&Salvar", "Formato", "Caminho",
+         "&Sair"},
+    };
+    frame::LanguageDispatcher dispatcher;
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        dispatcher.setActiveLanguage(l.language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(window_->windowTitle(), QString::fromUtf8(l.title));
+        EXPECT_EQ(window_->B_Localiza->text(), QString::fromUtf8(l.save));
+        EXPECT_EQ(window_->Label1->text(), QString::fromUtf8(l.format));
+        EXPECT_EQ(window_->Label11->text(), QString::fromUtf8(l.path));
+        EXPECT_EQ(window_->B_Sair->text(), QString::fromUtf8(l.exit));
+    }
 }
 
 TEST_F(ExportWindow, AnEmptyPathIsRefusedAndTheFocusGoesToIt) {

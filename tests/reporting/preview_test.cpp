@@ -11,6 +11,7 @@
 #include "db/error.h"
 #include "db/result_set.h"
 #include "frame/exception_handling.h"
+#include "frame/language_dispatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -144,6 +145,72 @@ TEST_F(PreviewTest, TypingAPageAndEnterGoesThereAndKeepsTheFocus) {
     });
 }
 
+TEST_F(PreviewTest, PageFieldShowsTheViewersPageAfterEveryEntry) {
+    enum class Then { Enter, Leave, NextButton, PriorButton, CtrlEnd, Left };
+    const struct {
+        int from;           // page shown before
+        const char* typed;  // typed into the field, or pasted when it starts with '^'
+        Then then;
+        int page;                     // page shown after
+        const char* shows = nullptr;  // the field's text, when not the page
+    } cases[] = {
+        {3, "99", Then::Enter, 3},  // clamped to the page shown: no page change
+        {1, "0", Then::Enter, 1},
+        {2, "^7", Then::Enter, 3},
+        {3, "^99", Then::Enter, 3},
+        {3, "2", Then::Leave, 2},
+        {3, "99", Then::Leave, 3},
+        {3, "1", Then::NextButton, 3},  // the button wins over what was typed
+        {1, "3", Then::PriorButton, 1},
+        {3, "1", Then::CtrlEnd, 3},
+        {3, "^12345678901234567890", Then::Enter, 3},  // refused
+        {2, "13", Then::Left, 2, "13"},                // the caret moves in what is being typed
+    };
+    TF_Preview preview;
+    run(preview, [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + " from page " + std::to_string(c.from));
+            preview.ppViewer1->gotoPage(c.from);
+            preview.NumEdit1->setFocus();
+            preview.NumEdit1->selectAll();
+            ASSERT_EQ(QApplication::focusWidget(), preview.NumEdit1);
+            ASSERT_EQ(preview.NumEdit1->selectedText(), QString::number(c.from));
+            if (c.typed[0] == '^') {
+                QApplication::clipboard()->setText(QString::fromLatin1(c.typed + 1));
+                key(preview.NumEdit1, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(preview.NumEdit1, QString::fromLatin1(c.typed));
+            }
+            ASSERT_EQ(preview.NumEdit1->text(), QString::fromLatin1(c.typed + (c.typed[0] == '^')));
+            switch (c.then) {
+                case Then::Enter:
+                    key(preview.NumEdit1, Qt::Key_Return);
+                    break;
+                case Then::Leave:
+                    key(preview.NumEdit1, Qt::Key_Z, Qt::ControlModifier);
+                    break;
+                case Then::NextButton:
+                    QTest::mouseClick(preview.SpeedButton5, Qt::LeftButton);
+                    break;
+                case Then::PriorButton:
+                    QTest::mouseClick(preview.SpeedButton4, Qt::LeftButton);
+                    break;
+                case Then::CtrlEnd:
+                    key(preview.NumEdit1, Qt::Key_End, Qt::ControlModifier);
+                    break;
+                case Then::Left:
+                    key(preview.NumEdit1, Qt::Key_Left);
+                    break;
+            }
+            EXPECT_EQ(preview.ppViewer1->absolutePageNo(), c.page);
+            EXPECT_EQ(preview.NumEdit1->text(),
+                      c.shows ? QString::fromLatin1(c.shows) : QString::number(c.page));
+        }
+        EXPECT_EQ(errors_, QStringList{QString::fromUtf8(
+                               "'12345678901234567890' não é um número de página válido.")});
+    });
+}
+
 TEST_F(PreviewTest, PagingKeysScrollAndTurnPagesWhereverTheFocusIsInTheViewer) {
     TF_Preview preview;
     run(preview, [&] {
@@ -208,6 +275,29 @@ TEST_F(PreviewTest, PagingKeysScrollAndTurnPagesWhereverTheFocusIsInTheViewer) {
             EXPECT_EQ(h->value(), 0);
             preview.ppViewer1->setZoomSetting(Zoom::PageWidth);
             ASSERT_EQ(v->maximum(), bottom);
+        }
+
+        // The find bar's text keeps Home, End and the arrows; the other paging keys turn pages.
+        key(preview.NumEdit1, Qt::Key_F, Qt::ControlModifier);
+        QWidget* text = preview.findBar->E_Texto;
+        ASSERT_EQ(QApplication::focusWidget(), text);
+        preview.ppViewer1->setPlace({1, QPoint(0, bottom)});
+        const Step fromFind[] = {
+            {Qt::Key_PageDown, {}, 2, 0},
+            {Qt::Key_PageUp, {}, 1, bottom},
+            {Qt::Key_End, Qt::ControlModifier, 3, bottom},
+            {Qt::Key_PageDown, {}, 3, bottom},
+            {Qt::Key_Home, Qt::ControlModifier, 1, bottom},
+            {Qt::Key_Home, {}, 1, bottom},
+            {Qt::Key_Down, {}, 1, bottom},
+        };
+        for (const Step& s : fromFind) {
+            SCOPED_TRACE("find bar key " + std::to_string(s.key));
+            key(text, s.key, s.modifiers);
+            EXPECT_EQ(preview.ppViewer1->absolutePageNo(), s.page);
+            EXPECT_EQ(v->value(), s.position);
+            EXPECT_EQ(preview.NumEdit1->value(), s.page);
+            EXPECT_EQ(QApplication::focusWidget(), text);
         }
     });
 }
@@ -335,6 +425,70 @@ TEST_F(PreviewTest, PageFieldShowsThousandsSeparatorsOnlyWhenUnfocused) {
         preview.NumEdit1->setValue(1234);  // as a page change of a long report sets it
         EXPECT_EQ(preview.NumEdit1->paintedText(), "1.234");
         EXPECT_EQ(preview.NumEdit1->text(), "1234");
+    });
+}
+
+TEST_F(PreviewTest, EscInTheFindBarClosesTheBarNotThePreview) {
+    TF_Preview preview;
+    run(preview, [&] {
+        key(preview.NumEdit1, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(preview.findBar->E_Texto, "11");
+        key(preview.findBar->E_Texto, Qt::Key_Return);
+        ASSERT_FALSE(preview.ppViewer1->highlight().isEmpty());
+        key(preview.findBar->E_Texto, Qt::Key_Escape);
+        EXPECT_TRUE(preview.isVisible());
+        EXPECT_FALSE(preview.findBar->isVisible());
+        EXPECT_TRUE(preview.ppViewer1->highlight().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), preview.ppViewer1);
+        // The preview's own Esc is back once the bar is gone.
+        key(preview.ppViewer1, Qt::Key_Escape);
+        EXPECT_FALSE(preview.isVisible());
+    });
+    EXPECT_EQ(preview.result(), QDialog::Rejected);
+}
+
+TEST_F(PreviewTest, TextsFollowTheModulesLanguageWhileShown) {
+    const struct {
+        int language;
+        const char *title, *exit, *status, *pageWidth, *find, *saveAs, *badPage;
+    } languages[] = {
+        {frame::LanguageDispatcher::Spanish, "Vista previa", "&Salir", "Página 2 de 3",
+         "Ancho de página", "Buscar:", "Guardar como...",
+         "'12345678901234567890' no es un número de página válido."},
+        {frame::LanguageDispatcher::English, "Preview", "E&xit", "Page 2 of 3", "Page Width",
+         "Find:", "Save as...", "'12345678901234567890' is not a valid page number."},
+        {frame::LanguageDispatcher::Portuguese, "Visualização", "&Sair", "Página 2 de 3",
+         "Largura da Página", "Localizar:", "Salvar como...",
+         "'12345678901234567890' não é um número de página válido."},
+    };
+    frame::LanguageDispatcher dispatcher;
+    TF_Preview preview;
+    run(preview, [&] {
+        preview.ppViewer1->gotoPage(2);
+        for (const auto& l : languages) {
+            SCOPED_TRACE(l.language);
+            dispatcher.setActiveLanguage(l.language);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            EXPECT_EQ(preview.windowTitle(), QString::fromUtf8(l.title));
+            EXPECT_EQ(preview.B_Sair->text(), QString::fromUtf8(l.exit));
+            EXPECT_EQ(preview.L_Status->text(), QString::fromUtf8(l.status));
+            EXPECT_EQ(preview.AdrockComboBox1->itemText(0), QString::fromUtf8(l.pageWidth));
+            EXPECT_EQ(preview.AdrockComboBox1->currentIndex(), 0);
+            EXPECT_EQ(preview.findBar->L_Localizar->text(), QString::fromUtf8(l.find));
+            EXPECT_EQ(preview.B_SalvarComo->text(), QString::fromUtf8(l.saveAs));
+            // The zoom list still applies its choices by their translated texts.
+            preview.AdrockComboBox1->setCurrentIndex(1);
+            emit preview.AdrockComboBox1->activated(1);
+            EXPECT_EQ(preview.ppViewer1->zoomSetting(), Zoom::WholePage);
+            preview.AdrockComboBox1->setCurrentIndex(0);
+            emit preview.AdrockComboBox1->activated(0);
+            EXPECT_EQ(preview.ppViewer1->zoomSetting(), Zoom::PageWidth);
+            // A page number no page can have is refused in the user's language.
+            errors_.clear();
+            preview.NumEdit1->setText(QStringLiteral("12345678901234567890"));
+            key(preview.NumEdit1, Qt::Key_Return);
+            EXPECT_EQ(errors_, QStringList{QString::fromUtf8(l.badPage)});
+        }
     });
 }
 

@@ -260,7 +260,8 @@ protected:
 };
 
 // Runs `click` and gives `onModal` the first modal window that opens, which it must close.
-void onFirstModal(const std::function<void()>& click, const std::function<void(QWidget*)>& onModal) {
+void onFirstModal(const std::function<void()>& click,
+                  const std::function<void(QWidget*)>& onModal) {
     QTimer poll;
     poll.setInterval(10);
     bool handled = false;
@@ -382,6 +383,31 @@ TEST(PrintForm, FixedSizeWithoutMinimiseOrMaximiseAndShowRunsFormShow) {
     QTimer::singleShot(0, &w, [&] { QTest::mouseClick(w.B_Sair, Qt::LeftButton); });
     EXPECT_EQ(w.exec(), QDialog::Rejected);
     EXPECT_EQ(w.shows, 2);
+}
+
+TEST(PrintForm, EscKeepsAModalWindowAndWhatWasTyped) {
+    ReportWindow w;
+    int result = -1;
+    QTimer::singleShot(0, &w, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.date->setFocus();
+        QTest::keyClicks(w.date, "15");
+        // From a field, from the memo, and from the window itself: nothing closes it.
+        for (QWidget* target : {static_cast<QWidget*>(w.date), static_cast<QWidget*>(w.memo),
+                                static_cast<QWidget*>(&w)}) {
+            if (target != &w) target->setFocus();
+            QTest::keyClick(target, Qt::Key_Escape);
+            EXPECT_TRUE(w.isVisible()) << target->metaObject()->className();
+        }
+        EXPECT_EQ(w.date->text(), "15");
+        // Only "&Sair" (or the window's close) leaves.
+        QTest::mouseClick(w.B_Sair, Qt::LeftButton);
+    });
+    // A window Esc would have left open still ends, so the test cannot hang.
+    QTimer::singleShot(5000, &w, [&] { w.accept(); });
+    result = w.exec();
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST(PrintForm, EnterMovesBetweenFieldsColumnsAndMemoLines) {

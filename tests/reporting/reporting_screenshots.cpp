@@ -13,12 +13,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
 #include <cstdio>
+#include <utility>
 
 using namespace orvex;
 
@@ -126,11 +128,35 @@ bool previews(const QString& dir) {
     preview.findBar->findNext();
     QTest::qWait(100);
     ok = save(preview, dir, QStringLiteral("preview_thumbnails_find")) && ok;
+
+    // The same window after the module's language changes.
+    frame::LanguageDispatcher dispatcher;
+    for (const auto& [language, suffix] : {std::pair{frame::LanguageDispatcher::Spanish, "es"},
+                                           std::pair{frame::LanguageDispatcher::English, "en"}}) {
+        dispatcher.setActiveLanguage(language);
+        QTest::qWait(50);
+        ok = save(preview, dir, QStringLiteral("preview_%1").arg(QLatin1String(suffix))) && ok;
+    }
     return ok;
+}
+
+// Qt's own save dialog (the one "Salvar como..." opens) in the module's default language.
+bool fileDialog(const QString& dir) {
+    frame::LanguageDispatcher dispatcher;
+    dispatcher.setActiveLanguage(frame::LanguageDispatcher::Portuguese);
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDirectory(dir);
+    dialog.resize(640, 420);
+    dialog.show();
+    QTest::qWait(100);
+    return save(dialog, dir, QStringLiteral("file_dialog_pt"));
 }
 
 }  // namespace
 
 bool orvex::test::saveScreenshots(const QDir& dir) {
-    return reportForms(dir.path()) && previews(dir.path());
+    return reportForms(dir.path()) && previews(dir.path()) && fileDialog(dir.path());
 }

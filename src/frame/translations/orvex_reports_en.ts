@@ -139,6 +139,10 @@
         <source>Não foi possível ler a mensagem para o usuário.</source>
         <translation>The message for the user could not be read.</translation>
     </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>

@@ -139,6 +139,10 @@
         <source>Não foi possível ler a mensagem para o usuário.</source>
         <translation>No fue posible leer el mensaje para el usuario.</translation>
     </message>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProcessarContabilizacaoInconsistencia</name>

@@ -147,14 +147,16 @@ void SearchWindow::fitColumns() {
     }
     if (shown.size() < 2) return;
     // Only a column with others after it can push them away; the last one may run past the
-    // edge. The widest give way until the last column shows (up to a third of the grid).
+    // edge. The widest give way, down to a third of the grid, until the last column begins a
+    // few characters inside it: a long name is worth more than seeing the rest whole.
     const int available = DBGrid1->viewport()->width();
     const int least = available / 3;
+    const int glimpse = DBGrid1->fontMetrics().averageCharWidth() * 5;
     const int last = shown.back();
     shown.pop_back();
     for (;;) {
         const int excess = DBGrid1->horizontalHeader()->sectionPosition(last) +
-                           std::min(DBGrid1->columnWidth(last), least) - available;
+                           std::min(DBGrid1->columnWidth(last), glimpse) - available;
         const int widest = *std::max_element(shown.begin(), shown.end(), [&](int a, int b) {
             return DBGrid1->columnWidth(a) < DBGrid1->columnWidth(b);
         });

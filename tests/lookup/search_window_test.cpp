@@ -170,11 +170,10 @@ TEST_F(SearchWindowTest, ColumnsFitTheirContentAfterEverySearch) {
         });
         w.open(QStringLiteral("empresa"));
 
-        // The huge column gives way: the column after it stays inside the grid.
+        // The huge column gives way: the column after it begins inside the grid.
         whileOpen(*w.window, [&] {
             const int after = w.descriptionColumn();
-            EXPECT_LE(w.grid()->columnViewportPosition(after) + w.grid()->columnWidth(after),
-                      w.grid()->viewport()->width());
+            EXPECT_LT(w.grid()->columnViewportPosition(after) + 20, w.grid()->viewport()->width());
             w.window->reject();
         });
         w.text->clear();

@@ -15,8 +15,9 @@ QString quoteIdentifier(const QString& name) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString orderByLine(const QString& fieldName) {
-    return QStringLiteral("ORDER BY ") + quoteIdentifier(fieldName);
+QString orderByLine(const QString& fieldName, bool descending) {
+    return QStringLiteral("ORDER BY ") + quoteIdentifier(fieldName) +
+           (descending ? QStringLiteral(" DESC") : QString());
 }
 
 void TrocarClausulaWhere(QStringList& lines, const QString& condition) {
@@ -27,11 +28,11 @@ void TrocarClausulaWhere(QStringList& lines, const QString& condition) {
     lines.insert(w + 1, condition);
 }
 
-void TrocarClausulaOrderBy(QStringList& lines, const QString& fieldName) {
+void TrocarClausulaOrderBy(QStringList& lines, const QString& fieldName, bool descending) {
     const int o = markerPosition(lines, kOrderByMarker);
     lines.remove(o, lines.size() - o);
     lines.append(kOrderByMarker);
-    lines.append(orderByLine(fieldName));
+    lines.append(orderByLine(fieldName, descending));
 }
 
 }  // namespace orvex::frame

@@ -18,16 +18,16 @@ int markerPosition(const QStringList& lines, const QString& marker);
 // that no name can end the identifier early. Callers take the name from the result's own columns.
 QString quoteIdentifier(const QString& name);
 
-// "ORDER BY " and the quoted name.
-QString orderByLine(const QString& fieldName);
+// "ORDER BY " and the quoted name, then " DESC" when descending.
+QString orderByLine(const QString& fieldName, bool descending = false);
 
 // Replaces whatever stands between the two markers by the one condition line. When the ordering
 // marker does not follow the condition marker nothing is deleted and the pair is inserted at the
 // condition marker's position.
 void TrocarClausulaWhere(QStringList& lines, const QString& condition);
 
-// Replaces the ordering marker and everything after it by the marker and an ascending ordering on
-// the field; the condition above it stays.
-void TrocarClausulaOrderBy(QStringList& lines, const QString& fieldName);
+// Replaces the ordering marker and everything after it by the marker and an ordering on the
+// field, ascending unless descending is asked for; the condition above it stays.
+void TrocarClausulaOrderBy(QStringList& lines, const QString& fieldName, bool descending = false);
 
 }  // namespace orvex::frame

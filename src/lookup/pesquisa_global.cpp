@@ -2,9 +2,9 @@
 
 #include "db/error.h"
 #include "frame/exception_handling.h"
-#include "frame/wait_cursor.h"
 #include "frame/marker_lines.h"
 #include "frame/message_box.h"
+#include "frame/wait_cursor.h"
 #include "lookup/lookup_tr.h"
 #include "lookup/menu_keys.h"
 #include "lookup/query_builder.h"
@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -77,8 +76,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : SearchWindow(parent) {
                 B_PesquisaClick();
                 DBGrid1->setFocus();
             }));
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            frame::guarded([this](int column) { DBGrid1TitleClick(column); }));
+    narrowWhileTyping(Word_Search, [this] { B_PesquisaClick(); });
     retranslateUi();
 }
 
@@ -114,7 +112,7 @@ void TF_PesquisaGlobal::FormShow() {
     Panel1->setVisible(WordSearch);
     if (WordSearch) Query.setParam(QStringLiteral("WordSearch"), searchValue());
     reopen();
-    DBGrid1->resizeColumnsToContents();
+    showStatementOrder();
 }
 
 void TF_PesquisaGlobal::showEvent(QShowEvent* event) {
@@ -123,6 +121,7 @@ void TF_PesquisaGlobal::showEvent(QShowEvent* event) {
 }
 
 void TF_PesquisaGlobal::B_PesquisaClick() {
+    stopNarrowing();
     Query.setParam(QStringLiteral("WordSearch"), searchValue());
     reopen();
 }
@@ -143,6 +142,18 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int column) {
         reopen();
         throw SilentAbort();
     }
+    showStatementOrder();
+}
+
+void TF_PesquisaGlobal::showStatementOrder() {
+    const QString text = Query.text();
+    for (int c = 0; c < model().fieldCount(); ++c) {
+        if (const auto order = legacyOrder(text, model().fieldName(c))) {
+            setSortState(c, *order);
+            return;
+        }
+    }
+    setSortState(-1, Qt::AscendingOrder);
 }
 
 void TF_PesquisaGlobal::retranslateUi() {

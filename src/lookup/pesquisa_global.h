@@ -44,11 +44,16 @@ public:
 protected:
     void FormShow();
     void B_PesquisaClick();
+    // OrdenarPorColuna: the same column toggles between ascending and descending.
     void DBGrid1TitleClick(int column);
+    void titleClicked(int column) override { DBGrid1TitleClick(column); }
     void showEvent(QShowEvent* event) override;
     void retranslateUi() override;
 
 private:
+    // The title indicator follows the ordering the statement carries.
+    void showStatementOrder();
+
     std::vector<db::Value> Results;
 };
 

@@ -2,10 +2,10 @@
 
 #include "db/error.h"
 #include "frame/exception_handling.h"
-#include "frame/wait_cursor.h"
 #include "frame/marker_lines.h"
 #include "frame/message_box.h"
 #include "frame/show_step.h"
+#include "frame/wait_cursor.h"
 #include "lookup/lookup_tr.h"
 #include "lookup/menu_keys.h"
 #include "lookup/pesquisa_global5_grid_plan.h"
@@ -86,7 +86,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setStyleSheet(QStringLiteral(
         "QTableView { selection-background-color: rgb(10, 36, 106); selection-color: white; }"));
-    DBGrid1->horizontalHeader()->setSortIndicatorShown(true);
     DBGrid1->installEventFilter(this);
     body()->addWidget(DBGrid1, 1);
 
@@ -132,13 +131,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
             frame::guarded([this] { markAll(ReportGridModel::MarkAll::Unselect); }));
     connect(b_InverterSelecao, &QToolButton::clicked, this,
             frame::guarded([this] { markAll(ReportGridModel::MarkAll::Invert); }));
-    // The title sorts what is shown, in memory: no new query.
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        sortOrder_ = column == sortColumn_ && sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                               : Qt::AscendingOrder;
-        sortColumn_ = column;
-        DBGrid1->horizontalHeader()->setSortIndicator(column, sortOrder_);
-        grid().sort(column, sortOrder_);
+    narrowWhileTyping(Word_Search, [this] {
+        const QString op = selectedOperator();
+        if (op == kContendo || op == kIniciado || op == kFinalizado) B_LocalizaClick(true);
     });
 
     frame::installShowStep(this, [this] { FormShow(); });
@@ -166,7 +161,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
     try {
         prepareOpen();
         if (exec() != QDialog::Accepted) return std::nullopt;
-        QStringList result = buildResult();
+        std::optional<QStringList> result = buildResult();
         LimparParametros();
         return result;
     } catch (const Error&) {
@@ -215,17 +210,19 @@ void TF_PesquisaGlobal5Report::prepareOpen() {
     }
     hidden_ = plan.hidden;
     fitToContent_ = plan.fitToContent;
-    sortColumn_ = -1;
-    DBGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    setSortState(-1, Qt::AscendingOrder);
     QueryAfterOpen();  // the headers follow the new bindings
+    fitColumns();
     ComboBox1->clear();
     ComboBox1->addItems(plan.searchFields);
     ComboBox1->setCurrentIndex(plan.searchField);
     ComboBox2->setCurrentIndex(plan.operatorIndex);
 }
 
-QStringList TF_PesquisaGlobal5Report::buildResult() const {
+std::optional<QStringList> TF_PesquisaGlobal5Report::buildResult() const {
     const ReportGridModel& g = grid();
+    // An empty list has no current row: its texts would look like a row to the caller.
+    if (!parametrosPesquisa.utilizaMultiplasSelecao && currentResultRow() < 0) return std::nullopt;
     QStringList list;
     auto rowTexts = [&](int row) {
         for (int c = 0; c < g.fieldCount(); ++c) {
@@ -272,23 +269,33 @@ void TF_PesquisaGlobal5Report::QueryAfterOpen() {
     for (int c = 0; c < ReportGridModel::kColumns; ++c) {
         DBGrid1->setColumnHidden(c, hidden_[static_cast<size_t>(c)]);
     }
+    if (sortColumn() >= 0) grid().sort(sortColumn(), sortOrder());
+}
+
+// Many columns keep their fitted widths (and scroll); a few share the grid's width, each fitted
+// to its content and the last one taking what is left, so no name is cut short to share.
+void TF_PesquisaGlobal5Report::fitColumns() {
     QHeaderView* header = DBGrid1->horizontalHeader();
-    if (fitToContent_) {
-        header->setSectionResizeMode(QHeaderView::Interactive);
-        DBGrid1->resizeColumnsToContents();
-    } else {
-        header->setSectionResizeMode(QHeaderView::Stretch);
-    }
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(!fitToContent_);
+    SearchWindow::fitColumns();
     if (grid().multiSelection()) {
         header->setSectionResizeMode(ReportGridModel::kCheckColumn, QHeaderView::Fixed);
         DBGrid1->setColumnWidth(ReportGridModel::kCheckColumn, 41);
     }
     if (DBGrid1->columnWidth(1) < 50) DBGrid1->setColumnWidth(1, 50);
-    if (sortColumn_ >= 0) grid().sort(sortColumn_, sortOrder_);
 }
 
-void TF_PesquisaGlobal5Report::B_LocalizaClick() {
+void TF_PesquisaGlobal5Report::titleClicked(int column) {
+    const Qt::SortOrder order = orderForClick(column);
+    grid().sort(column, order);
+    setSortState(column, order);
+}
+
+void TF_PesquisaGlobal5Report::B_LocalizaClick(bool typing) {
+    stopNarrowing();
     if (activityShown() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
+        if (typing) return;
         frame::messageDlg(Tr::tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
                           frame::MsgType::Information, frame::MsgButton::OK, this);
         return;
@@ -306,7 +313,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
         }
         reopen();
     }
-    if (!showing_ && grid().resultRowCount() == 1) accept();
+    if (!showing_ && !typing && grid().resultRowCount() == 1) accept();
 }
 
 void TF_PesquisaGlobal5Report::FormShow() {

@@ -61,16 +61,22 @@ public:
     int currentResultRow() const;
 
 protected:
-    void B_LocalizaClick();
+    // typing: the search that narrows the list while the user types. It never confirms and
+    // shows no message for the activity boxes; the user is still typing.
+    void B_LocalizaClick(bool typing = false);
     void AbrirConsulta();
     void FormShow();
     void cxGrid1DBTableView1DblClick();
     void markAll(ReportGridModel::MarkAll how);
-    QStringList buildResult() const;
+    // No result for an OK on an empty list in single-selection mode.
+    std::optional<QStringList> buildResult() const;
 
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void QueryAfterOpen() override;
+    void fitColumns() override;
+    // Sorts the rows shown, in memory; the same column again reverses the order.
+    void titleClicked(int column) override;
     void retranslateUi() override;
 
 private:
@@ -78,8 +84,6 @@ private:
     void prepareOpen();
     bool activityShown() const;
 
-    int sortColumn_ = -1;
-    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     std::array<bool, ReportGridModel::kColumns> hidden_{};
     bool fitToContent_ = false;
     bool showing_ = false;  // the searches of FormShow never confirm

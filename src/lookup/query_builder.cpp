@@ -10,6 +10,9 @@ namespace orvex::lookup {
 
 namespace {
 
+const QString kLegacyAscending = QStringLiteral(" ASC /* ORDER ASC */");
+const QString kLegacyDescending = QStringLiteral(" DESC /* ORDER DESC */");
+
 // Copy of the runtime's strings: 1-based start, a count of zero or less gives empty text, and the
 // count stops at the end of the text.
 QString copy(const QString& text, qsizetype start, qsizetype count) {
@@ -131,13 +134,21 @@ QString ReescreverOrdenacao(const QString& statement, const QString& field) {
     QString result = head;
     if (!condition.isEmpty()) result += QStringLiteral(" where ") + trimControl(condition);
     const QString quoted = frame::quoteIdentifier(field);
-    const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
     const QString direction =
-        t.contains(QStringLiteral(" order by ") + quoted + ascending, Qt::CaseSensitive)
-            ? QStringLiteral(" DESC /* ORDER DESC */")
-            : ascending;
+        legacyOrder(t, field) == Qt::AscendingOrder ? kLegacyDescending : kLegacyAscending;
     if (ordering != quoted) result += QStringLiteral(" order by ") + quoted + direction;
     return result;
+}
+
+std::optional<Qt::SortOrder> legacyOrder(const QString& statement, const QString& field) {
+    const QString ordered = QStringLiteral(" order by ") + frame::quoteIdentifier(field);
+    if (statement.contains(ordered + kLegacyAscending, Qt::CaseSensitive)) {
+        return Qt::AscendingOrder;
+    }
+    if (statement.contains(ordered + kLegacyDescending, Qt::CaseSensitive)) {
+        return Qt::DescendingOrder;
+    }
+    return std::nullopt;
 }
 
 }  // namespace orvex::lookup

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The text rules of the search windows. The caller's statement is never analysed: it is wrapped
 // as a sub-select, and the windows keep their own condition and ordering on lines of their own
 // behind the marker lines (frame/marker_lines.h). Pure functions: no database, no widgets.
@@ -50,5 +52,8 @@ QString FiltroSituacao(const QString& column, bool ativos, bool inativos);
 // The legacy window's ordering: the whole statement split at its first "where" and first
 // "order by"; the same column clicked again toggles between ascending and descending.
 QString ReescreverOrdenacao(const QString& statement, const QString& field);
+// The direction ReescreverOrdenacao wrote for the field into the statement; none when the
+// statement is not ordered by it that way.
+std::optional<Qt::SortOrder> legacyOrder(const QString& statement, const QString& field);
 
 }  // namespace orvex::lookup

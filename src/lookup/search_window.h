@@ -8,15 +8,19 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
 class QBoxLayout;
 class QComboBox;
 class QFrame;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QRadioButton;
 class QTableView;
+class QTimer;
 class QToolButton;
 
 namespace orvex::lookup {
@@ -44,6 +48,8 @@ public:
     QToolButton* B_OK = nullptr;
     QToolButton* B_Cancela = nullptr;
     QTableView* DBGrid1 = nullptr;
+    // Below the grid: how many rows the last run listed.
+    QLabel* rowCountLabel = nullptr;
 
     frame::ResultSetModel& model() { return *model_; }
     const frame::ResultSetModel& model() const { return *model_; }
@@ -69,6 +75,27 @@ protected:
     void closeQuery();
     // Runs after every successful open (hidden columns and the like).
     virtual void QueryAfterOpen() {}
+    // Sizes the columns to their titles and content after every open (a reload puts every width
+    // back to the default, which cut the names short) and when the window shows. A column so
+    // wide that the ones after it leave the grid gives way, down to a third of the grid, so one
+    // long text does not push the others out of sight.
+    virtual void fitColumns();
+
+    // A click on a column title. The title's sort indicator shows sortColumn() and sortOrder()
+    // afterwards, also when the click fails.
+    virtual void titleClicked(int column) { Q_UNUSED(column); }
+    // Column -1: no indicator.
+    void setSortState(int column, Qt::SortOrder order);
+    int sortColumn() const { return sortColumn_; }
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
+    // What a title click asks for: descending on the column now ascending, else ascending.
+    Qt::SortOrder orderForClick(int column) const;
+
+    // The list narrows while the user types in text: search runs once typing pauses. The timer
+    // is the child "typingPause"; an explicit search calls stopNarrowing() first.
+    void narrowWhileTyping(QLineEdit* text, std::function<void()> search);
+    void stopNarrowing();
+    static constexpr int kTypingPauseMs = 300;
 
     // Installs the menu keys; call once every control exists.
     MenuKeys& menuKeys();
@@ -76,13 +103,21 @@ protected:
     // Captions in the active language; every window calls it from its constructor too.
     virtual void retranslateUi();
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
 
     QBoxLayout* body_ = nullptr;
 
 private:
+    void applySortIndicator();
+    void showRowCount();
+
     frame::ToolbarStrip strip_;
     std::unique_ptr<frame::ResultSetModel> model_;
     MenuKeys* menuKeys_ = nullptr;
+    QTimer* typingPause_ = nullptr;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 }  // namespace orvex::lookup

@@ -2,15 +2,14 @@
 
 #include "db/error.h"
 #include "frame/exception_handling.h"
-#include "frame/wait_cursor.h"
 #include "frame/marker_lines.h"
+#include "frame/wait_cursor.h"
 #include "lookup/lookup_tr.h"
 #include "lookup/menu_keys.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -66,8 +65,11 @@ WordSearchWindow::WordSearchWindow(Traits traits, QWidget* parent)
                 if (isVisible()) DBGrid1->setFocus();
             }));
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { accept(); });
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            frame::guarded([this](int column) { DBGrid1TitleClick(column); }));
+    // A partial text means something only to the LIKE operators; a comparison waits for Enter.
+    narrowWhileTyping(Word_Search, [this] {
+        const QString op = selectedOperator();
+        if (op == kContendo || op == kIniciado || op == kFinalizado) search(true);
+    });
 }
 
 void WordSearchWindow::finishSetup(QToolButton* searchButton) {
@@ -88,8 +90,8 @@ db::Value WordSearchWindow::openList(const QString& sql, int resultField, int de
     // The query is closed again however the call ends.
     const auto closeAtEnd = qScopeGuard([this] { closeQuery(); });
     reopen();
-    // Sized once per call: a search or a reordering keeps the widths the user sees.
-    DBGrid1->resizeColumnsToContents();
+    setSortState(orderField.isEmpty() ? -1 : model().fieldIndex(trimControl(orderField)),
+                 Qt::AscendingOrder);
     if (resultField < 1 || resultField > model().fieldCount()) {
         throw Error(
             Tr::tr("O campo de resultado %1 não é uma coluna da pesquisa.").arg(resultField));
@@ -123,7 +125,8 @@ db::Value WordSearchWindow::openList(const QString& sql, int resultField, int de
     return model().value(currentRow(), resultField - 1);
 }
 
-void WordSearchWindow::search() {
+void WordSearchWindow::search(bool typing) {
+    stopNarrowing();
     {
         const frame::WaitCursor wait;
         frame::TrocarClausulaWhere(
@@ -133,13 +136,16 @@ void WordSearchWindow::search() {
         reopen();
     }
     // With two rows or more the first stays current (reopen put it there) and nothing happens.
-    if (traits_.confirmsSingleRow && model().resultRowCount() == 1) accept();
+    if (!typing && traits_.confirmsSingleRow && model().resultRowCount() == 1) accept();
 }
 
 void WordSearchWindow::DBGrid1TitleClick(int column) {
+    const Qt::SortOrder order = orderForClick(column);
     const frame::WaitCursor wait;
-    frame::TrocarClausulaOrderBy(Query.sql(), model().fieldName(column));
+    frame::TrocarClausulaOrderBy(Query.sql(), model().fieldName(column),
+                                 order == Qt::DescendingOrder);
     reopen();
+    setSortState(column, order);
 }
 
 void WordSearchWindow::QueryAfterOpen() {

@@ -41,9 +41,13 @@ protected:
     db::Value openList(const QString& sql, int resultField, int defaultField, int defaultOperator,
                        pgStyle style, const QString& orderField);
     // The search: the condition line rewritten and the query run again under the busy cursor,
-    // then (where the traits say so) a single row confirms the window.
-    void search();
+    // then (where the traits say so) a single row confirms the window. The search that narrows
+    // the list while the user types never confirms: a window closing under the typing hands
+    // back a row the user never chose.
+    void search(bool typing = false);
+    // Orders by the column, descending when it is the column now ascending.
     void DBGrid1TitleClick(int column);
+    void titleClicked(int column) override { DBGrid1TitleClick(column); }
     void QueryAfterOpen() override;
     void showEvent(QShowEvent* event) override;
     void retranslateUi() override;

@@ -111,6 +111,11 @@ TEST(TrocarClausulaOrderBy, ReplacesTheMarkerAndEverythingAfterIt) {
     QStringList lines = wrapped();
     TrocarClausulaOrderBy(lines, QStringLiteral("a\"b"));
     EXPECT_EQ(lines.last(), QStringLiteral("ORDER BY \"a\"\"b\""));
+    // A descending ordering replaces the ascending one on its single line.
+    TrocarClausulaOrderBy(lines, QStringLiteral("a\"b"), true);
+    const QStringList descending =
+        wrapped().mid(0, 3) + QStringList{W, O, QStringLiteral("ORDER BY \"a\"\"b\" DESC")};
+    EXPECT_EQ(lines, descending);
 }
 
 TEST(MarkerLines, OrderingThenSearchKeepsBoth) {

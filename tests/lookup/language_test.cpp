@@ -43,6 +43,7 @@ TEST(LookupLanguage, WindowsFollowTheModulesLanguage) {
     switchTo(dispatcher, frame::LanguageDispatcher::English);
     EXPECT_EQ(five.B_Cancela->text(), QStringLiteral("&Cancel"));
     EXPECT_EQ(report.b_InverterSelecao->toolTip(), QStringLiteral("Invert selection"));
+    EXPECT_EQ(report.rowCountLabel->text(), QStringLiteral("Rows: 0"));
 
     switchTo(dispatcher, frame::LanguageDispatcher::Portuguese);
     EXPECT_EQ(five.windowTitle(), QStringLiteral("Pesquisa "));

@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -28,10 +30,11 @@ namespace {
 const char* kFixture = R"(
 create table empresa (codigo_empresa integer primary key, descricao text, razao_social text);
 insert into empresa values
-  (1, 'Orvex Comércio Ltda', '( 01) Orvex Comércio Ltda'),
-  (2, 'Orvex Indústria S.A.', '( 02) Orvex Indústria S.A.'),
-  (3, 'Orvex Serviços Ltda', '( 03) Orvex Serviços Ltda'),
-  (4, 'Orvex Distribuidora Ltda', '( 04) Orvex Distribuidora Ltda');
+  (1, 'SERRA AZUL COMÉRCIO DE AÇOS LTDA', '( 01) SERRA AZUL COMÉRCIO DE AÇOS LTDA'),
+  (2, 'SERRA AZUL MATERIAIS ELÉTRICOS E HIDRÁULICOS LTDA',
+      '( 02) SERRA AZUL MATERIAIS ELÉTRICOS E HIDRÁULICOS LTDA'),
+  (3, 'SERRA AZUL PARTICIPAÇÕES S.A.', '( 03) SERRA AZUL PARTICIPAÇÕES S.A.'),
+  (4, 'VALE VERDE TRANSPORTES LTDA', '( 04) VALE VERDE TRANSPORTES LTDA');
 create table produto (codigo integer primary key, descricao text, unidade text, ativo integer);
 with recursive n(i) as (select 1 union all select i + 1 from n where i < 25)
 insert into produto select i, 'Produto ' || substr('0' || i, -2), 'UN',
@@ -71,7 +74,13 @@ bool orvex::test::saveScreenshots(const QDir& dir) {
         lookup::TF_PesquisaGlobal5 five;
         shoot(
             five, QStringLiteral("lookup_pesquisa_global5_pt"),
-            [&] { five.Word_Search->setText(QStringLiteral("orvex")); },
+            [&] {
+                // After a search the names stay readable and the order shows on its title.
+                five.Word_Search->setText(QStringLiteral("serra"));
+                five.B_Localiza->click();
+                five.DBGrid1->horizontalHeader()->sectionClicked(1);
+                five.DBGrid1->horizontalHeader()->sectionClicked(1);
+            },
             [&] { five.Open(kCompanies, 1, 2, 3, lookup::pgWordSearch, QString()); });
         dispatcher.setActiveLanguage(frame::LanguageDispatcher::Spanish);
         shoot(

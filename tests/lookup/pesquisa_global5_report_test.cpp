@@ -95,6 +95,29 @@ TEST_F(PesquisaGlobal5ReportTest, MarkingByButtonsSpaceAndDoubleClick) {
     EXPECT_EQ(window.Open(), (QStringList{"1", "3"}));
 }
 
+// OK on a search that found nothing: no row was chosen in single selection, while in
+// multi-selection no row was marked.
+TEST_F(PesquisaGlobal5ReportTest, OkOnAnEmptyList) {
+    const struct {
+        bool multi;
+        std::optional<QStringList> result;
+    } cases[] = {{false, std::nullopt}, {true, QStringList{}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multi ? "multi-selection" : "single selection");
+        window.parametrosPesquisa.Sql =
+            QStringLiteral("select 1 sel, codigo, descricao from produto");
+        window.parametrosPesquisa.utilizaMultiplasSelecao = c.multi;
+        whileOpen(window, [&] {
+            window.Word_Search->setText(QStringLiteral("nada"));
+            QTest::keyClick(window.Word_Search, Qt::Key_Return);
+            ASSERT_EQ(window.grid().resultRowCount(), 0);
+            window.B_OK->click();
+        });
+        EXPECT_EQ(window.Open(), c.result);
+        EXPECT_TRUE(window.parametrosPesquisa.Sql.isEmpty());
+    }
+}
+
 TEST_F(PesquisaGlobal5ReportTest, OneRowFoundByTheUserConfirmsWithEveryColumn) {
     multi(kThree);
     window.Word_Search->clear();

@@ -148,10 +148,15 @@ TEST_F(PesquisaGlobal5Test, OrderingByTitleSurvivesASearch) {
         window.Word_Search->setText(QStringLiteral("7"));
         window.B_Localiza->click();
         EXPECT_EQ(gridCodes(window), (Codes{6, 2, 3, 5, 1, 4}));
-        // Clicking the same title again orders ascending again.
-        window.DBGrid1->horizontalHeader()->sectionClicked(1);
+        // Another title orders by it ascending; the same title again reverses the order.
         window.DBGrid1->horizontalHeader()->sectionClicked(1);
         EXPECT_EQ(gridCodes(window), (Codes{6, 1, 4, 2, 5, 3}));
+        window.DBGrid1->horizontalHeader()->sectionClicked(1);
+        EXPECT_EQ(gridCodes(window), (Codes{3, 5, 2, 4, 1, 6}));
+        // ... and a search keeps the reversed order.
+        window.Word_Search->setText(QStringLiteral("6"));
+        window.B_Localiza->click();
+        EXPECT_EQ(gridCodes(window), (Codes{3, 5, 2, 4, 1, 7}));
         window.B_Cancela->click();
     });
     window.Open(kClientes, 1, 2, 3, pgWordSearch);

@@ -172,6 +172,11 @@ TEST(ReescreverOrdenacao, SameColumnTogglesAnotherStartsAscending) {
         t = ReescreverOrdenacao(t, QString::fromUtf8(field)) + QStringLiteral("\r\n");
         directions << (t.contains(QStringLiteral("DESC /* ORDER DESC */")) ? QStringLiteral("desc")
                                                                            : QStringLiteral("asc"));
+        // The window's title indicator reads the direction back from the statement.
+        EXPECT_EQ(
+            legacyOrder(t, QString::fromUtf8(field)),
+            directions.last() == QStringLiteral("desc") ? Qt::DescendingOrder : Qt::AscendingOrder);
+        EXPECT_EQ(legacyOrder(t, QStringLiteral("OUTRA")), std::nullopt);
         EXPECT_EQ(t.count(QStringLiteral("order by")), 1) << t.toStdString();
         EXPECT_TRUE(t.contains(QStringLiteral(" where a like :p "))) << t.toStdString();
     }

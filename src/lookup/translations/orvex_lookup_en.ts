@@ -127,5 +127,9 @@
         <source>O texto da pesquisa não pode conter o caractere nulo.</source>
         <translation>The search text cannot contain the null character.</translation>
     </message>
+    <message>
+        <source>Registros: %1</source>
+        <translation>Rows: %1</translation>
+    </message>
 </context>
 </TS>

@@ -127,5 +127,9 @@
         <source>O texto da pesquisa não pode conter o caractere nulo.</source>
         <translation>El texto de la búsqueda no puede contener el carácter nulo.</translation>
     </message>
+    <message>
+        <source>Registros: %1</source>
+        <translation>Registros: %1</translation>
+    </message>
 </context>
 </TS>

@@ -342,7 +342,7 @@ protected:
 TEST_F(InconsistencySignalThroughTheHook, AFailingListingShowsItsOwnMessageAndKeepsTheRows) {
     const struct {
         const char* what;
-        const char* breakIt;  // statements run before the click, separated by ';'
+        const char* breakIt;  // a script run before the click
         bool listShown;       // the inconsistency window came up before the failure
         const char* message;  // in the error dialog's memo
         const char* keptIn;   // where the two rows are afterwards
@@ -351,8 +351,8 @@ TEST_F(InconsistencySignalThroughTheHook, AFailingListingShowsItsOwnMessageAndKe
          "CREATE TEMP TRIGGER recusa BEFORE INSERT ON inconsistencia_contabilizacao "
          "BEGIN SELECT RAISE(ABORT, 'gravação recusada'); END",
          false, "gravação recusada", "temp.inconsistencia_pendente"},
-        {"the window (its company caption)", "DROP TABLE orvex_fis.empresa", false, "no such table",
-         "temp.inconsistencia_contabilizacao"},
+        {"the window (its company caption)", "DROP TABLE orvex_fis.empresa", false,
+         "Tabela ou visão não encontrada", "temp.inconsistencia_contabilizacao"},
         // The window's query reads a view that fails on every row.
         {"the window's query",
          "ALTER TABLE temp.inconsistencia_contabilizacao RENAME TO gravadas;"
@@ -370,9 +370,8 @@ TEST_F(InconsistencySignalThroughTheHook, AFailingListingShowsItsOwnMessageAndKe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         start();
-        for (const QString& sql : QString::fromUtf8(c.breakIt).split(QLatin1Char(';'))) {
-            suite->exec(sql);
-        }
+        ASSERT_EQ(sqlite3_exec(suite->handle(), c.breakIt, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(suite->handle());
         const std::vector<Shown> shown = clickFailingButton();
         std::vector<QString> windows;
         for (const Shown& s : shown) windows.push_back(s.window);

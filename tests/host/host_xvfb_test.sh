@@ -12,8 +12,8 @@ skip() {
   exit 77
 }
 fail() {
-  echo "FAILED: $*"
-  [ -f "$work/host.log" ] && sed 's/^/host: /' "$work/host.log"
+  echo "FAILED: $*" >&2
+  [ -f "$work/host.log" ] && sed 's/^/host: /' "$work/host.log" >&2
   exit 1
 }
 command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/bootstrap installs it)"
@@ -40,6 +40,8 @@ done
 [ -s "$work/display" ] || skip "no X server could be started: $(head -c 300 "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# The windows remember their last parameters per user: start from none.
+export XDG_CONFIG_HOME="$work/config"
 
 "$report" demo-db "$work/db" >/dev/null 2>&1 || fail "the demo database could not be created"
 

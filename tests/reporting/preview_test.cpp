@@ -281,15 +281,19 @@ TEST_F(PreviewTest, PagingKeysScrollAndTurnPagesWhereverTheFocusIsInTheViewer) {
         key(preview.NumEdit1, Qt::Key_F, Qt::ControlModifier);
         QWidget* text = preview.findBar->E_Texto;
         ASSERT_EQ(QApplication::focusWidget(), text);
-        preview.ppViewer1->setPlace({1, QPoint(0, bottom)});
+        // The bar takes room from the pages: their foot is further down now.
+        QApplication::processEvents();
+        const int foot = v->maximum();
+        ASSERT_GT(foot, 0);
+        preview.ppViewer1->setPlace({1, QPoint(0, foot)});
         const Step fromFind[] = {
             {Qt::Key_PageDown, {}, 2, 0},
-            {Qt::Key_PageUp, {}, 1, bottom},
-            {Qt::Key_End, Qt::ControlModifier, 3, bottom},
-            {Qt::Key_PageDown, {}, 3, bottom},
-            {Qt::Key_Home, Qt::ControlModifier, 1, bottom},
-            {Qt::Key_Home, {}, 1, bottom},
-            {Qt::Key_Down, {}, 1, bottom},
+            {Qt::Key_PageUp, {}, 1, foot},
+            {Qt::Key_End, Qt::ControlModifier, 3, foot},
+            {Qt::Key_PageDown, {}, 3, foot},
+            {Qt::Key_Home, Qt::ControlModifier, 1, foot},
+            {Qt::Key_Home, {}, 1, foot},
+            {Qt::Key_Down, {}, 1, foot},
         };
         for (const Step& s : fromFind) {
             SCOPED_TRACE("find bar key " + std::to_string(s.key));

@@ -5,6 +5,8 @@
 #include "frame/exception_handling.h"
 #include "frame/message_box.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
@@ -19,9 +21,15 @@ struct SaveAsTr {
     Q_DECLARE_TR_FUNCTIONS(SaveAs)
 };
 
+constexpr int kButtonWidth = 100;
+
 void setButtonTexts(QToolButton* button) {
     button->setText(SaveAsTr::tr("Salvar como..."));
     button->setToolTip(SaveAsTr::tr("Salvar o relatório em PDF ou Excel"));
+    // A caption longer than the button's width ("Guardar como...") widens it rather than being
+    // cut in its middle; the room either side holds the menu's arrow.
+    const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 16;
+    button->setFixedWidth(std::max(kButtonWidth, needed));
 }
 
 // Keeps the button's texts in the module's language.
@@ -63,7 +71,7 @@ void SaveAs::save(Kind kind, QWidget* parent) const {
 
 QToolButton* makeSaveAsButton(QWidget* parent, std::function<SaveAs()> targets) {
     QToolButton* button =
-        frame::makeToolbarButton(parent, QStringLiteral("B_SalvarComo"), QSize(100, 50));
+        frame::makeToolbarButton(parent, QStringLiteral("B_SalvarComo"), QSize(kButtonWidth, 50));
     setButtonTexts(button);
     button->installEventFilter(new ButtonTexts(button));
     button->setPopupMode(QToolButton::InstantPopup);

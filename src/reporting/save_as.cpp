@@ -28,7 +28,7 @@ void setButtonTexts(QToolButton* button) {
     button->setToolTip(SaveAsTr::tr("Salvar o relatório em PDF ou Excel"));
     // A caption longer than the button's width ("Guardar como...") widens it rather than being
     // cut in its middle; the room either side holds the menu's arrow.
-    const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 16;
+    const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 8;
     button->setFixedWidth(std::max(kButtonWidth, needed));
 }
 

@@ -8,19 +8,7 @@ namespace orvex::frame {
 
 namespace {
 
-// The suffix of Qt's own catalogue (qtbase_<suffix>.qm, from Debian's qt6-translations-l10n):
-// Qt's file, print and message dialogs speak the module's language, Portuguese included.
-QString qtSuffix(int language) {
-    switch (language) {
-        case LanguageDispatcher::Spanish:
-            return QStringLiteral("es");
-        case LanguageDispatcher::English:
-            return QStringLiteral("en");
-        default:
-            return QStringLiteral("pt_BR");
-    }
-}
-
+// The module's own catalogues: none for Portuguese, the source language.
 QString localeSuffix(int language) {
     switch (language) {
         case LanguageDispatcher::Spanish:
@@ -30,6 +18,13 @@ QString localeSuffix(int language) {
         default:
             return {};
     }
+}
+
+// The suffix of Qt's own catalogue (qtbase_<suffix>.qm, from Debian's qt6-translations-l10n):
+// Qt's file, print and message dialogs speak the module's language, Portuguese included.
+QString qtSuffix(int language) {
+    const QString suffix = localeSuffix(language);
+    return suffix.isEmpty() ? QStringLiteral("pt_BR") : suffix;
 }
 
 }  // namespace

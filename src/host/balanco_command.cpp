@@ -2,6 +2,7 @@
 
 #include "host/batch_options.h"
 #include "host/batch_session.h"
+#include "host/comparison_json.h"
 #include "host/json_output.h"
 #include "host/report_output.h"
 #include "host/statement_command.h"
@@ -10,6 +11,7 @@
 #include "frame/date_time.h"
 #include "statements/balance_sheet_data.h"
 #include "statements/balance_sheet_workbook.h"
+#include "statements/statement_columns.h"
 
 #include <QJsonArray>
 
@@ -17,6 +19,9 @@ namespace orvex::host {
 
 // orvex-report balanco --db DIR|--odbc CONNECTION --date DD/MM/YYYY [--companies 1,2,...]
 //                      [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR] [--xlsx FILE]
+//                      [--compare-date DD/MM/YYYY | --compare companies]
+// With a comparison the JSON gets a "comparison" with every column's lines; the other outputs do
+// not take columns yet.
 // Exit codes: 0 done, 2 bad arguments or input, 1 other failures. The statement always has its
 // fixed lines, so there is no no-data outcome.
 int runBalanco(const QStringList& args) {
@@ -24,11 +29,27 @@ int runBalanco(const QStringList& args) {
         args,
         {QStringLiteral("db"), QStringLiteral("odbc"), QStringLiteral("date"),
          QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json"),
-         QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("xlsx")},
+         QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("xlsx"),
+         QStringLiteral("compare"), QStringLiteral("compare-date")},
         {});
     const QString folder = databaseFolder(options);
     const double dataBase = options.date(QStringLiteral("date"));
     const StatementOutputs outputs = StatementOutputs::fromOptions(options);
+    std::optional<statements::BalanceComparisonKind> compareKind;
+    QDate secondDate;
+    if (options.has(QStringLiteral("compare")) && options.has(QStringLiteral("compare-date")))
+        throw badArguments(QStringLiteral("--compare and --compare-date exclude each other"));
+    if (options.has(QStringLiteral("compare"))) {
+        if (options.value(QStringLiteral("compare")) != QLatin1String("companies"))
+            throw badArguments(QStringLiteral("--compare: '%1' is not companies (a second base "
+                                              "date is given with --compare-date)")
+                                   .arg(options.value(QStringLiteral("compare"))));
+        compareKind = statements::BalanceComparisonKind::Companies;
+    } else if (options.has(QStringLiteral("compare-date"))) {
+        compareKind = statements::BalanceComparisonKind::BaseDate;
+        secondDate = statements::dateOfDays(options.date(QStringLiteral("compare-date")));
+    }
+    if (compareKind) requireJsonOnly(outputs);
 
     CompanySelection companies = CompanySelection::fromOptions(options);
 
@@ -36,17 +57,35 @@ int runBalanco(const QStringList& args) {
     statements::BalanceSheetData data;
     companies.takeVisible(data.Q_Empresa);
 
-    data.ExecutaConsultasBalanco(companies.codes, dataBase);
+    std::optional<statements::BalanceComparison> comparison;
+    if (compareKind)
+        comparison = statements::runBalanceComparison(
+            data, *compareKind, statements::dateOfDays(dataBase), secondDate, companies.codes);
+    else
+        data.ExecutaConsultasBalanco(companies.codes, dataBase);
 
-    const QJsonObject parameters{
+    QJsonObject parameters{
         {QStringLiteral("date"), isoDate(dataBase)},
         {QStringLiteral("companies"), companies.json()},
         {QStringLiteral("user"), session.user()},
     };
+    if (compareKind == statements::BalanceComparisonKind::BaseDate)
+        parameters.insert(QStringLiteral("compare_date"),
+                          isoDate(statements::daysOfDate(secondDate)));
+    if (compareKind == statements::BalanceComparisonKind::Companies)
+        parameters.insert(QStringLiteral("compare"), QStringLiteral("companies"));
     if (!outputs.jsonPath.isEmpty()) {
-        writeJson(statementDocument(QStringLiteral("balanco"), parameters,
-                                    {{QStringLiteral("Qr_Relatorio"), &data.Qr_Relatorio.rows()}}),
-                  outputs.jsonPath);
+        QJsonObject document =
+            statementDocument(QStringLiteral("balanco"), parameters,
+                              {{QStringLiteral("Qr_Relatorio"), &data.Qr_Relatorio.rows()}});
+        if (comparison)
+            document.insert(
+                QStringLiteral("comparison"),
+                comparisonJson(*comparison,
+                               compareKind == statements::BalanceComparisonKind::BaseDate
+                                   ? QStringLiteral("date")
+                                   : QStringLiteral("companies")));
+        writeJson(document, outputs.jsonPath);
     }
     if (outputs.report.wanted())
         outputs.report.write(balanceSheetDocument(data, companies.codes, dataBase));

@@ -2,6 +2,7 @@
 
 #include "host/batch_options.h"
 #include "host/batch_session.h"
+#include "host/comparison_json.h"
 #include "host/json_output.h"
 #include "host/report_output.h"
 #include "host/statement_command.h"
@@ -10,6 +11,7 @@
 #include "frame/date_time.h"
 #include "statements/income_statement_data.h"
 #include "statements/income_statement_workbook.h"
+#include "statements/statement_columns.h"
 
 #include <QJsonArray>
 
@@ -20,14 +22,17 @@ namespace orvex::host {
 // orvex-report dre --db DIR|--odbc CONNECTION --from DD/MM/YYYY --to DD/MM/YYYY [--companies
 // 1,2,...]
 //                  [--cost-objects] [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR]
-//                  [--xlsx FILE]
+//                  [--xlsx FILE] [--compare previous|last-year|months|companies]
+// With --compare the JSON gets a "comparison" with every column's figures; the other outputs
+// do not take columns yet.
 // Exit codes: 0 done, 2 bad arguments or input, 3 no data for the parameters, 1 other failures.
 int runDre(const QStringList& args) {
     const BatchOptions options(
         args,
         {QStringLiteral("db"), QStringLiteral("odbc"), QStringLiteral("from"), QStringLiteral("to"),
          QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json"),
-         QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("xlsx")},
+         QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("xlsx"),
+         QStringLiteral("compare")},
         {QStringLiteral("cost-objects")});
     const QString folder = databaseFolder(options);
     const double dataInicial = options.date(QStringLiteral("from"));
@@ -38,6 +43,21 @@ int runDre(const QStringList& args) {
                 .arg(options.value(QStringLiteral("from")), options.value(QStringLiteral("to"))));
     const bool costObjects = options.flag(QStringLiteral("cost-objects"));
     const StatementOutputs outputs = StatementOutputs::fromOptions(options);
+    const bool comparing = options.has(QStringLiteral("compare"));
+    const QString compare = options.value(QStringLiteral("compare"));
+    const statements::Period period{statements::dateOfDays(dataInicial),
+                                    statements::dateOfDays(dataFinal)};
+    if (comparing) {
+        const statements::IncomeComparisonKind kind = incomeComparisonKind(compare);
+        requireJsonOnly(outputs);
+        const int months = statements::monthCount(period);
+        if (kind == statements::IncomeComparisonKind::Months &&
+            months > statements::kMaxComparisonMonths)
+            throw badArguments(QStringLiteral("--compare months: the period covers %1 months, "
+                                              "at most %2 can be compared month by month")
+                                   .arg(months)
+                                   .arg(statements::kMaxComparisonMonths));
+    }
 
     CompanySelection companies = CompanySelection::fromOptions(options);
 
@@ -45,28 +65,36 @@ int runDre(const QStringList& args) {
     statements::IncomeStatementData data;
     companies.takeVisible(data.Q_Empresa);
 
-    if (!data.ExecutaConsultasDRE(companies.codes, dataInicial, dataFinal, costObjects)) {
+    std::optional<statements::IncomeComparison> comparison;
+    const bool found =
+        comparing ? (comparison = statements::runIncomeComparison(
+                         data, incomeComparisonKind(compare), period, companies.codes, costObjects))
+                        .has_value()
+                  : data.ExecutaConsultasDRE(companies.codes, dataInicial, dataFinal, costObjects);
+    if (!found) {
         std::fprintf(stderr, "orvex-report: %s\n",
                      statements::IncomeStatementData::noDataMessage().toLocal8Bit().constData());
         return 3;
     }
 
-    const QJsonObject parameters{
+    QJsonObject parameters{
         {QStringLiteral("from"), isoDate(dataInicial)},
         {QStringLiteral("to"), isoDate(dataFinal)},
         {QStringLiteral("companies"), companies.json()},
         {QStringLiteral("cost_objects"), costObjects},
         {QStringLiteral("user"), session.user()},
     };
+    if (comparing) parameters.insert(QStringLiteral("compare"), compare);
     if (!outputs.jsonPath.isEmpty()) {
-        writeJson(
-            statementDocument(
-                QStringLiteral("dre"), parameters,
-                {{QStringLiteral("Qr_Relatorio"), &data.Qr_Relatorio.rows()},
-                 {QStringLiteral("Qr_DespesaContabil"), &data.Qr_DespesaContabil.rows()},
-                 {QStringLiteral("Qr_LucroBrutoAtualizado"), &data.Qr_LucroBrutoAtualizado.rows()},
-                 {QStringLiteral("Qr_LucroLiquido"), &data.Qr_LucroLiquido.rows()}}),
-            outputs.jsonPath);
+        QJsonObject document = statementDocument(
+            QStringLiteral("dre"), parameters,
+            {{QStringLiteral("Qr_Relatorio"), &data.Qr_Relatorio.rows()},
+             {QStringLiteral("Qr_DespesaContabil"), &data.Qr_DespesaContabil.rows()},
+             {QStringLiteral("Qr_LucroBrutoAtualizado"), &data.Qr_LucroBrutoAtualizado.rows()},
+             {QStringLiteral("Qr_LucroLiquido"), &data.Qr_LucroLiquido.rows()}});
+        if (comparison)
+            document.insert(QStringLiteral("comparison"), comparisonJson(*comparison, compare));
+        writeJson(document, outputs.jsonPath);
     }
     if (outputs.report.wanted())
         outputs.report.write(

@@ -17,9 +17,12 @@ const char* const kUsage =
     "  orvex-report dre --db DIR|--odbc CONNECTION --from DD/MM/YYYY --to DD/MM/YYYY\n"
     "               [--companies 1,2,...] [--cost-objects] [--user NAME]\n"
     "               [--json FILE|-] [--pdf FILE] [--png DIR] [--xlsx FILE]\n"
+    "               [--compare previous|last-year|months|companies]\n"
     "  orvex-report balanco --db DIR|--odbc CONNECTION --date DD/MM/YYYY\n"
     "               [--companies 1,2,...] [--user NAME] [--json FILE|-] [--pdf FILE]\n"
-    "               [--png DIR] [--xlsx FILE]\n";
+    "               [--png DIR] [--xlsx FILE]\n"
+    "               [--compare-date DD/MM/YYYY | --compare companies]\n"
+    "  A comparison is written as JSON only.\n";
 
 void printError(const QString& message) {
     std::fprintf(stderr, "orvex-report: %s\n", message.toLocal8Bit().constData());

@@ -61,6 +61,12 @@ StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
     return outputs;
 }
 
+void requireJsonOnly(const StatementOutputs& outputs) {
+    if (outputs.report.wanted() || !outputs.xlsxPath.isEmpty())
+        throw badArguments(QStringLiteral(
+            "--compare: a comparison is written as JSON only; leave out --pdf, --png and --xlsx"));
+}
+
 QString databaseFolder(const BatchOptions& options) {
     if (options.has(QStringLiteral("odbc"))) {
         if (options.has(QStringLiteral("db")))

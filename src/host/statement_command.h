@@ -50,7 +50,10 @@ struct StatementOutputs {
     static StatementOutputs fromOptions(const BatchOptions& options);
 };
 
-// The --db folder, refused as bad input when it is not a folder.
+// A comparison is written as JSON only: the rendered outputs and the workbook do not take columns
+// yet, so asking for them with --compare is refused rather than silently ignored.
+void requireJsonOnly(const StatementOutputs& outputs);
+
 // The --db folder, or empty with --odbc (usage errors for both, neither or --user with --odbc).
 QString databaseFolder(const BatchOptions& options);
 

@@ -115,5 +115,17 @@
         <source>%1: empresa inexistente</source>
         <translation>%1: no such company</translation>
     </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Consolidated</translation>
+    </message>
+    <message>
+        <source>A comparação mês a mês abrange no máximo %1 meses; o período informado abrange %2.</source>
+        <translation>A month-by-month comparison covers at most %1 months; the period given covers %2.</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,17 @@
         <source>%1: empresa inexistente</source>
         <translation>%1: empresa inexistente</translation>
     </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Consolidado</source>
+        <translation>Consolidado</translation>
+    </message>
+    <message>
+        <source>A comparação mês a mês abrange no máximo %1 meses; o período informado abrange %2.</source>
+        <translation>La comparación mes a mes abarca como máximo %1 meses; el período informado abarca %2.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,351 @@
+#include "statements/statement_columns.h"
+
+#include "statements/balance_sheet_data.h"
+#include "statements/income_statement_data.h"
+#include "statements/tr.h"
+
+#include "db/result_set.h"
+#include "frame/date_time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace orvex::statements {
+
+Figure variation(Figure current, Figure base) {
+    if (!current && !base) return std::nullopt;
+    return current.value_or(0) - base.value_or(0);
+}
+
+Figure variationPercent(Figure current, Figure base) {
+    if (!base || *base == 0) return std::nullopt;
+    return *variation(current, base) / std::fabs(*base) * 100;
+}
+
+ComparisonRefused::ComparisonRefused(int months)
+    : Error(StatementsTr::tr("A comparação mês a mês abrange no máximo %1 meses; o período "
+                             "informado abrange %2.")
+                .arg(kMaxComparisonMonths)
+                .arg(months),
+            Kind::BadInput),
+      months_(months) {}
+
+namespace {
+
+QString companyLabel(std::int32_t code, const QHash<std::int32_t, QString>& names) {
+    return names.value(code, QString::number(code));
+}
+
+// Each company once, in the list's order: the statements test membership, so a code given twice
+// is one company.
+CompanyCodes distinct(const CompanyCodes& companies) {
+    CompanyCodes out;
+    for (const std::int32_t code : companies)
+        if (std::find(out.begin(), out.end(), code) == out.end()) out.push_back(code);
+    return out;
+}
+
+QString monthLabel(const Period& month) {
+    if (month.from.day() == 1 && isMonthEnd(month.to))
+        return month.from.toString(QStringLiteral("MM/yyyy"));
+    return periodText(month);
+}
+
+Figure figureOf(const db::Query& query, const QString& column) {
+    if (query.isEmpty()) return std::nullopt;
+    const db::Value& value = query.field(column);
+    if (value.isNull()) return std::nullopt;
+    return value.toDouble();
+}
+
+std::vector<Figure> readIncomeFigures(IncomeStatementData& data) {
+    std::vector<Figure> figures;
+    data.Qr_LucroBrutoAtualizado.first();
+    data.Qr_DespesaContabil.first();
+    data.Qr_LucroLiquido.first();
+    for (const IncomeFigureDef& def : incomeFigures()) {
+        const QString column = QString::fromLatin1(def.column);
+        if (column == QLatin1String("TOTAL_DESPESAS"))
+            figures.push_back(figureOf(data.Qr_DespesaContabil, QStringLiteral("VALOR_TOTAL")));
+        else if (column == QLatin1String("LUCRO_LIQUIDO") ||
+                 column == QLatin1String("PERC_SOBRE_FATURAMENTO"))
+            figures.push_back(figureOf(data.Qr_LucroLiquido, column));
+        else
+            figures.push_back(figureOf(data.Qr_LucroBrutoAtualizado, column));
+    }
+    return figures;
+}
+
+void runIncomeColumn(IncomeStatementData& data, IncomeColumn& column, bool listarObjetoCusto) {
+    column.hasData = data.ExecutaConsultasDRE(column.companies, daysOfDate(column.period.from),
+                                              daysOfDate(column.period.to), listarObjetoCusto);
+    column.figures =
+        column.hasData ? readIncomeFigures(data) : std::vector<Figure>(incomeFigures().size());
+}
+
+QHash<std::int32_t, QString> openCompanyLabels(db::Query& Q_Empresa) {
+    if (!Q_Empresa.isOpen()) Q_Empresa.open();
+    return companyLabels(Q_Empresa.rows());
+}
+
+}  // namespace
+
+const std::vector<IncomeFigureDef>& incomeFigures() {
+    using enum FigureBehaviour;
+    static const std::vector<IncomeFigureDef> figures{
+        {"RECEITAS_VENDAS", Flow},
+        {"DEVOLUCAO_VENDAS", Flow},
+        {"RECEITA_LIQUIDA", Flow},
+        {"ESTOQUE_INICIAL", OpeningStock},
+        {"COMPRAS", Flow},
+        {"DEVOLUCAO_COMPRAS", Flow},
+        {"ESTOQUE_FINAL", ClosingStock},
+        {"CMV", Flow},
+        {"LUCRO_BRUTO", Flow},
+        {"DESCONTOS_CONCEDIDOS", Flow},
+        {"JUROS_COBRADOS", Flow},
+        {"ABATIMENTO_CONCEDIDO", Flow},
+        {"ABATIMENTO_ACORDO", Flow},
+        {"BAIXA_CANCELAMENTO", Flow},
+        {"BAIXA_CANCELAMENTO_PAGAR", Flow},
+        {"DESCONTOS_OBTIDOS", Flow},
+        {"JUROS_PAGOS", Flow},
+        {"RECEITAS_DIVERSAS", Flow},
+        {"AJUSTES_CC", Flow},
+        {"LUCRO_BRUTO_ATUALIZADO", Flow},
+        {"TOTAL_DESPESAS", Flow},
+        {"LUCRO_LIQUIDO", Flow},
+        {"PERC_SOBRE_FATURAMENTO", Ratio},
+    };
+    return figures;
+}
+
+Figure IncomeColumn::figure(const QString& column) const {
+    const auto& defs = incomeFigures();
+    for (size_t i = 0; i < defs.size() && i < figures.size(); ++i)
+        if (column.compare(QLatin1String(defs[i].column), Qt::CaseInsensitive) == 0)
+            return figures[i];
+    throw Error(QStringLiteral("unknown figure %1").arg(column));
+}
+
+std::vector<Figure> IncomeComparison::variation() const {
+    std::vector<Figure> out;
+    if (!hasVariation() || columns.size() < 2) return out;
+    for (size_t i = 0; i < incomeFigures().size(); ++i)
+        out.push_back(statements::variation(columns[0].figures[i], columns[1].figures[i]));
+    return out;
+}
+
+std::vector<Figure> IncomeComparison::variationPercent() const {
+    std::vector<Figure> out;
+    if (!hasVariation() || columns.size() < 2) return out;
+    for (size_t i = 0; i < incomeFigures().size(); ++i)
+        out.push_back(statements::variationPercent(columns[0].figures[i], columns[1].figures[i]));
+    return out;
+}
+
+std::vector<IncomeColumn> planIncomeColumns(IncomeComparisonKind kind, const Period& period,
+                                            const CompanyCodes& companies,
+                                            const QHash<std::int32_t, QString>& companyNames) {
+    const auto column = [&](const QString& label, const Period& p, const CompanyCodes& codes) {
+        IncomeColumn c;
+        c.label = label;
+        c.period = p;
+        c.companies = codes;
+        return c;
+    };
+    std::vector<IncomeColumn> plan;
+    switch (kind) {
+        case IncomeComparisonKind::PreviousPeriod:
+        case IncomeComparisonKind::LastYear: {
+            const Period base = kind == IncomeComparisonKind::PreviousPeriod
+                                    ? previousPeriod(period)
+                                    : samePeriodLastYear(period);
+            plan.push_back(column(periodText(period), period, companies));
+            plan.push_back(column(periodText(base), base, companies));
+            break;
+        }
+        case IncomeComparisonKind::Months: {
+            const int months = monthCount(period);
+            if (months > kMaxComparisonMonths) throw ComparisonRefused(months);
+            for (const Period& month : monthsOf(period))
+                plan.push_back(column(monthLabel(month), month, companies));
+            plan.push_back(column(StatementsTr::tr("Total"), period, companies));
+            break;
+        }
+        case IncomeComparisonKind::Companies:
+            for (const std::int32_t code : distinct(companies))
+                plan.push_back(column(companyLabel(code, companyNames), period, {code}));
+            plan.push_back(column(StatementsTr::tr("Consolidado"), period, companies));
+            break;
+    }
+    return plan;
+}
+
+std::optional<IncomeComparison> runIncomeComparison(IncomeStatementData& data,
+                                                    IncomeComparisonKind kind, const Period& period,
+                                                    const CompanyCodes& companies,
+                                                    bool listarObjetoCusto) {
+    std::vector<IncomeColumn> plan =
+        planIncomeColumns(kind, period, companies, openCompanyLabels(data.Q_Empresa));
+    // The current period, or the whole period and list, runs last and leaves the queries to the
+    // listings.
+    const size_t current =
+        kind == IncomeComparisonKind::PreviousPeriod || kind == IncomeComparisonKind::LastYear
+            ? 0
+            : plan.size() - 1;
+    for (size_t i = 0; i < plan.size(); ++i)
+        if (i != current) runIncomeColumn(data, plan[i], false);
+    runIncomeColumn(data, plan[current], listarObjetoCusto);
+    if (!plan[current].hasData) return std::nullopt;
+
+    IncomeComparison comparison{kind, std::move(plan), std::nullopt};
+    if (current != 0) {
+        comparison.total = std::move(comparison.columns.back());
+        comparison.columns.pop_back();
+    }
+    return comparison;
+}
+
+bool BalanceLinePlace::sameAs(const BalanceLinePlace& other) const {
+    return group == other.group && subgroup == other.subgroup &&
+           subgroupText == other.subgroupText && detail == other.detail &&
+           occurrence == other.occurrence;
+}
+
+double BalanceColumn::result() const {
+    return std::accumulate(lines.begin(), lines.end(), 0.0, [](double sum, const Line& line) {
+        return sum + line.saldoComputado.value_or(0);
+    });
+}
+
+double BalanceColumn::groupTotal(int group) const {
+    double total = 0;
+    for (const Line& line : lines)
+        if (line.place.group == group) total += line.saldo.value_or(0);
+    return total;
+}
+
+namespace {
+
+// The statement's order: group, subgroup, detail, nulls after values.
+bool placedBefore(const BalanceLinePlace& a, const BalanceLinePlace& b) {
+    if (a.group != b.group) return a.group < b.group;
+    if (a.subgroup.isNull() != b.subgroup.isNull()) return b.subgroup.isNull();
+    if (!a.subgroup.isNull() && a.subgroup.toDouble() != b.subgroup.toDouble())
+        return a.subgroup.toDouble() < b.subgroup.toDouble();
+    if (a.detail.isEmpty() != b.detail.isEmpty()) return b.detail.isEmpty();
+    return a.detail < b.detail;
+}
+
+std::vector<BalanceColumn::Line> readBalanceLines(db::Query& Qr_Relatorio) {
+    std::vector<BalanceColumn::Line> lines;
+    const auto text = [&](const char* column) {
+        return Qr_Relatorio.field(QString::fromLatin1(column)).toString();
+    };
+    for (Qr_Relatorio.first(); !Qr_Relatorio.eof(); Qr_Relatorio.next()) {
+        BalanceColumn::Line line;
+        BalanceLinePlace& place = line.place;
+        place.side =
+            static_cast<int>(Qr_Relatorio.field(QStringLiteral("CODIGO_GRANDE_GRUPO")).toInt());
+        place.sideName = text("DESCRICAO_GRANDE_GRUPO");
+        place.group = static_cast<int>(Qr_Relatorio.field(QStringLiteral("CODIGO_GRUPO")).toInt());
+        place.groupName = text("DESCRICAO_GRUPO");
+        place.subgroup = Qr_Relatorio.field(QStringLiteral("CODIGO_SUBGRUPO"));
+        place.subgroupText = text("DESCRICAO_SUBGRUPO");
+        place.detail = text("DETALHES_1");
+        for (const BalanceColumn::Line& earlier : lines)
+            if (earlier.place.sameAs(place)) ++place.occurrence;
+        line.saldo = figureOf(Qr_Relatorio, QStringLiteral("SALDO"));
+        line.saldoComputado = figureOf(Qr_Relatorio, QStringLiteral("SALDO_COMPUTADO"));
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<BalanceRow> BalanceComparison::rows() const {
+    std::vector<const BalanceColumn*> all;
+    for (const BalanceColumn& column : columns) all.push_back(&column);
+    if (total) all.push_back(&*total);
+
+    std::vector<BalanceRow> rows;
+    for (size_t c = 0; c < all.size(); ++c) {
+        for (const BalanceColumn::Line& line : all[c]->lines) {
+            auto row = std::find_if(rows.begin(), rows.end(), [&](const BalanceRow& r) {
+                return r.place.sameAs(line.place);
+            });
+            if (row == rows.end()) {
+                rows.push_back({line.place, std::vector<Figure>(all.size())});
+                row = rows.end() - 1;
+            }
+            row->saldo[c] = line.saldo;
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const BalanceRow& a, const BalanceRow& b) {
+        return placedBefore(a.place, b.place);
+    });
+    return rows;
+}
+
+std::vector<BalanceColumn> planBalanceColumns(BalanceComparisonKind kind, const QDate& baseDate,
+                                              const QDate& secondDate,
+                                              const CompanyCodes& companies,
+                                              const QHash<std::int32_t, QString>& companyNames) {
+    const auto column = [&](const QString& label, const QDate& date, const CompanyCodes& codes) {
+        BalanceColumn c;
+        c.label = label;
+        c.baseDate = date;
+        c.companies = codes;
+        return c;
+    };
+    std::vector<BalanceColumn> plan;
+    if (kind == BalanceComparisonKind::BaseDate) {
+        for (const QDate& date : {baseDate, secondDate})
+            plan.push_back(column(frame::dateToText(daysOfDate(date)), date, companies));
+        return plan;
+    }
+    for (const std::int32_t code : distinct(companies))
+        plan.push_back(column(companyLabel(code, companyNames), baseDate, {code}));
+    plan.push_back(column(StatementsTr::tr("Consolidado"), baseDate, companies));
+    return plan;
+}
+
+BalanceComparison runBalanceComparison(BalanceSheetData& data, BalanceComparisonKind kind,
+                                       const QDate& baseDate, const QDate& secondDate,
+                                       const CompanyCodes& companies) {
+    std::vector<BalanceColumn> plan = planBalanceColumns(kind, baseDate, secondDate, companies,
+                                                         openCompanyLabels(data.Q_Empresa));
+    const size_t current = kind == BalanceComparisonKind::BaseDate ? 0 : plan.size() - 1;
+    const auto run = [&](BalanceColumn& column) {
+        data.ExecutaConsultasBalanco(column.companies, daysOfDate(column.baseDate));
+        column.lines = readBalanceLines(data.Qr_Relatorio);
+    };
+    for (size_t i = 0; i < plan.size(); ++i)
+        if (i != current) run(plan[i]);
+    run(plan[current]);
+
+    BalanceComparison comparison{kind, std::move(plan), std::nullopt};
+    if (kind == BalanceComparisonKind::Companies) {
+        comparison.total = std::move(comparison.columns.back());
+        comparison.columns.pop_back();
+    }
+    return comparison;
+}
+
+QHash<std::int32_t, QString> companyLabels(const db::ResultSet& Q_Empresa) {
+    QHash<std::int32_t, QString> labels;
+    const int code = Q_Empresa.fieldIndex(QStringLiteral("CODIGO_EMPRESA"));
+    const int name = Q_Empresa.fieldIndex(QStringLiteral("RAZAO_SOCIAL"));
+    if (code < 0 || name < 0) return labels;
+    for (int r = 0; r < Q_Empresa.rowCount(); ++r) {
+        const auto& row = Q_Empresa.row(r);
+        labels.insert(static_cast<std::int32_t>(row[size_t(code)].toInt()),
+                      row[size_t(name)].toString());
+    }
+    return labels;
+}
+
+}  // namespace orvex::statements

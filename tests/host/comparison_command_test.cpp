@@ -1,0 +1,208 @@
+// orvex-report's comparisons: --compare for dre, --compare-date and --compare companies for
+// balanco, read back from the JSON, and the values it refuses.
+#include "suite/accounts.h"
+#include "suite/suite_database.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace orvex::host {
+namespace {
+
+double day(int y, int m, int d) {
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
+}
+
+// Company 1 sells 100 in January, 200 in February and 400 in March 2025; company 2 sells 50 in
+// February. Each sale is a title without invoice, so it is revenue and an open receivable.
+class ComparisonCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        suite::createDatabase(dir_.filePath("db"));
+        auto db = suite::openDatabase(dir_.filePath("db"));
+        suite::setUserPassword(db, QStringLiteral("DEMO"), QStringLiteral("demo123"));
+        suite::grantCompany(db, QStringLiteral("DEMO"), 1);
+        suite::grantCompany(db, QStringLiteral("DEMO"), 2);
+        QString sql = QStringLiteral(
+            "insert into orvex_fis.empresa (codigo_empresa, razao_social) values (1, 'Alfa "
+            "Ltda'), (2, 'Beta SA');"
+            "insert into orvex_fin.especie_cobranca (id_especie_cobranca, descricao) values (1, "
+            "'CARTEIRA');");
+        const struct {
+            int id, empresa;
+            double valor, emissao;
+        } sales[] = {{1, 1, 100, day(2025, 1, 10)},
+                     {2, 1, 200, day(2025, 2, 10)},
+                     {3, 1, 400, day(2025, 3, 10)},
+                     {4, 2, 50, day(2025, 2, 20)}};
+        for (const auto& s : sales)
+            sql += QStringLiteral(
+                       "insert into orvex_fin.titulo_receber (sequencial_titulo_receber, "
+                       "codigo_empresa, codigo_cliente, origem, valor, data_emissao, "
+                       "id_especie_cobranca) values (%1, %2, 1, 'F', %3, %4, 1);")
+                       .arg(s.id)
+                       .arg(s.empresa)
+                       .arg(s.valor)
+                       .arg(s.emissao);
+        ASSERT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        db.close();
+    }
+
+    int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr) {
+        QProcess p;
+        p.start(QStringLiteral(ORVEX_REPORT),
+                QStringList{args.first(), "--db", dbPath()} + args.mid(1));
+        p.waitForFinished(120000);
+        if (out) *out = p.readAllStandardOutput();
+        if (err) *err = p.readAllStandardError();
+        return p.exitCode();
+    }
+
+    // The comparison of a run that must succeed.
+    QJsonObject comparison(const QStringList& args) {
+        QByteArray out, err;
+        EXPECT_EQ(run(args, &out, &err), 0) << err.constData();
+        return QJsonDocument::fromJson(out).object().value("comparison").toObject();
+    }
+
+    static double sales(const QJsonValue& column) {
+        return column["figures"]["RECEITAS_VENDAS"].toDouble();
+    }
+
+    QString dbPath() const { return dir_.filePath("db"); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(ComparisonCommands, DreMonthsByMonthAddUpToTheTotal) {
+    const QJsonObject c = comparison({"dre", "--from", "01/01/2025", "--to", "31/03/2025",
+                                      "--companies", "1", "--compare", "months"});
+    const QJsonArray columns = c["columns"].toArray();
+    ASSERT_EQ(columns.size(), 3);
+    const struct {
+        const char* label;
+        const char* from;
+        const char* to;
+        double sales;
+    } expected[] = {{"01/2025", "2025-01-01", "2025-01-31", 100},
+                    {"02/2025", "2025-02-01", "2025-02-28", 200},
+                    {"03/2025", "2025-03-01", "2025-03-31", 400}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(columns[i]["label"].toString(), expected[i].label);
+        EXPECT_EQ(columns[i]["from"].toString(), expected[i].from);
+        EXPECT_EQ(columns[i]["to"].toString(), expected[i].to);
+        EXPECT_EQ(sales(columns[i]), expected[i].sales);
+    }
+    EXPECT_EQ(c["total"]["label"].toString(), "Total");
+    EXPECT_EQ(sales(c["total"]), 700);
+    EXPECT_EQ(c["total"]["figures"]["PERC_SOBRE_FATURAMENTO"].toDouble(), 100);
+    EXPECT_FALSE(c.contains("variation"));
+}
+
+TEST_F(ComparisonCommands, DrePeriodsCarryTheirVariation) {
+    // March against February: 400 against 200.
+    const QJsonObject c = comparison({"dre", "--from", "01/03/2025", "--to", "31/03/2025",
+                                      "--companies", "1", "--compare", "previous"});
+    ASSERT_EQ(c["columns"].toArray().size(), 2);
+    EXPECT_EQ(c["columns"][1]["label"].toString(), "01/02/2025 a 28/02/2025");
+    EXPECT_EQ(c["variation"]["RECEITAS_VENDAS"].toDouble(), 200);
+    EXPECT_EQ(c["variation_percent"]["RECEITAS_VENDAS"].toDouble(), 100);
+    EXPECT_TRUE(c["variation"]["DEVOLUCAO_VENDAS"].isNull());  // blank in both
+
+    // A year before there was nothing: a blank column and no percentage.
+    const QJsonObject y = comparison({"dre", "--from", "01/03/2025", "--to", "31/03/2025",
+                                      "--companies", "1", "--compare", "last-year"});
+    EXPECT_EQ(y["columns"][1]["from"].toString(), "2024-03-01");
+    EXPECT_FALSE(y["columns"][1]["has_data"].toBool());
+    EXPECT_TRUE(y["columns"][1]["figures"]["RECEITAS_VENDAS"].isNull());
+    EXPECT_EQ(y["variation"]["RECEITAS_VENDAS"].toDouble(), 400);
+    EXPECT_TRUE(y["variation_percent"]["RECEITAS_VENDAS"].isNull());
+}
+
+TEST_F(ComparisonCommands, CompaniesAddUpToTheConsolidatedColumn) {
+    const QJsonObject dre = comparison({"dre", "--from", "01/01/2025", "--to", "31/03/2025",
+                                        "--companies", "1,2", "--compare", "companies"});
+    ASSERT_EQ(dre["columns"].toArray().size(), 2);
+    EXPECT_EQ(dre["columns"][0]["label"].toString(), "( 01) Alfa Ltda");
+    EXPECT_EQ(dre["columns"][1]["label"].toString(), "( 02) Beta SA");
+    EXPECT_EQ(sales(dre["columns"][0]), 700);
+    EXPECT_EQ(sales(dre["columns"][1]), 50);
+    EXPECT_EQ(dre["total"]["label"].toString(), "Consolidado");
+    EXPECT_EQ(sales(dre["total"]), 750);
+
+    // The open titles at the end of 2025: 700 of company 1, 50 of company 2.
+    const QJsonObject balanco = comparison(
+        {"balanco", "--date", "31/12/2025", "--companies", "1,2", "--compare", "companies"});
+    ASSERT_EQ(balanco["columns"].toArray().size(), 2);
+    EXPECT_EQ(balanco["columns"][0]["result"].toDouble(), 700);
+    EXPECT_EQ(balanco["columns"][1]["result"].toDouble(), 50);
+    EXPECT_EQ(balanco["total"]["result"].toDouble(), 750);
+    EXPECT_EQ(balanco["total"]["companies"].toArray(), (QJsonArray{1, 2}));
+}
+
+TEST_F(ComparisonCommands, BalancoAgainstASecondBaseDate) {
+    const QJsonObject c = comparison(
+        {"balanco", "--date", "31/12/2025", "--companies", "1", "--compare-date", "31/12/2024"});
+    ASSERT_EQ(c["columns"].toArray().size(), 2);
+    EXPECT_EQ(c["columns"][0]["label"].toString(), "31/12/2025");
+    EXPECT_EQ(c["columns"][1]["date"].toString(), "2024-12-31");
+    EXPECT_EQ(c["columns"][0]["result"].toDouble(), 700);
+    EXPECT_EQ(c["columns"][1]["result"].toDouble(), 0);
+    EXPECT_EQ(c["variation"]["result"].toDouble(), 700);
+    EXPECT_TRUE(c["variation"]["result_percent"].isNull());  // against a zero base
+    bool clientes = false;
+    for (const QJsonValue& line : c["variation"]["lines"].toArray()) {
+        if (line["group"].toInt() != 102) continue;
+        clientes = true;
+        EXPECT_EQ(line["subgroup_text"].toString(), "CARTEIRA");
+        EXPECT_EQ(line["variation"].toDouble(), 700);
+    }
+    EXPECT_TRUE(clientes);
+}
+
+TEST_F(ComparisonCommands, RefusesBadValuesInItsOwnWords) {
+    const QStringList march{"dre", "--from", "01/03/2025", "--to", "31/03/2025"};
+    const QStringList balanco{"balanco", "--date", "31/12/2025"};
+    const struct {
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {march + QStringList{"--compare", "weekly"},
+         "--compare: 'weekly' is not one of previous, last-year, months, companies"},
+        {march + QStringList{"--compare"}, "option --compare needs a value"},
+        {{"dre", "--from", "01/01/2024", "--to", "01/01/2026", "--compare", "months"},
+         "--compare months: the period covers 25 months, at most 24 can be compared"},
+        {march + QStringList{"--compare", "previous", "--pdf", dir_.filePath("x.pdf")},
+         "a comparison is written as JSON only"},
+        {balanco + QStringList{"--compare", "previous"}, "--compare: 'previous' is not companies"},
+        {balanco + QStringList{"--compare", "companies", "--compare-date", "31/12/2024"},
+         "--compare and --compare-date exclude each other"},
+        {balanco + QStringList{"--compare-date", "31/02/2024"},
+         "--compare-date: '31/02/2024' is not a date DD/MM/YYYY"},
+        {balanco + QStringList{"--compare-date", "31/12/2024", "--xlsx", dir_.filePath("x.xlsx")},
+         "a comparison is written as JSON only"},
+    };
+    for (const auto& c : cases) {
+        QByteArray out, err;
+        EXPECT_EQ(run(c.args, &out, &err), 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
+        EXPECT_TRUE(out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(dir_.filePath("x.pdf")));
+    // Exactly 24 months are taken; a year without movement is the no-data outcome.
+    EXPECT_EQ(run({"dre", "--from", "01/01/2024", "--to", "31/12/2025", "--compare", "months",
+                   "--json", dir_.filePath("24.json")}),
+              0);
+    EXPECT_EQ(run({"dre", "--from", "01/01/2023", "--to", "31/12/2023", "--compare", "months"}), 3);
+}
+
+}  // namespace
+}  // namespace orvex::host

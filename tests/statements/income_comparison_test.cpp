@@ -1,0 +1,279 @@
+// The income statement side by side: each column is the statement run alone for its period or
+// company; months and companies add up to the whole; variation by hand.
+#include "income_statement_fixture.h"
+
+#include "statements/statement_columns.h"
+
+namespace orvex::statements::testing {
+namespace {
+
+const Period kQuarter{QDate(2025, 1, 1), QDate(2025, 3, 31)};
+const Period kMarch{QDate(2025, 3, 1), QDate(2025, 3, 31)};
+
+class IncomeComparison : public IncomeStatementTest {
+protected:
+    // Company 1: sales 1000 (10/01), 640 (05/02), 256 (20/03); 100 kg in warehouse 3 at 3 a kg
+    // since December, 50 kg out on 20/02 (stock 300 until then, 150 after); an expense credit of
+    // 32 in January and a debit of 400 in March.
+    // Company 2: sales 512 (12/02); 20 kg in warehouse 9 at 4 a kg since December (stock 80); a
+    // debit of 64 in February.
+    void SetUp() override {
+        IncomeStatementTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        add(Receivable{.id = 1, .valor = 1000, .emissao = day(2025, 1, 10)});
+        add(Receivable{.id = 2, .valor = 640, .emissao = day(2025, 2, 5)});
+        add(Receivable{.id = 3, .valor = 256, .emissao = day(2025, 3, 20)});
+        add(Receivable{.id = 4, .valor = 512, .emissao = day(2025, 2, 12), .empresa = 2});
+        exec(QStringLiteral(R"(
+insert into orvex_ger.param_balanco_empresa (codigo_empresa, almoxarifados) values (1, '3'), (2, '9');
+insert into orvex_mat.estoque (codigo_almoxarifado, codigo_material) values (3, 1), (9, 3);
+insert into orvex_mat.movimento_estoque (codigo_empresa, codigo_almoxarifado, codigo_material, data, tipo, quantidade, peso, valor) values
+  (1, 3, 1, %1, 'E', 10, 100, 300), (1, 3, 1, %2, 'S', 5, 50, 0), (2, 9, 3, %1, 'E', 2, 20, 80);
+)")
+                 .arg(num(day(2024, 12, 10)), num(day(2025, 2, 20))));
+        add(BankMovement{.id = 1, .valor = 32, .data = day(2025, 1, 14), .tipo = "C"});
+        add(BankMovement{.id = 2, .valor = 400, .data = day(2025, 3, 25)});
+        add(BankMovement{
+            .id = 3, .valor = 64, .data = day(2025, 2, 3), .contaCorrente = kBancoOutraEmpresa});
+    }
+
+    statements::IncomeComparison compare(IncomeComparisonKind kind, const Period& period,
+                                         const CompanyCodes& companies = {1}) {
+        auto comparison = runIncomeComparison(*data_, kind, period, companies);
+        EXPECT_TRUE(comparison.has_value());
+        return comparison.value_or(statements::IncomeComparison{kind, {}, std::nullopt});
+    }
+
+    // The statement run alone on a data object of its own, read from its queries.
+    void expectStatementAlone(const IncomeColumn& column) {
+        IncomeStatementData alone;
+        const bool found = alone.ExecutaConsultasDRE(
+            column.companies, daysOfDate(column.period.from), daysOfDate(column.period.to), false);
+        ASSERT_EQ(found, column.hasData) << column.label.toStdString();
+        if (!found) {
+            for (const Figure& f : column.figures) EXPECT_FALSE(f.has_value());
+            return;
+        }
+        for (const IncomeFigureDef& def : incomeFigures()) {
+            const QString name = QString::fromLatin1(def.column);
+            const db::Query& q = name == QLatin1String("TOTAL_DESPESAS") ? alone.Qr_DespesaContabil
+                                 : name == QLatin1String("LUCRO_LIQUIDO") ||
+                                         name == QLatin1String("PERC_SOBRE_FATURAMENTO")
+                                     ? alone.Qr_LucroLiquido
+                                     : alone.Qr_LucroBrutoAtualizado;
+            const db::Value v = q.isEmpty() ? db::Value()
+                                            : q.field(name == QLatin1String("TOTAL_DESPESAS")
+                                                          ? QStringLiteral("VALOR_TOTAL")
+                                                          : name);
+            const Figure got = column.figure(name);
+            ASSERT_EQ(got.has_value(), !v.isNull())
+                << column.label.toStdString() << " " << def.column;
+            if (got) {
+                EXPECT_NEAR(*got, v.toDouble(), 0.005)
+                    << column.label.toStdString() << " " << def.column;
+            }
+        }
+    }
+
+    static double value(const IncomeColumn& column, const char* figure) {
+        return column.figure(QString::fromLatin1(figure)).value_or(0);
+    }
+};
+
+TEST_F(IncomeComparison, MonthsAreEachMonthAloneAndAddUpToTheQuarter) {
+    const statements::IncomeComparison c = compare(IncomeComparisonKind::Months, kQuarter);
+    ASSERT_EQ(c.columns.size(), 3u);
+    ASSERT_TRUE(c.total);
+    EXPECT_FALSE(c.hasVariation());
+    EXPECT_EQ(c.columns[0].label, QStringLiteral("01/2025"));
+    EXPECT_EQ(c.columns[2].label, QStringLiteral("03/2025"));
+    EXPECT_EQ(c.total->period, kQuarter);
+    for (const IncomeColumn& column : c.columns) expectStatementAlone(column);
+    expectStatementAlone(*c.total);
+
+    // By hand, month by month and for the quarter.
+    const struct {
+        const char* figure;
+        double jan, feb, mar, quarter;
+    } expected[] = {
+        {"RECEITAS_VENDAS", 1000, 640, 256, 1896},
+        {"ESTOQUE_INICIAL", 300, 300, 150, 300},
+        {"ESTOQUE_FINAL", 300, 150, 150, 150},
+        {"CMV", 0, 150, 0, 150},
+        {"LUCRO_BRUTO_ATUALIZADO", 1000, 490, 256, 1746},
+        {"TOTAL_DESPESAS", 32, 0, -400, -368},
+        {"LUCRO_LIQUIDO", 1032, 490, -144, 1378},
+        {"PERC_SOBRE_FATURAMENTO", 103.2, 76.5625, -56.25, 1378.0 / 1896 * 100},
+    };
+    for (const auto& e : expected) {
+        EXPECT_NEAR(value(c.columns[0], e.figure), e.jan, 1e-9) << e.figure;
+        EXPECT_NEAR(value(c.columns[1], e.figure), e.feb, 1e-9) << e.figure;
+        EXPECT_NEAR(value(c.columns[2], e.figure), e.mar, 1e-9) << e.figure;
+        EXPECT_NEAR(value(*c.total, e.figure), e.quarter, 1e-9) << e.figure;
+    }
+    // February has no expense line: blank, not 0.
+    EXPECT_FALSE(c.columns[1].figure(QStringLiteral("TOTAL_DESPESAS")));
+
+    // Flows add up; the opening stock is the first month's, the closing stock the last's.
+    const auto& defs = incomeFigures();
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const double first = c.columns.front().figures[i].value_or(0);
+        const double last = c.columns.back().figures[i].value_or(0);
+        double sum = 0;
+        for (const IncomeColumn& m : c.columns) sum += m.figures[i].value_or(0);
+        const double total = c.total->figures[i].value_or(0);
+        switch (defs[i].behaviour) {
+            case FigureBehaviour::Flow:
+                EXPECT_NEAR(sum, total, 0.005) << defs[i].column;
+                break;
+            case FigureBehaviour::OpeningStock:
+                EXPECT_NEAR(first, total, 0.005);
+                break;
+            case FigureBehaviour::ClosingStock:
+                EXPECT_NEAR(last, total, 0.005);
+                break;
+            case FigureBehaviour::Ratio:
+                break;
+        }
+    }
+}
+
+TEST_F(IncomeComparison, CompaniesAreEachCompanyAloneAndAddUpToTheConsolidated) {
+    // Company 1 twice: one column for it all the same.
+    const statements::IncomeComparison c =
+        compare(IncomeComparisonKind::Companies, kQuarter, {2, 1, 2});
+    ASSERT_EQ(c.columns.size(), 2u);
+    ASSERT_TRUE(c.total);
+    EXPECT_EQ(c.columns[0].companies, CompanyCodes{2});
+    EXPECT_EQ(c.columns[0].label, QStringLiteral("( 02) Beta SA"));
+    EXPECT_EQ(c.columns[1].label, QStringLiteral("( 01) Alfa Ltda"));
+    EXPECT_EQ(c.total->label, QStringLiteral("Consolidado"));
+    for (const IncomeColumn& column : c.columns) expectStatementAlone(column);
+    expectStatementAlone(*c.total);
+
+    const struct {
+        const char* figure;
+        double beta, alfa, consolidated;
+    } expected[] = {
+        {"RECEITAS_VENDAS", 512, 1896, 2408}, {"ESTOQUE_INICIAL", 80, 300, 380},
+        {"ESTOQUE_FINAL", 80, 150, 230},      {"TOTAL_DESPESAS", -64, -368, -432},
+        {"LUCRO_LIQUIDO", 448, 1378, 1826},
+    };
+    for (const auto& e : expected) {
+        EXPECT_NEAR(value(c.columns[0], e.figure), e.beta, 1e-9) << e.figure;
+        EXPECT_NEAR(value(c.columns[1], e.figure), e.alfa, 1e-9) << e.figure;
+        EXPECT_NEAR(value(*c.total, e.figure), e.consolidated, 1e-9) << e.figure;
+    }
+    // Over companies the stocks add up too; only the ratio does not.
+    const auto& defs = incomeFigures();
+    for (size_t i = 0; i < defs.size(); ++i) {
+        if (defs[i].behaviour == FigureBehaviour::Ratio) continue;
+        EXPECT_NEAR(c.columns[0].figures[i].value_or(0) + c.columns[1].figures[i].value_or(0),
+                    c.total->figures[i].value_or(0), 0.005)
+            << defs[i].column;
+    }
+}
+
+TEST_F(IncomeComparison, MarchAgainstFebruaryByHand) {
+    const statements::IncomeComparison c = compare(IncomeComparisonKind::PreviousPeriod, kMarch);
+    ASSERT_EQ(c.columns.size(), 2u);
+    EXPECT_FALSE(c.total);
+    EXPECT_EQ(c.columns[0].label, QStringLiteral("01/03/2025 a 31/03/2025"));
+    EXPECT_EQ(c.columns[1].label, QStringLiteral("01/02/2025 a 28/02/2025"));
+    for (const IncomeColumn& column : c.columns) expectStatementAlone(column);
+
+    const std::vector<Figure> var = c.variation();
+    const std::vector<Figure> pct = c.variationPercent();
+    const auto at = [&](const std::vector<Figure>& v, const char* figure) {
+        const auto& defs = incomeFigures();
+        for (size_t i = 0; i < defs.size(); ++i)
+            if (QLatin1String(defs[i].column) == QLatin1String(figure)) return v.at(i);
+        ADD_FAILURE() << figure;
+        return Figure();
+    };
+    const struct {
+        const char* figure;
+        Figure variation, percent;
+    } expected[] = {
+        {"RECEITAS_VENDAS", -384, -60},                    // 256 against 640
+        {"ESTOQUE_INICIAL", -150, -50},                    // 150 against 300
+        {"CMV", -150, -100},                               // 0 against 150
+        {"DESCONTOS_CONCEDIDOS", 0, std::nullopt},         // 0 against 0: no percentage
+        {"TOTAL_DESPESAS", -400, std::nullopt},            // against a blank: no percentage
+        {"LUCRO_LIQUIDO", -634, -634.0 / 490 * 100},       // -144 against 490: a sign change
+        {"DEVOLUCAO_VENDAS", std::nullopt, std::nullopt},  // blank in both
+    };
+    for (const auto& e : expected) {
+        const Figure v = at(var, e.figure);
+        const Figure p = at(pct, e.figure);
+        ASSERT_EQ(v.has_value(), e.variation.has_value()) << e.figure;
+        ASSERT_EQ(p.has_value(), e.percent.has_value()) << e.figure;
+        if (v) {
+            EXPECT_NEAR(*v, *e.variation, 1e-9) << e.figure;
+        }
+        if (p) {
+            EXPECT_NEAR(*p, *e.percent, 1e-9) << e.figure;
+        }
+    }
+}
+
+TEST_F(IncomeComparison, AYearWithoutMovementGivesABlankColumn) {
+    const statements::IncomeComparison c = compare(IncomeComparisonKind::LastYear, kMarch);
+    ASSERT_EQ(c.columns.size(), 2u);
+    EXPECT_EQ(c.columns[1].period, (Period{QDate(2024, 3, 1), QDate(2024, 3, 31)}));
+    EXPECT_TRUE(c.columns[0].hasData);
+    EXPECT_FALSE(c.columns[1].hasData);
+    expectStatementAlone(c.columns[1]);
+    // The queries are left with the current period, for the listings.
+    EXPECT_NEAR(data_->Qr_LucroBrutoAtualizado.field(QStringLiteral("RECEITAS_VENDAS")).toDouble(),
+                256, 1e-9);
+    const size_t sales = 0;
+    EXPECT_NEAR(*c.variation()[sales], 256, 1e-9);
+    EXPECT_FALSE(c.variationPercent()[sales]);
+}
+
+TEST_F(IncomeComparison, NoMovementInTheCurrentPeriodIsTheNoDataStop) {
+    const Period june{QDate(2025, 6, 1), QDate(2025, 6, 30)};
+    exec(QStringLiteral("delete from orvex_mat.estoque"));
+    EXPECT_FALSE(runIncomeComparison(*data_, IncomeComparisonKind::PreviousPeriod, june, {1}));
+    EXPECT_FALSE(runIncomeComparison(*data_, IncomeComparisonKind::Months, june, {1}));
+}
+
+TEST_F(IncomeComparison, MoreThan24MonthsAreRefusedBeforeAnyRun) {
+    const Period tooLong{QDate(2024, 1, 1), QDate(2026, 1, 1)};
+    try {
+        runIncomeComparison(*data_, IncomeComparisonKind::Months, tooLong, {1});
+        FAIL() << "not refused";
+    } catch (const ComparisonRefused& e) {
+        EXPECT_EQ(e.months(), 25);
+        EXPECT_EQ(e.kind(), Error::Kind::BadInput);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("24")));
+    }
+    EXPECT_FALSE(data_->Qr_Relatorio.isOpen());
+    EXPECT_EQ(planIncomeColumns(IncomeComparisonKind::Months,
+                                {QDate(2024, 1, 1), QDate(2025, 12, 31)}, {1}, {})
+                  .size(),
+              25u);  // 24 months and the total
+}
+
+TEST(Variation, ByHand) {
+    const struct {
+        Figure current, base, variation, percent;
+    } cases[] = {
+        {150, 100, 50, 50},
+        {50, -100, 150, 150},  // a loss turned into a profit
+        {-30, 20, -50, -250},  // a profit turned into a loss
+        {-30, -20, -10, -50},
+        {10, 0, 10, std::nullopt},  // zero base
+        {std::nullopt, 200, -200, -100},
+        {200, std::nullopt, 200, std::nullopt},
+        {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(variation(c.current, c.base), c.variation);
+        EXPECT_EQ(variationPercent(c.current, c.base), c.percent);
+    }
+}
+
+}  // namespace
+}  // namespace orvex::statements::testing

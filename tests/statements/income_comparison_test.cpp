@@ -304,15 +304,16 @@ TEST_F(IncomeComparisonLayout, AYearByMonthRunsOntoASecondPageWithTheCaptionsRep
     for (int page = 0; page < 2; ++page) {
         EXPECT_EQ(reporttest::textsOf(doc, page, "ppDBTextComparacao"), QStringList{"Mês a mês"});
         const QStringList captions = reporttest::textsOf(doc, page, "ppDBTextLegenda");
-        EXPECT_EQ(captions.size(), 24) << page;  // every line of the face, on both pages
+        EXPECT_EQ(captions.size(), 3 + 6 + 11 + 3) << page;  // every line of the face, each page
         EXPECT_EQ(captions.front(), "Receitas de Vendas");
         EXPECT_EQ(captions.back(), "% sobre Faturamento");
     }
-    // By hand (see the fixture): sales and net result of January to March, April blank.
+    // By hand (see the fixture): sales and net result of January to March; April has stock on
+    // hand, so its statement runs and shows no sales as 0, as the statement alone prints it.
     EXPECT_EQ(printed(doc, 0, "Receitas de Vendas", 0), "1.000,00");
     EXPECT_EQ(printed(doc, 0, "Receitas de Vendas", 1), "640,00");
     EXPECT_EQ(printed(doc, 0, "Receitas de Vendas", 2), "256,00");
-    EXPECT_EQ(printed(doc, 0, "Receitas de Vendas", 3), "");
+    EXPECT_EQ(printed(doc, 0, "Receitas de Vendas", 3), "0,00");
     EXPECT_EQ(printed(doc, 0, "LUCRO LIQUIDO", 2), "-144,00");
     EXPECT_EQ(printed(doc, 0, "(-) Estoque Final", 1), "150,00");
     EXPECT_EQ(printed(doc, 1, "Receitas de Vendas", 4), "1.896,00");

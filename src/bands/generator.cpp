@@ -266,6 +266,7 @@ void Generator::runGroup(Frame& f, size_t level) {
         if (resets != sumsByResetGroup_.end()) {
             for (Element* e : resets->second) state_.sums[e] = 0;
         }
+        if (g.newPage && y_ > bodyTop_ + kEps) newPage();
         // A header never stays alone at the foot of a page: it goes with the first row.
         if (g.header.visible && needsNewPage(leadHeight(f, level))) newPage();
         printBand(f, g.header);

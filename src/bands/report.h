@@ -42,6 +42,8 @@ struct Group {
     bool keepTogether = false;
     // Prints the header again at the top of every further page the group runs onto.
     bool reprintHeader = false;
+    // Starts each group on a new page, unless the page has nothing printed in its body yet.
+    bool newPage = false;
     Band header{BandKind::GroupHeader};
     Band footer{BandKind::GroupFooter};
 };

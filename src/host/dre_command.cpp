@@ -23,8 +23,8 @@ namespace orvex::host {
 // 1,2,...]
 //                  [--cost-objects] [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR]
 //                  [--xlsx FILE] [--compare previous|last-year|months|companies]
-// With --compare the JSON gets a "comparison" with every column's figures; the other outputs
-// do not take columns yet.
+// With --compare the JSON gets a "comparison" with every column's figures and --pdf/--png print
+// the columns side by side; the workbook does not take columns yet.
 // Exit codes: 0 done, 2 bad arguments or input, 3 no data for the parameters, 1 other failures.
 int runDre(const QStringList& args) {
     const BatchOptions options(
@@ -49,7 +49,7 @@ int runDre(const QStringList& args) {
                                     statements::dateOfDays(dataFinal)};
     if (comparing) {
         const statements::IncomeComparisonKind kind = incomeComparisonKind(compare);
-        requireJsonOnly(outputs);
+        refuseComparisonWorkbook(outputs);
         const int months = statements::monthCount(period);
         if (kind == statements::IncomeComparisonKind::Months &&
             months > statements::kMaxComparisonMonths)
@@ -97,8 +97,11 @@ int runDre(const QStringList& args) {
         writeJson(document, outputs.jsonPath);
     }
     if (outputs.report.wanted())
-        outputs.report.write(
-            incomeStatementDocument(data, companies.codes, dataInicial, dataFinal, costObjects));
+        outputs.report.write(comparison
+                                 ? incomeComparisonDocument(data, *comparison, companies.codes,
+                                                            dataInicial, dataFinal, costObjects)
+                                 : incomeStatementDocument(data, companies.codes, dataInicial,
+                                                           dataFinal, costObjects));
     if (!outputs.xlsxPath.isEmpty())
         statements::writeIncomeStatementWorkbook(
             data, costObjects,

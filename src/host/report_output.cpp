@@ -9,6 +9,7 @@
 #include "frame/query_routines.h"
 #include "statements/balance_sheet_data.h"
 #include "statements/balance_sheet_report.h"
+#include "statements/income_comparison_report.h"
 #include "statements/income_statement_data.h"
 #include "statements/income_statement_report.h"
 #include "statements/report_header.h"
@@ -97,6 +98,19 @@ bands::Document incomeStatementDocument(statements::IncomeStatementData& data,
     const QStringList lines = statements::companyCodeLines(companies);
     statements::IncomeStatementReport report(data, statements::ReportHeaderSources::forRun(lines));
     report.setRun(data.Q_Empresa, lines, frame::dateToText(dataInicial),
+                  frame::dateToText(dataFinal), quebrarObjetoCusto);
+    return report.generate();
+}
+
+bands::Document incomeComparisonDocument(statements::IncomeStatementData& data,
+                                         const statements::IncomeComparison& comparison,
+                                         const statements::CompanyCodes& companies,
+                                         double dataInicial, double dataFinal,
+                                         bool quebrarObjetoCusto) {
+    chooseCurrentCompany(companies);
+    const QStringList lines = statements::companyCodeLines(companies);
+    statements::IncomeComparisonReport report(data, statements::ReportHeaderSources::forRun(lines));
+    report.setRun(comparison, data.Q_Empresa, lines, frame::dateToText(dataInicial),
                   frame::dateToText(dataFinal), quebrarObjetoCusto);
     return report.generate();
 }

@@ -11,6 +11,7 @@
 namespace orvex::statements {
 class BalanceSheetData;
 class IncomeStatementData;
+struct IncomeComparison;
 }  // namespace orvex::statements
 
 namespace orvex::host {
@@ -39,6 +40,14 @@ bands::Document incomeStatementDocument(statements::IncomeStatementData& data,
                                         const statements::CompanyCodes& companies,
                                         double dataInicial, double dataFinal,
                                         bool quebrarObjetoCusto);
+
+// The income statement side by side, after the comparison run that left `data` with the current
+// column's listings; the same header data.
+bands::Document incomeComparisonDocument(statements::IncomeStatementData& data,
+                                         const statements::IncomeComparison& comparison,
+                                         const statements::CompanyCodes& companies,
+                                         double dataInicial, double dataFinal,
+                                         bool quebrarObjetoCusto);
 
 // The balance sheet report of a finished data run, generated, with the same header data.
 bands::Document balanceSheetDocument(statements::BalanceSheetData& data,

@@ -67,6 +67,12 @@ void requireJsonOnly(const StatementOutputs& outputs) {
             "--compare: a comparison is written as JSON only; leave out --pdf, --png and --xlsx"));
 }
 
+void refuseComparisonWorkbook(const StatementOutputs& outputs) {
+    if (!outputs.xlsxPath.isEmpty())
+        throw badArguments(QStringLiteral(
+            "--compare: a comparison is written as JSON, PDF or PNG only; leave out --xlsx"));
+}
+
 QString databaseFolder(const BatchOptions& options) {
     if (options.has(QStringLiteral("odbc"))) {
         if (options.has(QStringLiteral("db")))

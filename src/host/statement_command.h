@@ -53,6 +53,8 @@ struct StatementOutputs {
 // A comparison is written as JSON only: the rendered outputs and the workbook do not take columns
 // yet, so asking for them with --compare is refused rather than silently ignored.
 void requireJsonOnly(const StatementOutputs& outputs);
+// The income statement's comparison is also printed (--pdf, --png); its workbook is still to come.
+void refuseComparisonWorkbook(const StatementOutputs& outputs);
 
 // The --db folder, or empty with --odbc (usage errors for both, neither or --user with --odbc).
 QString databaseFolder(const BatchOptions& options);

@@ -11,7 +11,7 @@
 namespace orvex::statements {
 
 IncomeStatementController::IncomeStatementController(ReportHeaderSources sources)
-    : report(data, std::move(sources)) {}
+    : report(data, sources), comparisonReport(data, std::move(sources)) {}
 
 void IncomeStatementController::FormShow() {
     data.Q_Empresa.open();
@@ -32,10 +32,13 @@ void IncomeStatementController::restoreParameters(const QString& user) {
     dataFinal = kept.dataFinal;
     empresas = kept.companies;
     quebrarObjetoCusto = kept.quebrarObjetoCusto;
+    comparacao = incomeComparisonFromKey(kept.comparacao);
 }
 
 void IncomeStatementController::rememberParameters(const QString& user) const {
-    settings.save(user, kSettingsKey, {dataInicial, dataFinal, empresas, quebrarObjetoCusto});
+    settings.save(user, kSettingsKey,
+                  {dataInicial, dataFinal, empresas, quebrarObjetoCusto,
+                   comparacao ? incomeComparisonKey(*comparacao) : QString()});
 }
 
 IncomeStatementController::Outcome IncomeStatementController::B_VisualizaClick(
@@ -46,20 +49,36 @@ IncomeStatementController::Outcome IncomeStatementController::B_VisualizaClick(
         reporting::startStep(observer, stepText(query));
     };
     auto forget = qScopeGuard([this] { data.stepStarted = nullptr; });
+    comparison.reset();
+    std::optional<IncomeComparison> columns;
     runCancellable(observer, [&] {
-        hasData = data.ExecutaConsultasDRE(empresas, fieldDays(dataInicial), fieldDays(dataFinal),
-                                           quebrarObjetoCusto);
+        if (comparacao) {
+            // checkParameters saw both dates.
+            columns = runIncomeComparison(data, *comparacao, {*dataInicial, *dataFinal}, empresas,
+                                          quebrarObjetoCusto);
+            hasData = columns.has_value();
+        } else {
+            hasData = data.ExecutaConsultasDRE(empresas, fieldDays(dataInicial),
+                                               fieldDays(dataFinal), quebrarObjetoCusto);
+        }
     });
     if (!hasData) return Outcome::NoData;
 
-    report.setRun(data.Q_Empresa, companyCodeLines(empresas), fieldText(dataInicial),
-                  fieldText(dataFinal), quebrarObjetoCusto);
+    const QStringList lines = companyCodeLines(empresas);
+    if (columns) {
+        comparisonReport.setRun(*columns, data.Q_Empresa, lines, fieldText(dataInicial),
+                                fieldText(dataFinal), quebrarObjetoCusto);
+        comparison = std::move(columns);
+    } else {
+        report.setRun(data.Q_Empresa, lines, fieldText(dataInicial), fieldText(dataFinal),
+                      quebrarObjetoCusto);
+    }
     return Outcome::Ready;
 }
 
 bands::Document IncomeStatementController::generate(reporting::RunObserver* observer) {
     reporting::startStep(observer, stepText(kGenerationStep));
-    return report.generate();
+    return comparison ? comparisonReport.generate() : report.generate();
 }
 
 bool IncomeStatementController::execute(reporting::RunObserver* observer) {
@@ -71,10 +90,12 @@ QString IncomeStatementController::noDataMessage() const {
 }
 
 bands::Report& IncomeStatementController::reportLayout() {
-    return report.ppReport;
+    return comparison ? comparisonReport.ppReport : report.ppReport;
 }
 
 std::function<void(const QString& path)> IncomeStatementController::workbookWriter() {
+    // The side-by-side workbook is still to come; the current column alone would pass for it.
+    if (comparison) return {};
     const QString period = fieldText(dataInicial) + QStringLiteral(" a ") + fieldText(dataFinal);
     return [this, codes = empresas, costObjects = quebrarObjetoCusto, period](const QString& path) {
         writeIncomeStatementWorkbook(data, costObjects,

@@ -2,6 +2,7 @@
 
 #include "statements/company_codes.h"
 #include "statements/field_date.h"
+#include "statements/income_comparison_report.h"
 #include "statements/income_statement_data.h"
 #include "statements/income_statement_report.h"
 #include "statements/statement_settings.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace orvex::statements {
 
@@ -30,6 +32,8 @@ public:
     FieldDate dataFinal;
     CompanyCodes empresas;
     bool quebrarObjetoCusto = false;
+    // "Comparar com": none runs the statement alone.
+    std::optional<IncomeComparisonKind> comparacao;
 
     // The window was shown: the company list query opens and stays open.
     void FormShow();
@@ -49,7 +53,7 @@ public:
     // report. NoData when the family and group movement is empty (the window tells the user and
     // stops). A cancel through the observer ends in SilentAbort; errors rise.
     Outcome B_VisualizaClick(reporting::RunObserver* observer = nullptr);
-    // The report of the last Ready run, paginated.
+    // The report of the last Ready run, paginated: the comparison's when it had one.
     bands::Document generate(reporting::RunObserver* observer = nullptr) override;
     // Writes the last run as a workbook to the path it is given: what the preview offers as
     // "Excel" under "Salvar como...". The run's parameters are taken now.
@@ -62,6 +66,9 @@ public:
 
     IncomeStatementData data;
     IncomeStatementReport report;
+    IncomeComparisonReport comparisonReport;
+    // The columns of the last Ready run with a comparison; nullopt after a run without.
+    std::optional<IncomeComparison> comparison;
 };
 
 }  // namespace orvex::statements

@@ -34,24 +34,8 @@ constexpr double kFaceTextHeight = 3.4;
 constexpr double kFaceValueWidth = 22.0;
 constexpr double kFaceSignWidth = 5.5;
 
-struct FaceLine {
-    QString stem;  // element names: ppLbl<stem>, ppDBText<stem>, ppSinal<stem>
-    QString caption;
-    QString field;
-    QString sign;  // empty: no sign
-    bool bold = false;
-    db::ResultSet* pipeline = nullptr;  // null: the report's own
-};
-
-struct FaceBlock {
-    double left;
-    double width;
-    bool signs;
-    std::vector<FaceLine> lines;
-    FaceLine result;  // on the bottom line
-};
-
-void addFaceLine(Band& band, const FaceBlock& block, const FaceLine& line, double top) {
+void addFaceLine(Band& band, const IncomeFaceBlock& block, const IncomeFaceLine& line, double top,
+                 db::ResultSet* pipeline) {
     const double valueRight =
         block.left + block.width - 1.0 - (block.signs ? kFaceSignWidth + 0.8 : 0.5);
     const double captionLeft = block.left + 1.5;
@@ -65,7 +49,7 @@ void addFaceLine(Band& band, const FaceBlock& block, const FaceLine& line, doubl
             QStringLiteral("ppDBText") + line.stem,
             QRectF(valueRight - kFaceValueWidth, top, kFaceValueWidth, kFaceTextHeight), line.field,
             f, kRight, QStringLiteral("##,#0.00"));
-        value.pipeline = line.pipeline;
+        value.pipeline = pipeline;
     }
     if (!line.sign.isEmpty()) {
         band.addLabel(QStringLiteral("ppSinal") + line.stem,
@@ -75,6 +59,57 @@ void addFaceLine(Band& band, const FaceBlock& block, const FaceLine& line, doubl
 }
 
 }  // namespace
+
+const std::vector<IncomeFaceBlock>& incomeFaceBlocks() {
+    using enum FaceSource;
+    static const std::vector<IncomeFaceBlock> blocks{
+        {0,
+         62,
+         true,
+         {{"ReceitasVendas", "Receitas de Vendas", "RECEITAS_VENDAS", "(+)"},
+          {"DevolucaoVendas", "Devoluções", "DEVOLUCAO_VENDAS", "(-)"}},
+         {"ReceitaLiquida", "RECEITA LIQUIDA", "RECEITA_LIQUIDA", {}, true},
+         {}},
+        {62,
+         64,
+         true,
+         {{"EstoqueInicial", "(+) Estoque Inicial", "ESTOQUE_INICIAL", "(+)"},
+          {"Compras", "(+) Compras", "COMPRAS", "(+)"},
+          {"DevolucaoCompras", "(-) Devoluções Compras", "DEVOLUCAO_COMPRAS", "(-)"},
+          {"EstoqueFinal", "(-) Estoque Final", "ESTOQUE_FINAL", "(-)"},
+          {"Cmv", "CMV", "CMV", "(=)", true}},
+         {"LucroBruto", "LUCRO BRUTO", "LUCRO_BRUTO", {}, true},
+         {}},
+        {126,
+         76,
+         true,
+         {{"DescontosConcedidos", "Descontos Concedidos a Clientes", "DESCONTOS_CONCEDIDOS", "(-)"},
+          {"JurosCobrados", "Juros Cobrados de Clientes", "JUROS_COBRADOS", "(+)"},
+          {"AbatimentoConcedido", "Abatimentos Concedidos ", "ABATIMENTO_CONCEDIDO", "(-)"},
+          {"AbatimentoAcordo", "Abatimentos Acordo Comercial", "ABATIMENTO_ACORDO", "(-)"},
+          {"DescontosObtidos", "Descontos Obtidos de Fornecedores", "DESCONTOS_OBTIDOS", "(+)"},
+          {"JurosPagos", "Juros Pagos a Fornecedores", "JUROS_PAGOS", "(-)"},
+          {"BaixaCancelamento", "Baixas de Títulos (Receber)", "BAIXA_CANCELAMENTO", "(-)"},
+          {"BaixaCancelamentoPagar", "Baixas de Títulos (Pagar)", "BAIXA_CANCELAMENTO_PAGAR",
+           "(+)"},
+          {"ReceitasDiversas", "Receitas Diversas", "RECEITAS_DIVERSAS", "(+)"},
+          {"AjustesCc", "Ajustes C/C", "AJUSTES_CC", "(+)"}},
+         {"LucroBrutoAtualizado", "LUCRO BRUTO ATUALIZADO", "LUCRO_BRUTO_ATUALIZADO", {}, true},
+         {}},
+        {202,
+         kWidth - 202,
+         false,
+         {{"TotalDespesas", "TOTAL DESPESAS", "VALOR_TOTAL", {}, true, DespesaContabil}},
+         {"LucroLiquido", "LUCRO LIQUIDO", "LUCRO_LIQUIDO", {}, true, LucroLiquido},
+         {{"PercSobreFaturamento",
+           "% sobre Faturamento",
+           "PERC_SOBRE_FATURAMENTO",
+           {},
+           true,
+           LucroLiquido}}},
+    };
+    return blocks;
+}
 
 IncomeStatementReport::IncomeStatementReport(db::ResultSet& relatorio,
                                              db::ResultSet& despesaContabil,
@@ -155,51 +190,29 @@ void IncomeStatementReport::buildFace(db::ResultSet& despesaContabil, db::Result
     detail.canGrow = true;
     detail.alternateFill = kAlternateRowFill;  // prints once, so always without fill
 
-    const std::vector<FaceBlock> blocks{
-        {0,
-         62,
-         true,
-         {{"ReceitasVendas", "Receitas de Vendas", "RECEITAS_VENDAS", "(+)"},
-          {"DevolucaoVendas", "Devoluções", "DEVOLUCAO_VENDAS", "(-)"}},
-         {"ReceitaLiquida", "RECEITA LIQUIDA", "RECEITA_LIQUIDA", {}, true}},
-        {62,
-         64,
-         true,
-         {{"EstoqueInicial", "(+) Estoque Inicial", "ESTOQUE_INICIAL", "(+)"},
-          {"Compras", "(+) Compras", "COMPRAS", "(+)"},
-          {"DevolucaoCompras", "(-) Devoluções Compras", "DEVOLUCAO_COMPRAS", "(-)"},
-          {"EstoqueFinal", "(-) Estoque Final", "ESTOQUE_FINAL", "(-)"},
-          {"Cmv", "CMV", "CMV", "(=)", true}},
-         {"LucroBruto", "LUCRO BRUTO", "LUCRO_BRUTO", {}, true}},
-        {126,
-         76,
-         true,
-         {{"DescontosConcedidos", "Descontos Concedidos a Clientes", "DESCONTOS_CONCEDIDOS", "(-)"},
-          {"JurosCobrados", "Juros Cobrados de Clientes", "JUROS_COBRADOS", "(+)"},
-          {"AbatimentoConcedido", "Abatimentos Concedidos ", "ABATIMENTO_CONCEDIDO", "(-)"},
-          {"AbatimentoAcordo", "Abatimentos Acordo Comercial", "ABATIMENTO_ACORDO", "(-)"},
-          {"DescontosObtidos", "Descontos Obtidos de Fornecedores", "DESCONTOS_OBTIDOS", "(+)"},
-          {"JurosPagos", "Juros Pagos a Fornecedores", "JUROS_PAGOS", "(-)"},
-          {"BaixaCancelamento", "Baixas de Títulos (Receber)", "BAIXA_CANCELAMENTO", "(-)"},
-          {"BaixaCancelamentoPagar", "Baixas de Títulos (Pagar)", "BAIXA_CANCELAMENTO_PAGAR",
-           "(+)"},
-          {"ReceitasDiversas", "Receitas Diversas", "RECEITAS_DIVERSAS", "(+)"},
-          {"AjustesCc", "Ajustes C/C", "AJUSTES_CC", "(+)"}},
-         {"LucroBrutoAtualizado", "LUCRO BRUTO ATUALIZADO", "LUCRO_BRUTO_ATUALIZADO", {}, true}},
-        {202,
-         kWidth - 202,
-         false,
-         {{"TotalDespesas", "TOTAL DESPESAS", "VALOR_TOTAL", {}, true, &despesaContabil}},
-         {"LucroLiquido", "LUCRO LIQUIDO", "LUCRO_LIQUIDO", {}, true, &lucroLiquido}},
+    const auto pipelineOf = [&](const IncomeFaceLine& line) -> db::ResultSet* {
+        switch (line.source) {
+            case FaceSource::DespesaContabil:
+                return &despesaContabil;
+            case FaceSource::LucroLiquido:
+                return &lucroLiquido;
+            case FaceSource::LucroBrutoAtualizado:
+                break;
+        }
+        return nullptr;
     };
-
-    for (const FaceBlock& block : blocks) {
+    for (const IncomeFaceBlock& block : incomeFaceBlocks()) {
         double top = kFaceTop;
-        for (const FaceLine& line : block.lines) {
-            addFaceLine(detail, block, line, top);
+        for (const IncomeFaceLine& line : block.lines) {
+            addFaceLine(detail, block, line, top, pipelineOf(line));
             top += kFacePitch;
         }
-        addFaceLine(detail, block, block.result, kFaceBottomLine);
+        addFaceLine(detail, block, block.result, kFaceBottomLine, pipelineOf(block.result));
+        top = kFaceBottomLine + kFacePitch + 0.6;
+        for (const IncomeFaceLine& line : block.below) {
+            addFaceLine(detail, block, line, top, pipelineOf(line));
+            top += kFacePitch;
+        }
         if (block.left > 0) {
             detail.addLine(QStringLiteral("ppLineBloco") + QString::number(block.left, 'f', 0),
                            QRectF(block.left, 1.0, 0, kFaceBottomLine + kFacePitch + 4.5),
@@ -207,20 +220,12 @@ void IncomeStatementReport::buildFace(db::ResultSet& despesaContabil, db::Result
         }
     }
 
-    const FaceBlock& result = blocks.back();
+    const IncomeFaceBlock& result = incomeFaceBlocks().back();
     Element& note = detail.addLabel(
         QStringLiteral("ppLblConformeDemonstrativo"),
         QRectF(result.left + 1.5, kFaceTop + kFacePitch, result.width - 2.5, kFaceTextHeight),
         QStringLiteral("(Conforme demonstrativo de despesas)"), font(7, false, true));
     note.color = kQuietText;
-    addFaceLine(detail, result,
-                {"PercSobreFaturamento",
-                 "% sobre Faturamento",
-                 "PERC_SOBRE_FATURAMENTO",
-                 {},
-                 true,
-                 &lucroLiquido},
-                kFaceBottomLine + kFacePitch + 0.6);
 }
 
 std::shared_ptr<Report> IncomeStatementReport::buildStockMovement(db::ResultSet& relatorio) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace orvex::db {
 class Query;
 class ResultSet;
@@ -16,6 +18,34 @@ class ResultSet;
 namespace orvex::statements {
 
 class IncomeStatementData;
+
+// Which of the statement's queries a figure of the face is read from (the report's own pipeline,
+// the expense demonstration's total, the net result).
+enum class FaceSource { LucroBrutoAtualizado, DespesaContabil, LucroLiquido };
+
+struct IncomeFaceLine {
+    QString stem;  // element names: ppLbl<stem>, ppDBText<stem>, ppSinal<stem>
+    QString caption;
+    QString field;
+    QString sign;  // empty: no sign
+    bool bold = false;
+    FaceSource source = FaceSource::LucroBrutoAtualizado;
+};
+
+// A block of the face: its lines top to bottom, the result on the common bottom line and what
+// stands under that line. Positions in mm from the left margin.
+struct IncomeFaceBlock {
+    double left;
+    double width;
+    bool signs;
+    std::vector<IncomeFaceLine> lines;
+    IncomeFaceLine result;
+    std::vector<IncomeFaceLine> below;
+};
+
+// The face of the statement, its four blocks left to right: what the single statement prints side
+// by side and the comparison prints as rows.
+const std::vector<IncomeFaceBlock>& incomeFaceBlocks();
 
 // The income statement report `ppReport`: Letter landscape, the statement face over the one row
 // of Qr_LucroBrutoAtualizado and, below it, the stock movement by family and group and the expense

@@ -11,11 +11,13 @@
 #include "frame/query_routines.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace orvex::statements {
@@ -29,16 +31,27 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
       MemoEmpresa(makeCompanyMemo(clientArea())),
       b_filial(makeCompanySearchButton(clientArea())),
       MemoNomesEmpresas(makeCompanyNamesPanel(clientArea(), MemoEmpresa)),
-      ChkBxQuebrarObjetoCusto(new QCheckBox(clientArea())) {
+      ChkBxQuebrarObjetoCusto(new QCheckBox(clientArea())),
+      LabelComparar(new QLabel(clientArea())),
+      CmbComparar(new QComboBox(clientArea())) {
     setObjectName(QStringLiteral("F_RDemonstrativoResultadoExercicio"));
     Label7->setObjectName(QStringLiteral("Label7"));
     Edt_DataInicial->setObjectName(QStringLiteral("Edt_DataInicial"));
     Edt_DataFinal->setObjectName(QStringLiteral("Edt_DataFinal"));
     Label1->setObjectName(QStringLiteral("Label1"));
     ChkBxQuebrarObjetoCusto->setObjectName(QStringLiteral("ChkBxQuebrarObjetoCusto"));
-    for (QLabel* label : {Label7, Label1}) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelComparar->setObjectName(QStringLiteral("LabelComparar"));
+    CmbComparar->setObjectName(QStringLiteral("CmbComparar"));
+    for (QLabel* label : {Label7, Label1, LabelComparar})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label7->setBuddy(Edt_DataInicial);
     Label1->setBuddy(MemoEmpresa);
+    LabelComparar->setBuddy(CmbComparar);
+    CmbComparar->addItem(QString(), QString());
+    for (const IncomeComparisonKind kind :
+         {IncomeComparisonKind::PreviousPeriod, IncomeComparisonKind::LastYear,
+          IncomeComparisonKind::Months, IncomeComparisonKind::Companies})
+        CmbComparar->addItem(QString(), incomeComparisonKey(kind));
 
     auto* grid = new QGridLayout(clientArea());
     grid->setContentsMargins(12, 12, 12, 12);
@@ -52,6 +65,8 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     grid->addWidget(b_filial, 1, 3, Qt::AlignTop);
     grid->addWidget(MemoNomesEmpresas, 1, 4);
     grid->addWidget(ChkBxQuebrarObjetoCusto, 2, 1, 1, 4);
+    grid->addWidget(LabelComparar, 3, 0);
+    grid->addWidget(CmbComparar, 3, 1, 1, 2);
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(1, 1);
 
@@ -59,13 +74,14 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     setTabOrder(Edt_DataFinal, MemoEmpresa);
     setTabOrder(MemoEmpresa, b_filial);
     setTabOrder(b_filial, ChkBxQuebrarObjetoCusto);
+    setTabOrder(ChkBxQuebrarObjetoCusto, CmbComparar);
 
     connect(b_filial, &QToolButton::clicked, this, frame::guarded([this] { b_filialClick(); }));
     wireCompanySearchKey(this, b_filial);
     connect(MemoEmpresa, &QPlainTextEdit::textChanged, this, [this] { showCompanyNames(); });
 
     // Wider than the original for the company names beside the codes.
-    resize(760, 240);
+    resize(760, 270);
     retranslateUi();
 }
 
@@ -77,6 +93,11 @@ void TF_RDemonstrativoResultadoExercicio::retranslateUi() {
     Label7->setText(StatementsTr::tr("Período"));
     Label1->setText(StatementsTr::tr("Empresa"));
     ChkBxQuebrarObjetoCusto->setText(StatementsTr::tr("Quebrar por Objeto de Custo"));
+    LabelComparar->setText(StatementsTr::tr("Comparar com"));
+    for (int i = 0; i < CmbComparar->count(); ++i) {
+        const auto kind = incomeComparisonFromKey(CmbComparar->itemData(i).toString());
+        CmbComparar->setItemText(i, kind ? comparisonKindText(*kind) : StatementsTr::tr("Nenhuma"));
+    }
     b_filial->setToolTip(companySearchToolTip());
     showCompanyNames();
 }
@@ -94,6 +115,10 @@ void TF_RDemonstrativoResultadoExercicio::FormShow() {
         Edt_DataFinal->setDate(controller_.dataFinal);
         MemoEmpresa->setPlainText(companiesText(controller_.empresas));
         ChkBxQuebrarObjetoCusto->setChecked(controller_.quebrarObjetoCusto);
+        CmbComparar->setCurrentIndex(
+            std::max(0, CmbComparar->findData(controller_.comparacao
+                                                  ? incomeComparisonKey(*controller_.comparacao)
+                                                  : QString())));
     }
     showCompanyNames();
 }
@@ -121,6 +146,7 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QAbstractButton* send
     }
     controller_.empresas = readCompanies(MemoEmpresa);
     controller_.quebrarObjetoCusto = ChkBxQuebrarObjetoCusto->isChecked();
+    controller_.comparacao = incomeComparisonFromKey(CmbComparar->currentData().toString());
     controller_.rememberParameters(user_);
     runReport(sender, controller_, std::make_unique<RunProgressDialog>(windowTitle(), this));
 }

@@ -6,6 +6,7 @@
 #include "reporting/print_form.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -29,6 +30,9 @@ public:
     QToolButton* const b_filial;
     QPlainTextEdit* const MemoNomesEmpresas;
     QCheckBox* const ChkBxQuebrarObjetoCusto;
+    QLabel* const LabelComparar;
+    // "Comparar com": none, then the comparisons; each item's data is its key (empty: none).
+    QComboBox* const CmbComparar;
 
     IncomeStatementController& controller() { return controller_; }
 

@@ -91,6 +91,27 @@ QHash<std::int32_t, QString> openCompanyLabels(db::Query& Q_Empresa) {
 
 }  // namespace
 
+namespace {
+constexpr std::pair<IncomeComparisonKind, const char*> kIncomeComparisonKeys[] = {
+    {IncomeComparisonKind::PreviousPeriod, "previous"},
+    {IncomeComparisonKind::LastYear, "last-year"},
+    {IncomeComparisonKind::Months, "months"},
+    {IncomeComparisonKind::Companies, "companies"},
+};
+}  // namespace
+
+QString incomeComparisonKey(IncomeComparisonKind kind) {
+    for (const auto& [k, key] : kIncomeComparisonKeys)
+        if (k == kind) return QString::fromLatin1(key);
+    return {};
+}
+
+std::optional<IncomeComparisonKind> incomeComparisonFromKey(const QString& key) {
+    for (const auto& [k, name] : kIncomeComparisonKeys)
+        if (key == QLatin1String(name)) return k;
+    return std::nullopt;
+}
+
 const std::vector<IncomeFigureDef>& incomeFigures() {
     using enum FigureBehaviour;
     static const std::vector<IncomeFigureDef> figures{

@@ -47,6 +47,11 @@ private:
 
 enum class IncomeComparisonKind { PreviousPeriod, LastYear, Months, Companies };
 
+// The names a comparison goes by in the batch tool's --compare and the kept settings:
+// previous, last-year, months, companies. nullopt for anything else (no comparison).
+QString incomeComparisonKey(IncomeComparisonKind kind);
+std::optional<IncomeComparisonKind> incomeComparisonFromKey(const QString& key);
+
 // How a figure of the face of the statement behaves across columns: flows add up over months
 // and companies; the opening stock of a period is its first month's and the closing stock its
 // last month's (over companies both add up); a ratio adds up over nothing.

@@ -108,6 +108,7 @@ RememberedParameters StatementSettings::load(const QString& user, const QString&
     kept.dataInicial = *inicio;
     kept.dataFinal = *fim;
     kept.quebrarObjetoCusto = flag == QLatin1String("true");
+    kept.comparacao = ini.value(QStringLiteral("comparacao")).toString();
     return kept;
 }
 
@@ -133,6 +134,10 @@ bool StatementSettings::save(const QString& user, const QString& statement,
     ini.setValue(QStringLiteral("companies"),
                  companyCodeLines(parameters.companies).join(QLatin1Char(',')));
     ini.setValue(QStringLiteral("quebrarObjetoCusto"), parameters.quebrarObjetoCusto);
+    if (parameters.comparacao.isEmpty())
+        ini.remove(QStringLiteral("comparacao"));
+    else
+        ini.setValue(QStringLiteral("comparacao"), parameters.comparacao);
     ini.endGroup();
     ini.sync();
     if (ini.status() != QSettings::NoError) {

@@ -8,12 +8,14 @@
 namespace orvex::statements {
 
 // What a statement window keeps of its last run for a user: the period (the balance sheet keeps
-// none), the companies and the cost-object option.
+// none), the companies, the cost-object option and the comparison.
 struct RememberedParameters {
     FieldDate dataInicial;
     FieldDate dataFinal;
     CompanyCodes companies;
     bool quebrarObjetoCusto = false;
+    // The income statement's "Comparar com": empty for none, else the comparison's key.
+    QString comparacao;
 
     bool operator==(const RememberedParameters&) const = default;
 };

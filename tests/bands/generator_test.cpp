@@ -57,6 +57,30 @@ QString textAt(const Document& doc, int page, const QString& element, double top
     return {};
 }
 
+TEST_F(Generation, GroupOnANewPageStartsEachGroupButTheFirstOnItsOwnPage) {
+    // Three short groups would all fit on one page; with newPage each opens its own, and the
+    // first does not leave page 1 empty. Page 2's rows stand right under the page header.
+    auto data = test::rows({"G", "V"}, {{"A", 1}, {"B", 2}, {"B", 3}, {"C", 4}});
+    Report r = smallPage();
+    r.pipeline = &data;
+    Group& g = r.addGroup("grp", "G");
+    g.newPage = true;
+    g.header.height = 10;
+    g.header.addDataText("grpName", {0, 0, 20, 5}, "G");
+    r.detail.height = 10;
+    r.detail.addDataText("v", {50, 0, 30, 5}, "V", {}, Qt::AlignRight, "##,#0");
+
+    const Document doc = generate(r);
+    ASSERT_EQ(doc.pageCount(), 3);
+    const QStringList groups[] = {{"A"}, {"B"}, {"C"}};
+    const QStringList values[] = {{"1"}, {"2", "3"}, {"4"}};
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(textsOf(doc, p, "grpName"), groups[p]);
+        EXPECT_EQ(topsOf(doc, p, "grpName"), std::vector<double>{20});
+        EXPECT_EQ(textsOf(doc, p, "v"), values[p]);
+    }
+}
+
 TEST_F(Generation, ListingRunsOverThreePagesWithHeadersFootersAndReprintedGroupHeader) {
     // Group A has eight rows, group B three. Page 1: A's header at 20, rows 1-5 at 30..70.
     // Page 2: A's header again at 20, rows 6-8 at 30..50, A's footer at 60; B's header would

@@ -7,7 +7,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -168,6 +171,74 @@ TEST_F(ComparisonCommands, BalancoAgainstASecondBaseDate) {
     EXPECT_TRUE(clientes);
 }
 
+// pdftotext's reading of a PDF, with -layout (one printed row per line) or as running text with
+// every run of blanks made one space; empty when poppler-utils are missing.
+QString pdfText(const QString& pdf, bool layout) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) return {};
+    QProcess p;
+    p.start(pdftotext, layout ? QStringList{"-layout", pdf, "-"} : QStringList{pdf, "-"});
+    p.waitForFinished(60000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    return layout ? text : QString(text).replace(QRegularExpression("\\s+"), " ");
+}
+
+TEST_F(ComparisonCommands, DrePdfPrintsEveryColumnOfTheJson) {
+    const QStringList quarter{"dre", "--from", "01/01/2025", "--to", "31/03/2025", "--compare"};
+    const struct {
+        QStringList args;
+        int columns;  // with the total
+    } runs[] = {{quarter + QStringList{"months", "--companies", "1"}, 4},
+                {quarter + QStringList{"companies", "--companies", "1,2"}, 3}};
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    for (const auto& r : runs) {
+        const QString json = dir_.filePath("c.json");
+        const QString pdf = dir_.filePath("c.pdf");
+        const QString png = dir_.filePath("png");
+        QByteArray err;
+        ASSERT_EQ(
+            run(r.args + QStringList{"--json", json, "--pdf", pdf, "--png", png}, nullptr, &err), 0)
+            << err.constData();
+        EXPECT_TRUE(QFile::exists(png + "/page-001.png"));
+        QFile file(json);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject c =
+            QJsonDocument::fromJson(file.readAll()).object().value("comparison").toObject();
+        QJsonArray columns = c["columns"].toArray();
+        columns.append(c["total"]);
+        ASSERT_EQ(columns.size(), r.columns);
+
+        const QString running = pdfText(pdf, false);
+        if (running.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+        for (const QJsonValue& column : columns)
+            EXPECT_TRUE(running.contains(column["label"].toString()))
+                << column["label"].toString().toStdString();
+
+        // Each face line reads, left to right, the figures of the JSON's columns.
+        const QStringList lines = pdfText(pdf, true).split('\n');
+        const QRegularExpression amount("-?[\\d.]+,\\d\\d");
+        for (const char* figure : {"RECEITAS_VENDAS", "RECEITA_LIQUIDA", "LUCRO_LIQUIDO"}) {
+            const QString caption = QString(figure) == "RECEITAS_VENDAS"   ? "Receitas de Vendas"
+                                    : QString(figure) == "RECEITA_LIQUIDA" ? "RECEITA LIQUIDA"
+                                                                           : "LUCRO LIQUIDO";
+            QStringList expected;
+            for (const QJsonValue& column : columns)
+                if (!column["figures"][figure].isNull())
+                    expected << brazil.toString(column["figures"][figure].toDouble(), 'f', 2);
+            QStringList printed;
+            bool found = false;
+            for (const QString& line : lines) {
+                if (!line.trimmed().startsWith(caption)) continue;
+                found = true;
+                for (const auto& m : amount.globalMatch(line)) printed << m.captured();
+                break;
+            }
+            EXPECT_TRUE(found) << figure;
+            EXPECT_EQ(printed, expected) << figure << " " << r.args.join(' ').toStdString();
+        }
+    }
+}
+
 TEST_F(ComparisonCommands, RefusesBadValuesInItsOwnWords) {
     const QStringList march{"dre", "--from", "01/03/2025", "--to", "31/03/2025"};
     const QStringList balanco{"balanco", "--date", "31/12/2025"};
@@ -180,8 +251,8 @@ TEST_F(ComparisonCommands, RefusesBadValuesInItsOwnWords) {
         {march + QStringList{"--compare"}, "option --compare needs a value"},
         {{"dre", "--from", "01/01/2024", "--to", "01/01/2026", "--compare", "months"},
          "--compare months: the period covers 25 months, at most 24 can be compared"},
-        {march + QStringList{"--compare", "previous", "--pdf", dir_.filePath("x.pdf")},
-         "a comparison is written as JSON only"},
+        {march + QStringList{"--compare", "previous", "--xlsx", dir_.filePath("x.xlsx")},
+         "a comparison is written as JSON, PDF or PNG only"},
         {balanco + QStringList{"--compare", "previous"}, "--compare: 'previous' is not companies"},
         {balanco + QStringList{"--compare", "companies", "--compare-date", "31/12/2024"},
          "--compare and --compare-date exclude each other"},
@@ -196,7 +267,7 @@ TEST_F(ComparisonCommands, RefusesBadValuesInItsOwnWords) {
         EXPECT_TRUE(err.contains(c.message)) << err.toStdString();
         EXPECT_TRUE(out.isEmpty());
     }
-    EXPECT_FALSE(QFile::exists(dir_.filePath("x.pdf")));
+    EXPECT_FALSE(QFile::exists(dir_.filePath("x.xlsx")));
     // Exactly 24 months are taken; a year without movement is the no-data outcome.
     EXPECT_EQ(run({"dre", "--from", "01/01/2024", "--to", "31/12/2025", "--compare", "months",
                    "--json", dir_.filePath("24.json")}),

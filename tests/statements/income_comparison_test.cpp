@@ -2,6 +2,9 @@
 // company; months and companies add up to the whole; variation by hand.
 #include "income_statement_fixture.h"
 
+#include "report_test_support.h"
+
+#include "statements/income_comparison_report.h"
 #include "statements/statement_columns.h"
 
 namespace orvex::statements::testing {
@@ -254,6 +257,115 @@ TEST_F(IncomeComparison, MoreThan24MonthsAreRefusedBeforeAnyRun) {
                                 {QDate(2024, 1, 1), QDate(2025, 12, 31)}, {1}, {})
                   .size(),
               25u);  // 24 months and the total
+}
+
+// The comparison printed: what a face line shows in a column of a page, "" when blank.
+QString printed(const bands::Document& doc, int page, const QString& caption, int column) {
+    for (const bands::TextOp* legend : reporttest::texts(doc, page, "ppDBTextLegenda")) {
+        if (legend->text != caption) continue;
+        for (const bands::TextOp* v :
+             reporttest::texts(doc, page, QStringLiteral("ppDBTextValor%1").arg(column)))
+            if (std::abs(v->rect.top() - legend->rect.top()) < 1e-6) return v->text;
+        return {};
+    }
+    ADD_FAILURE() << caption.toStdString() << " not on page " << page;
+    return {};
+}
+
+class IncomeComparisonLayout : public IncomeComparison {
+protected:
+    bands::Document print(IncomeComparisonKind kind, const Period& period) {
+        const statements::IncomeComparison c = compare(kind, period);
+        report_ = std::make_unique<IncomeComparisonReport>(
+            *data_, ReportHeaderSources{[]() -> std::optional<QImage> { return std::nullopt; },
+                                        [] { return QStringLiteral("USUARIO_TESTE"); }});
+        report_->setRun(c, data_->Q_Empresa, {QStringLiteral("1")}, periodText(period).left(10),
+                        periodText(period).right(10), false);
+        return report_->generate();
+    }
+    std::unique_ptr<IncomeComparisonReport> report_;
+};
+
+TEST_F(IncomeComparisonLayout, AYearByMonthRunsOntoASecondPageWithTheCaptionsRepeated) {
+    // Twelve months and the total: eight columns on the first page, five on the second.
+    const bands::Document doc =
+        print(IncomeComparisonKind::Months, {QDate(2025, 1, 1), QDate(2025, 12, 31)});
+    ASSERT_GE(doc.pageCount(), 2);
+    EXPECT_EQ(doc.pageWidth, 279.4);  // landscape
+    const QStringList firstPage{"01/2025", "02/2025", "03/2025", "04/2025",
+                                "05/2025", "06/2025", "07/2025", "08/2025"};
+    const QStringList secondPage{"09/2025", "10/2025", "11/2025", "12/2025", "Total"};
+    for (int i = 0; i < IncomeComparisonReport::kColumnsPerPage; ++i) {
+        const QString heading = QStringLiteral("ppDBTextTitulo%1").arg(i);
+        EXPECT_EQ(reporttest::textsOf(doc, 0, heading), QStringList{firstPage[i]});
+        EXPECT_EQ(reporttest::textsOf(doc, 1, heading),
+                  i < secondPage.size() ? QStringList{secondPage[i]} : QStringList{});
+    }
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_EQ(reporttest::textsOf(doc, page, "ppDBTextComparacao"), QStringList{"Mês a mês"});
+        const QStringList captions = reporttest::textsOf(doc, page, "ppDBTextLegenda");
+        EXPECT_EQ(captions.size(), 3 + 6 + 11 + 3) << page;  // every line of the face, each page
+        EXPECT_EQ(captions.front(), "Receitas de Vendas");
+        EXPECT_EQ(captions.back(), "% sobre Faturamento");
+    }
+    // By hand (see the fixture): sales and net result of January to March; April has stock on
+    // hand, so its statement runs and shows no sales as 0, as the statement alone prints it.
+    EXPECT_EQ(printed(doc, 0, "Receitas de Vendas", 0), "1.000,00");
+    EXPECT_EQ(printed(doc, 0, "Receitas de Vendas", 1), "640,00");
+    EXPECT_EQ(printed(doc, 0, "Receitas de Vendas", 2), "256,00");
+    EXPECT_EQ(printed(doc, 0, "Receitas de Vendas", 3), "0,00");
+    EXPECT_EQ(printed(doc, 0, "LUCRO LIQUIDO", 2), "-144,00");
+    EXPECT_EQ(printed(doc, 0, "(-) Estoque Final", 1), "150,00");
+    EXPECT_EQ(printed(doc, 1, "Receitas de Vendas", 4), "1.896,00");
+    EXPECT_EQ(printed(doc, 1, "TOTAL DESPESAS", 4), "-368,00");
+
+    // Results bold, as on the face.
+    const auto bold = [&](const QString& caption) {
+        for (const bands::TextOp* t : reporttest::texts(doc, 0, "ppDBTextLegenda"))
+            if (t->text == caption) return reporttest::fontOf(doc, *t).bold;
+        return false;
+    };
+    EXPECT_TRUE(bold("LUCRO LIQUIDO"));
+    EXPECT_FALSE(bold("Receitas de Vendas"));
+
+    // The listings follow, for the total column only, and say so.
+    const QStringList note = reporttest::textsOf(doc, "ppLblListagens");
+    ASSERT_EQ(note.size(), 1);
+    EXPECT_TRUE(note[0].contains("somente a coluna Total, 01/01/2025 a 31/12/2025"))
+        << note[0].toStdString();
+    EXPECT_FALSE(reporttest::textsOf(doc, "ppLblDemonstrativoFamilia").isEmpty());
+    EXPECT_EQ(reporttest::textsOf(doc, 0, "ppDataBase"), QStringList{"01/01/2025 a 31/12/2025"});
+}
+
+TEST_F(IncomeComparisonLayout, MarchAgainstFebruaryPrintsBothPeriodsAndTheirVariation) {
+    const bands::Document doc = print(IncomeComparisonKind::PreviousPeriod, kMarch);
+    const QStringList headings{"Período atual\n01/03/2025 a 31/03/2025",
+                               "Período anterior\n01/02/2025 a 28/02/2025", "Variação",
+                               "Variação %"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(reporttest::textsOf(doc, 0, QStringLiteral("ppDBTextTitulo%1").arg(i)),
+                  QStringList{headings[i]});
+    EXPECT_TRUE(reporttest::textsOf(doc, 0, "ppDBTextTitulo4").isEmpty());
+    const struct {
+        const char* caption;
+        const char* current;
+        const char* base;
+        const char* variation;
+        const char* percent;
+    } rows[] = {
+        {"Receitas de Vendas", "256,00", "640,00", "-384,00", "-60,00"},
+        {"TOTAL DESPESAS", "-400,00", "", "-400,00", ""},  // no base: no percentage
+        {"Devoluções", "", "", "", ""},                    // blank in both
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(printed(doc, 0, r.caption, 0), r.current) << r.caption;
+        EXPECT_EQ(printed(doc, 0, r.caption, 1), r.base) << r.caption;
+        EXPECT_EQ(printed(doc, 0, r.caption, 2), r.variation) << r.caption;
+        EXPECT_EQ(printed(doc, 0, r.caption, 3), r.percent) << r.caption;
+    }
+    EXPECT_TRUE(reporttest::textsOf(doc, "ppLblListagens")
+                    .value(0)
+                    .contains("somente o período atual, 01/03/2025 a 31/03/2025"));
 }
 
 TEST(Variation, ByHand) {

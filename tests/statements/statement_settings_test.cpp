@@ -57,7 +57,7 @@ TEST_F(StatementSettingsTest, KeepsEachUsersParametersPerStatement) {
     ASSERT_TRUE(settings.save(QStringLiteral("ANA"), QStringLiteral("dre"), kMarch));
     ASSERT_TRUE(settings.save(QStringLiteral("ANA"), QStringLiteral("balanco"), balance));
     // A name with the settings' own separators stays one user.
-    const RememberedParameters other{QDate(2024, 1, 1), {}, {3}, false};
+    const RememberedParameters other{QDate(2024, 1, 1), {}, {3}, false, QStringLiteral("months")};
     ASSERT_TRUE(settings.save(QStringLiteral("BRUNO/X"), QStringLiteral("dre"), other));
 
     const StatementSettings again(path());

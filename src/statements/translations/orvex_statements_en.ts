@@ -127,5 +127,57 @@
         <source>A comparação mês a mês abrange no máximo %1 meses; o período informado abrange %2.</source>
         <translation>A month-by-month comparison covers at most %1 months; the period given covers %2.</translation>
     </message>
+    <message>
+        <source>Comparar com</source>
+        <translation>Compare with</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Período anterior de mesma duração</source>
+        <translation>Previous period of the same length</translation>
+    </message>
+    <message>
+        <source>Mesmo período do ano anterior</source>
+        <translation>Same period of the previous year</translation>
+    </message>
+    <message>
+        <source>Mês a mês</source>
+        <translation>Month by month</translation>
+    </message>
+    <message>
+        <source>Empresa por empresa</source>
+        <translation>Company by company</translation>
+    </message>
+    <message>
+        <source>Período atual</source>
+        <translation>Current period</translation>
+    </message>
+    <message>
+        <source>Período anterior</source>
+        <translation>Previous period</translation>
+    </message>
+    <message>
+        <source>Ano anterior</source>
+        <translation>Previous year</translation>
+    </message>
+    <message>
+        <source>Variação</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Variação %</source>
+        <translation>Variation %</translation>
+    </message>
+    <message>
+        <source>Demonstrativo por família e grupo e demonstrativo de despesas: somente a coluna %1, %2.</source>
+        <translation>Statement by family and group and statement of expenses: column %1 only, %2.</translation>
+    </message>
+    <message>
+        <source>Demonstrativo por família e grupo e demonstrativo de despesas: somente o período atual, %1.</source>
+        <translation>Statement by family and group and statement of expenses: current period only, %1.</translation>
+    </message>
 </context>
 </TS>

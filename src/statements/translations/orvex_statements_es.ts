@@ -127,5 +127,57 @@
         <source>A comparação mês a mês abrange no máximo %1 meses; o período informado abrange %2.</source>
         <translation>La comparación mes a mes abarca como máximo %1 meses; el período informado abarca %2.</translation>
     </message>
+    <message>
+        <source>Comparar com</source>
+        <translation>Comparar con</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Período anterior de mesma duração</source>
+        <translation>Período anterior de igual duración</translation>
+    </message>
+    <message>
+        <source>Mesmo período do ano anterior</source>
+        <translation>Mismo período del año anterior</translation>
+    </message>
+    <message>
+        <source>Mês a mês</source>
+        <translation>Mes a mes</translation>
+    </message>
+    <message>
+        <source>Empresa por empresa</source>
+        <translation>Empresa por empresa</translation>
+    </message>
+    <message>
+        <source>Período atual</source>
+        <translation>Período actual</translation>
+    </message>
+    <message>
+        <source>Período anterior</source>
+        <translation>Período anterior</translation>
+    </message>
+    <message>
+        <source>Ano anterior</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Variação</source>
+        <translation>Variación</translation>
+    </message>
+    <message>
+        <source>Variação %</source>
+        <translation>Variación %</translation>
+    </message>
+    <message>
+        <source>Demonstrativo por família e grupo e demonstrativo de despesas: somente a coluna %1, %2.</source>
+        <translation>Demostrativo por familia y grupo y demostrativo de gastos: solo la columna %1, %2.</translation>
+    </message>
+    <message>
+        <source>Demonstrativo por família e grupo e demonstrativo de despesas: somente o período atual, %1.</source>
+        <translation>Demostrativo por familia y grupo y demostrativo de gastos: solo el período actual, %1.</translation>
+    </message>
 </context>
 </TS>

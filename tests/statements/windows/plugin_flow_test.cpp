@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QFile>
@@ -21,7 +22,10 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -270,6 +274,82 @@ TEST_F(StatementFlows, EachStatementPreviewsItsPages) {
                         });
     EXPECT_EQ(seen2, QStringList{QStringLiteral("orvex::reporting::TF_Preview")});
     EXPECT_TRUE(status2.startsWith(QStringLiteral("Página 1 de "))) << status2.toStdString();
+}
+
+// The text of a PDF as pdftotext reads it, every run of blanks made one space; empty when
+// poppler-utils are missing.
+QString pdfText(const QString& pdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) return {};
+    QProcess p;
+    p.start(pdftotext, {pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+TEST_F(StatementFlows, EachComparisonChoicePrintsItsColumnsAndIsKept) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QDialog* dre = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(dre);
+    type(child<QLineEdit>(dre, "Edt_DataInicial"), QStringLiteral("01012025"));
+    type(child<QLineEdit>(dre, "Edt_DataFinal"), QStringLiteral("31032025"));
+    type(child<QPlainTextEdit>(dre, "MemoEmpresa"), QStringLiteral("1\n2"));
+    auto* choice = child<QComboBox>(dre, "CmbComparar");
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Nenhuma"));
+
+    const struct {
+        int downs;  // Down keys from "Nenhuma"
+        const char* choice;
+        QStringList printed;
+    } cases[] = {
+        {1,
+         "Período anterior de mesma duração",
+         {"Período atual", "01/01/2025 a 31/03/2025", "Período anterior", "01/10/2024 a 31/12/2024",
+          "Variação", "Variação %", "somente o período atual"}},
+        {2,
+         "Mesmo período do ano anterior",
+         {"Ano anterior", "01/01/2024 a 31/03/2024", "Variação %"}},
+        {3, "Mês a mês", {"01/2025", "02/2025", "03/2025", "Total", "somente a coluna Total"}},
+        {4,
+         "Empresa por empresa",
+         {"( 01)", "( 02)", "Consolidado", "somente a coluna Consolidado"}},
+    };
+    for (const auto& c : cases) {
+        choice->setFocus();
+        choice->setCurrentIndex(0);
+        for (int i = 0; i < c.downs; ++i) QTest::keyClick(choice, Qt::Key_Down);
+        ASSERT_EQ(choice->currentText(), QString::fromUtf8(c.choice));
+
+        const QString pdf = config.filePath(QStringLiteral("dre%1.pdf").arg(c.downs));
+        const QStringList seen =
+            answeringModals([&] { child<QAbstractButton>(dre, "B_Imprime")->click(); },
+                            [&](QWidget* modal) {
+                                auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                                if (!dialog) return closeModal(modal);
+                                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                                dialog->printer()->setOutputFileName(pdf);
+                                dialog->done(QDialog::Accepted);
+                            });
+        ASSERT_EQ(seen, QStringList{QStringLiteral("QPrintDialog")}) << c.choice;
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.choice))) << c.choice;
+        EXPECT_TRUE(text.contains(QStringLiteral("Receitas de Vendas"))) << c.choice;
+        for (const QString& expected : c.printed)
+            EXPECT_TRUE(text.contains(expected)) << c.choice << ": " << expected.toStdString();
+    }
+
+    // The preview shows the comparison too; the last choice is kept for the next opening.
+    const QStringList previewed = visualiza(dre);
+    ASSERT_EQ(previewed.size(), 1);
+    EXPECT_TRUE(previewed[0].startsWith(QStringLiteral("orvex::reporting::TF_Preview")));
+    dre->close();
+    QDialog* again = open(demonstrativo, "F_RDemonstrativoResultadoExercicio");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(child<QComboBox>(again, "CmbComparar")->currentText(),
+              QStringLiteral("Empresa por empresa"));
 }
 
 TEST_F(StatementFlows, PrintGoesThroughThePrintDialogToAPdfFileAndNeverPreviews) {

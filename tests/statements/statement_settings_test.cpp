@@ -45,7 +45,7 @@ protected:
     ExpectedWarnings warnings_;
 };
 
-const RememberedParameters kMarch{QDate(2025, 3, 1), QDate(2025, 3, 31), {1, 4, 12}, true};
+const RememberedParameters kMarch{QDate(2025, 3, 1), QDate(2025, 3, 31), {1, 4, 12}, true, {}};
 
 TEST_F(StatementSettingsTest, KeepsEachUsersParametersPerStatement) {
     const StatementSettings settings(path());
@@ -53,7 +53,7 @@ TEST_F(StatementSettingsTest, KeepsEachUsersParametersPerStatement) {
     EXPECT_EQ(settings.load(QStringLiteral("ANA"), QStringLiteral("dre")), RememberedParameters{});
     EXPECT_FALSE(QFile::exists(path()));
 
-    const RememberedParameters balance{{}, {}, {2}, false};
+    const RememberedParameters balance{{}, {}, {2}, false, {}};
     ASSERT_TRUE(settings.save(QStringLiteral("ANA"), QStringLiteral("dre"), kMarch));
     ASSERT_TRUE(settings.save(QStringLiteral("ANA"), QStringLiteral("balanco"), balance));
     // A name with the settings' own separators stays one user.

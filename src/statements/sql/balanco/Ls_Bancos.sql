@@ -1,4 +1,4 @@
--- BANCOS: uma linha por conta corrente; o saldo na data base e o saldo anterior (total corrido)
+-- BANCOS: uma linha por conta corrente: o saldo na data base e o saldo anterior (total corrido)
 -- menos os debitos e mais os creditos do dia
 select cta.codigo_subgrupo,
        cta.descricao_subgrupo,

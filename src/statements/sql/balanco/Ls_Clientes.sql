@@ -1,4 +1,4 @@
--- CLIENTES: os titulos faturados em aberto na data base com o valor em aberto; a especie de
+-- CLIENTES: os titulos faturados em aberto na data base com o valor em aberto: a especie de
 -- cobranca e buscada depois de somar (ver o balanco)
 select ab.codigo_subgrupo,
        ab.codigo_empresa,

@@ -1,5 +1,5 @@
 -- ESTOQUES: cada material de um almoxarifado da chave 2 pela quantidade na data base vezes o
--- custo medio da empresa do almoxarifado; o saldo do almoxarifado e a soma arredondada a 2 casas
+-- custo medio da empresa do almoxarifado: o saldo do almoxarifado e a soma arredondada a 2 casas
 select est.codigo_subgrupo,
        est.descricao_subgrupo,
        est.codigo_empresa,

@@ -1,5 +1,5 @@
 -- RESULTADO DO PERIODO - CONTA 76: cada movimento da conta ate a data base, credito positivo e
--- debito negativo; cada movimento e uma linha do balanco
+-- debito negativo: cada movimento e uma linha do balanco
 select null codigo_subgrupo,
        m.complemento descricao_subgrupo,
        null detalhes_1,

@@ -10,28 +10,104 @@
 #include "db/error.h"
 #include "frame/date_time.h"
 #include "statements/balance_sheet_data.h"
+#include "statements/balance_sheet_detail.h"
 #include "statements/balance_sheet_workbook.h"
 #include "statements/statement_columns.h"
 
 #include <QJsonArray>
+
+#include <cstdio>
 
 namespace orvex::host {
 
 // orvex-report balanco --db DIR|--odbc CONNECTION --date DD/MM/YYYY [--companies 1,2,...]
 //                      [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR] [--xlsx FILE]
 //                      [--compare-date DD/MM/YYYY | --compare companies]
+//                      [--explain Qr_Relatorio/N | --explain-all]
+// --explain writes the rows behind line N (from 0) of Qr_Relatorio as the JSON names it, instead
+// of the statement; --explain-all checks every line against its rows and prints the differences.
 // With a comparison the JSON gets a "comparison" with every column's lines; the other outputs do
 // not take columns yet.
-// Exit codes: 0 done, 2 bad arguments or input, 1 other failures. The statement always has its
+// Exit codes: 0 done, 2 bad arguments or input, 1 other failures (and a figure that differs from
+// its rows). The statement always has its
 // fixed lines, so there is no no-data outcome.
+namespace {
+
+// "Qr_Relatorio/N" or "N": line N (from 0) of the statement's rows, as the JSON lists them.
+int explainedLine(QString key, int lineCount) {
+    const QString prefix = QStringLiteral("Qr_Relatorio/");
+    if (key.startsWith(prefix, Qt::CaseInsensitive)) key = key.mid(prefix.size());
+    bool ok = false;
+    const int line = key.toInt(&ok);
+    if (!ok || line < 0 || line >= lineCount)
+        throw badArguments(QStringLiteral("--explain: '%1' is not a line of Qr_Relatorio "
+                                          "(Qr_Relatorio/N, N from 0 to %2)")
+                               .arg(key)
+                               .arg(lineCount - 1));
+    return line;
+}
+
+QJsonObject explanationJson(const statements::BalanceSheetExplanation& e,
+                            const db::ResultSet& statement, int line) {
+    QJsonArray sources;
+    for (const auto& source : e.sources)
+        sources.append(QJsonObject{
+            {QStringLiteral("source"), source.name},
+            {QStringLiteral("computation"), statements::computationName(source.computation)},
+            {QStringLiteral("rows"), rowsToJson(source.rows)},
+        });
+    const db::ResultSet lineRows(statement.fieldNames(), {statement.row(line)});
+    return QJsonObject{
+        {QStringLiteral("key"), QStringLiteral("Qr_Relatorio/%1").arg(line)},
+        {QStringLiteral("line"), rowsToJson(lineRows).first()},
+        {QStringLiteral("lines"), e.lines},
+        {QStringLiteral("figure"), e.figure},
+        {QStringLiteral("explained"), e.explained},
+        {QStringLiteral("total"), e.total},
+        {QStringLiteral("ties"), e.ties()},
+        {QStringLiteral("sources"), sources},
+    };
+}
+
+QString keyText(const statements::BalanceSheetFigureKey& k) {
+    return QStringLiteral("%1/%2 %3 %4")
+        .arg(k.grupo.toString(), k.subgrupo.toString(), k.descricaoSubgrupo.toString(),
+             k.detalhes.toString());
+}
+
+// Every figure against its rows: the differences on stdout, a summary on stderr; 1 when any.
+int checkAllFigures(const db::ResultSet& statement, double dataBase) {
+    statements::BalanceSheetDetail detail(dataBase);
+    int differences = 0;
+    int unexplained = 0;
+    int checked = 0;
+    for (const auto& e : detail.explainAll(statement)) {
+        if (!e.explained) {
+            ++unexplained;
+            continue;
+        }
+        ++checked;
+        if (e.ties()) continue;
+        ++differences;
+        std::printf("%s: figure %.2f, rows %.2f, difference %.2f\n",
+                    keyText(e.key).toLocal8Bit().constData(), e.figure, e.total,
+                    e.figure - e.total);
+    }
+    std::fprintf(stderr, "%d figures checked, %d differ, %d without row source\n", checked,
+                 differences, unexplained);
+    return differences == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int runBalanco(const QStringList& args) {
     const BatchOptions options(
         args,
         {QStringLiteral("db"), QStringLiteral("odbc"), QStringLiteral("date"),
          QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json"),
          QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("xlsx"),
-         QStringLiteral("compare"), QStringLiteral("compare-date")},
-        {});
+         QStringLiteral("compare"), QStringLiteral("compare-date"), QStringLiteral("explain")},
+        {QStringLiteral("explain-all")});
     const QString folder = databaseFolder(options);
     const double dataBase = options.date(QStringLiteral("date"));
     const StatementOutputs outputs = StatementOutputs::fromOptions(options);
@@ -49,7 +125,14 @@ int runBalanco(const QStringList& args) {
         compareKind = statements::BalanceComparisonKind::BaseDate;
         secondDate = statements::dateOfDays(options.date(QStringLiteral("compare-date")));
     }
+    const bool explainAll = options.flag(QStringLiteral("explain-all"));
+    const bool explainOne = options.has(QStringLiteral("explain"));
     if (compareKind) requireJsonOnly(outputs);
+    if ((explainAll || explainOne) && compareKind)
+        throw badArguments(QStringLiteral("--explain and --explain-all take no comparison"));
+    if (explainAll && explainOne)
+        throw badArguments(QStringLiteral("--explain and --explain-all exclude each other"));
+    if (explainOne || explainAll) requireJsonOnly(outputs);
 
     CompanySelection companies = CompanySelection::fromOptions(options);
 
@@ -74,6 +157,19 @@ int runBalanco(const QStringList& args) {
                           isoDate(statements::daysOfDate(secondDate)));
     if (compareKind == statements::BalanceComparisonKind::Companies)
         parameters.insert(QStringLiteral("compare"), QStringLiteral("companies"));
+    if (explainOne) {
+        const int line = explainedLine(options.value(QStringLiteral("explain")),
+                                       data.Qr_Relatorio.rows().rowCount());
+        statements::BalanceSheetDetail detail(dataBase);
+        writeJson(QJsonObject{{QStringLiteral("statement"), QStringLiteral("balanco")},
+                              {QStringLiteral("parameters"), parameters},
+                              {QStringLiteral("explain"),
+                               explanationJson(detail.explain(data.Qr_Relatorio.rows(), line),
+                                               data.Qr_Relatorio.rows(), line)}},
+                  outputs.jsonPath);
+        return 0;
+    }
+    if (explainAll) return checkAllFigures(data.Qr_Relatorio.rows(), dataBase);
     if (!outputs.jsonPath.isEmpty()) {
         QJsonObject document =
             statementDocument(QStringLiteral("balanco"), parameters,

@@ -22,7 +22,11 @@ const char* const kUsage =
     "               [--companies 1,2,...] [--user NAME] [--json FILE|-] [--pdf FILE]\n"
     "               [--png DIR] [--xlsx FILE]\n"
     "               [--compare-date DD/MM/YYYY | --compare companies]\n"
-    "  A comparison is written as JSON only.\n";
+    "               [--explain Qr_Relatorio/N | --explain-all]\n"
+    "  A comparison is written as JSON only.\n"
+    "  --explain writes the rows behind a figure: line N (from 0) of the Qr_Relatorio array of\n"
+    "  the statement's JSON. --explain-all checks that every figure equals the total of its\n"
+    "  rows, prints each difference and exits 1 when there is one.\n";
 
 void printError(const QString& message) {
     std::fprintf(stderr, "orvex-report: %s\n", message.toLocal8Bit().constData());

@@ -23,7 +23,18 @@ QStringList statementSql(const QString& folder, const QString& query) {
         throw Error(QStringLiteral("Instrução SQL não encontrada: %1").arg(path));
     QString text = QString::fromUtf8(file.readAll());
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-    return text.split(QLatin1Char('\n'));
+    // A statement that adds up a row source names it on a line of its own; the drill-down opens
+    // the same file, so the figure and its rows have one definition.
+    static const QString marker = QStringLiteral("-- @linhas ");
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(marker))
+            lines += statementSql(folder, trimmed.mid(marker.size()).trimmed());
+        else
+            lines += line;
+    }
+    return lines;
 }
 
 std::vector<int> warehouseCodes(const QString& almoxarifados) {

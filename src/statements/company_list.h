@@ -16,7 +16,8 @@ class Value;
 
 namespace orvex::statements {
 
-// The text of an embedded statement, as lines: :/statements/sql/<folder>/<query>.sql
+// The text of an embedded statement, as lines: :/statements/sql/<folder>/<query>.sql. A line
+// "-- @linhas NAME" stands for the text of NAME.sql of the same folder (a row source).
 QStringList statementSql(const QString& folder, const QString& query);
 
 // The warehouse list of a company's balance parameters: split at commas only; each element

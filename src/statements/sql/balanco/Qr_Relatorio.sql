@@ -18,30 +18,15 @@ select tmp.codigo_grande_grupo,
                'ATIVO' descricao_grande_grupo,
                101 codigo_grupo,
                'BANCOS' descricao_grupo,
-               bco.codigo_banco codigo_subgrupo,
-               bco.nome descricao_subgrupo,
-               bco.detalhes_1,
-               bco.saldo,
-               bco.saldo saldo_computado
-          from (select b.codigo_banco,
-                       c.nome,
-                       (c.numero_conta || decode(c.digito, null, null, '-') || c.digito) detalhes_1,
-                       (orvex_fin.saldo_anterior(c.sequencial_conta_corrente,:data_base) - nvl(sc.valor_debito,0) + nvl(sc.valor_credito,0)) saldo
-                  from orvex_fin.conta_corrente c
-                  join orvex_fin.agencia a on a.codigo_agencia = c.codigo_agencia
-                  join orvex_fin.banco b on b.codigo_banco = a.codigo_banco
-                  left join (select s.sequencial_conta_corrente,
-                                    sum(s.valor_debito) valor_debito,
-                                    sum(s.valor_credito) valor_credito
-                               from orvex_fin.saldo_conta s
-                              where s.sequencial_conta_corrente > 0
-                                and s.data = :data_base
-                              group by s.sequencial_conta_corrente) sc on sc.sequencial_conta_corrente = c.sequencial_conta_corrente
-                 where c.ativa = 'S'
-                   and c.incide_fluxo = 1
-                   and c.sequencial_conta_corrente not in (66, 76) -- contas do resultado do periodo
-                   and c.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)) bco
-         where round(bco.saldo, 6) <> 0
+               bco.codigo_subgrupo codigo_subgrupo,
+               bco.descricao_subgrupo descricao_subgrupo,
+               bco.detalhes_1 detalhes_1,
+               bco.valor saldo,
+               bco.valor saldo_computado
+          from (
+                -- @linhas Ls_Bancos
+               ) bco
+         where round(bco.valor, 6) <> 0
 
         union all
 
@@ -55,23 +40,15 @@ select tmp.codigo_grande_grupo,
                e.id_especie_cobranca codigo_subgrupo,
                e.descricao descricao_subgrupo,
                null detalhes_1,
-               cli.saldo,
+               cli.saldo saldo,
                cli.saldo saldo_computado
-          from (select ab.id_especie_cobranca,
-                       sum(ab.valor_aberto) saldo
-                  from (select t.id_especie_cobranca,
-                               orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor_aberto
-                          from orvex_fin.titulo_receber t
-                          left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
-                          left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = rt.sequencial_nota_saida
-                         where t.origem = 'F'
-                           and (t.data_baixa is null or t.data_baixa > :data_base)
-                           and t.data_emissao <= :data_base
-                           and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
-                           and nvl(ns.situacao,'I') = 'I') ab
-                 where round(ab.valor_aberto, 6) <> 0
-                 group by ab.id_especie_cobranca) cli
-          join orvex_fin.especie_cobranca e on e.id_especie_cobranca = cli.id_especie_cobranca
+          from (select ab.codigo_subgrupo,
+                       sum(ab.valor) saldo
+                  from (
+                        -- @linhas Ls_Clientes
+                       ) ab
+                 group by ab.codigo_subgrupo) cli
+          join orvex_fin.especie_cobranca e on e.id_especie_cobranca = cli.codigo_subgrupo
 
         union all
 
@@ -80,24 +57,15 @@ select tmp.codigo_grande_grupo,
                'ATIVO' descricao_grande_grupo,
                103 codigo_grupo,
                'ESTOQUES' descricao_grupo,
-               est.codigo_almoxarifado codigo_subgrupo,
-               est.nome descricao_subgrupo,
+               est.codigo_subgrupo codigo_subgrupo,
+               est.descricao_subgrupo descricao_subgrupo,
                null detalhes_1,
-               round(sum(est.valor_estoque),2) saldo,
-               round(sum(est.valor_estoque),2) saldo_computado
-          from (select al.codigo_almoxarifado,
-                       al.nome,
-                       round(nvl(orvex_mat.estoque_atual_almoxarifado(m.codigo_material, al.codigo_almoxarifado, :data_base)
-                                 * orvex_mat.custo_medio(m.codigo_material, :data_base, al.codigo_empresa),0),6) valor_estoque
-                  from orvex_mat.material m
-                  join orvex_ven.produto pr on pr.codigo_material = m.codigo_material
-                  join orvex_mat.grupo g on g.codigo_grupo = m.codigo_grupo
-                  join orvex_mat.familia f on f.codigo_familia = m.codigo_familia and g.codigo_familia = f.codigo_familia
-                  join orvex_mat.estoque es on es.codigo_material = m.codigo_material
-                  join orvex_mat.almoxarifado al on al.codigo_almoxarifado = es.codigo_almoxarifado
-                 where al.codigo_almoxarifado in (select numero from orvex.clausula_in c where c.chave = 2)
-                   and m.aplicacao_direta <> 1) est
-         group by est.codigo_almoxarifado, est.nome
+               round(sum(est.valor),2) saldo,
+               round(sum(est.valor),2) saldo_computado
+          from (
+                -- @linhas Ls_Estoques
+               ) est
+         group by est.codigo_subgrupo, est.descricao_subgrupo
 
         union all
 
@@ -526,25 +494,15 @@ select tmp.codigo_grande_grupo,
                'PASSIVO' descricao_grande_grupo,
                201 codigo_grupo,
                'FORNECEDORES' descricao_grupo,
-               frn.conta codigo_subgrupo,
-               frn.descricao descricao_subgrupo,
+               frn.codigo_subgrupo codigo_subgrupo,
+               frn.descricao_subgrupo descricao_subgrupo,
                null detalhes_1,
                sum(frn.valor) saldo,
                sum(frn.valor) * -1 saldo_computado
-          from (select cc.conta,
-                       cc.descricao,
-                       round(orvex_fin.pkg_titulo_pagar.valor_aberto(tit.sequencial_titulo_pagar, :data_base)
-                             * nvl(ctp.valor / nullif(tit.valor, 0), 0), 2) valor
-                  from orvex_fin.titulo_pagar tit
-                  join orvex_fin.custo_titulo_pagar ctp on ctp.sequencial_titulo_pagar = tit.sequencial_titulo_pagar
-                  join orvex_fis.conta_contabil cc on cc.conta = ctp.codigo_empenho
-                  join orvex_ger.grupo_empenho ge on ge.codigo_grupo_empenho = cc.codigo_grupo_empenho
-                 where tit.origem = 'M'
-                   and cc.conta = 57 -- fornecedores de mercadorias
-                   and (tit.data_baixa is null or tit.data_baixa > :data_base)
-                   and tit.data_emissao <= :data_base
-                   and tit.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)) frn
-         group by frn.conta, frn.descricao
+          from (
+                -- @linhas Ls_Fornecedores
+               ) frn
+         group by frn.codigo_subgrupo, frn.descricao_subgrupo
 
         union all
 
@@ -843,29 +801,15 @@ select tmp.codigo_grande_grupo,
                'PASSIVO' descricao_grande_grupo,
                280 codigo_grupo,
                'EMPRESTIMOS A PAGAR' descricao_grupo,
-               epg.conta codigo_subgrupo,
-               epg.descricao descricao_subgrupo,
+               epg.codigo_subgrupo codigo_subgrupo,
+               epg.descricao_subgrupo descricao_subgrupo,
                null detalhes_1,
                sum(epg.valor) saldo,
                sum(epg.valor) * -1 saldo_computado
-          from (select c.conta,
-                       c.descricao,
-                       round(orvex_fin.pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, :data_base)
-                             * decode(ctp.id_custo_titulo_pagar, null, 1, nvl(ctp.valor / nullif(t.valor, 0), 0)), 2) valor
-                  from orvex_fin.titulo_pagar t
-                  join orvex_fin.contrato ct on ct.sequencial_contrato = t.sequencial_contrato
-                  join orvex_fin.tipo_contrato tc on tc.codigo_tipo_contrato = ct.codigo_tipo_contrato
-                  left join orvex_fin.custo_titulo_pagar ctp on ctp.sequencial_titulo_pagar = t.sequencial_titulo_pagar
-                  left join orvex_ger.empenho em on em.codigo_empenho = ctp.codigo_empenho
-                  left join orvex_fis.conta_contabil c on c.codigo_conta_contabil = em.codigo_conta_contabil
-                  left join orvex_ger.grupo_empenho ge on ge.codigo_grupo_empenho = c.codigo_grupo_empenho
-                 where t.origem = 'T'
-                   and tc.tipo = 'FO'
-                   and nvl(ge.tipo, 'R') = 'P'
-                   and (t.data_baixa is null or t.data_baixa > :data_base)
-                   and t.data_emissao <= :data_base
-                   and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)) epg
-         group by epg.conta, epg.descricao
+          from (
+                -- @linhas Ls_EmprestimosPagar
+               ) epg
+         group by epg.codigo_subgrupo, epg.descricao_subgrupo
 
         union all
 
@@ -874,26 +818,15 @@ select tmp.codigo_grande_grupo,
                'PASSIVO' descricao_grande_grupo,
                299 codigo_grupo,
                'DIVERSOS' descricao_grupo,
-               dvp.conta codigo_subgrupo,
-               dvp.descricao descricao_subgrupo,
+               dvp.codigo_subgrupo codigo_subgrupo,
+               dvp.descricao_subgrupo descricao_subgrupo,
                null detalhes_1,
                sum(dvp.valor) saldo,
                sum(dvp.valor) * -1 saldo_computado
-          from (select c.conta,
-                       c.descricao,
-                       round(orvex_fin.pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, :data_base)
-                             * decode(ctp.id_custo_titulo_pagar, null, 1, nvl(ctp.valor / nullif(t.valor, 0), 0)), 2) valor
-                  from orvex_fin.titulo_pagar t
-                  left join orvex_fin.custo_titulo_pagar ctp on ctp.sequencial_titulo_pagar = t.sequencial_titulo_pagar
-                  left join orvex_ger.empenho em on em.codigo_empenho = ctp.codigo_empenho
-                  left join orvex_fis.conta_contabil c on c.codigo_conta_contabil = em.codigo_conta_contabil
-                  left join orvex_ger.grupo_empenho ge on ge.codigo_grupo_empenho = c.codigo_grupo_empenho
-                 where t.origem = 'D'
-                   and nvl(ge.tipo, 'R') = 'P'
-                   and (t.data_baixa is null or t.data_baixa > :data_base)
-                   and t.data_emissao <= :data_base
-                   and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)) dvp
-         group by dvp.conta, dvp.descricao
+          from (
+                -- @linhas Ls_DiversosPagar
+               ) dvp
+         group by dvp.codigo_subgrupo, dvp.descricao_subgrupo
 
         union all
 
@@ -907,19 +840,9 @@ select tmp.codigo_grande_grupo,
                null detalhes_1,
                sum(rnp.valor) saldo,
                sum(rnp.valor) * -1 saldo_computado
-          from (select c.conta,
-                       c.descricao,
-                       round(orvex_fin.pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, :data_base)
-                             * decode(ctp.id_custo_titulo_pagar, null, 1, nvl(ctp.valor / nullif(t.valor, 0), 0)), 2) valor
-                  from orvex_fin.titulo_pagar t
-                  left join orvex_fin.custo_titulo_pagar ctp on ctp.sequencial_titulo_pagar = t.sequencial_titulo_pagar
-                  left join orvex_ger.empenho em on em.codigo_empenho = ctp.codigo_empenho
-                  left join orvex_fis.conta_contabil c on c.codigo_conta_contabil = em.codigo_conta_contabil
-                  left join orvex_ger.grupo_empenho ge on ge.codigo_grupo_empenho = c.codigo_grupo_empenho
-                 where t.origem = 'O'
-                   and (t.data_baixa is null or t.data_baixa > :data_base)
-                   and t.data_emissao <= :data_base
-                   and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)) rnp
+          from (
+                -- @linhas Ls_RenegociacoesPagar
+               ) rnp
          group by rnp.conta, rnp.descricao
 
         union all
@@ -929,25 +852,14 @@ select tmp.codigo_grande_grupo,
                'PASSIVO' descricao_grande_grupo,
                900 codigo_grupo,
                'RESULTADO DO PERIODO' descricao_grupo,
-               b.codigo_banco codigo_subgrupo,
-               c.nome descricao_subgrupo,
-               (c.numero_conta || decode(c.digito, null, null, '-') || c.digito) detalhes_1,
-               (orvex_fin.saldo_anterior(c.sequencial_conta_corrente,:data_base) - nvl(sc.valor_debito,0) + nvl(sc.valor_credito,0)) saldo,
-               (orvex_fin.saldo_anterior(c.sequencial_conta_corrente,:data_base) - nvl(sc.valor_debito,0) + nvl(sc.valor_credito,0)) * -1 saldo_computado
-          from orvex_fin.conta_corrente c
-          join orvex_fin.agencia a on a.codigo_agencia = c.codigo_agencia
-          join orvex_fin.banco b on b.codigo_banco = a.codigo_banco
-          left join (select s.sequencial_conta_corrente,
-                            sum(s.valor_debito) valor_debito,
-                            sum(s.valor_credito) valor_credito
-                       from orvex_fin.saldo_conta s
-                      where s.sequencial_conta_corrente > 0
-                        and s.data = :data_base
-                      group by s.sequencial_conta_corrente) sc on sc.sequencial_conta_corrente = c.sequencial_conta_corrente
-         where c.ativa = 'S'
-           and c.incide_fluxo = 1
-           and c.sequencial_conta_corrente = 66
-           and c.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
+               r66.codigo_subgrupo codigo_subgrupo,
+               r66.descricao_subgrupo descricao_subgrupo,
+               r66.detalhes_1 detalhes_1,
+               r66.valor saldo,
+               r66.valor * -1 saldo_computado
+          from (
+                -- @linhas Ls_Resultado66
+               ) r66
 
         union all
 
@@ -956,18 +868,13 @@ select tmp.codigo_grande_grupo,
                'PASSIVO' descricao_grande_grupo,
                900 codigo_grupo,
                'RESULTADO DO PERIODO' descricao_grupo,
-               null codigo_subgrupo,
-               m.complemento descricao_subgrupo,
-               null detalhes_1,
-               decode(e.tipo,'C', m.valor, m.valor * -1) saldo,
-               decode(e.tipo,'C', m.valor, m.valor * -1) * -1 saldo_computado
-          from orvex_fin.movimento_bancario m
-          join orvex_fin.especie_movimento e on e.codigo_especie_movimento = m.codigo_especie_movimento
-          join orvex_fin.conta_corrente c on c.sequencial_conta_corrente = m.sequencial_conta_corrente
-         where c.ativa = 'S'
-           and c.incide_fluxo = 1
-           and c.sequencial_conta_corrente = 76
-           and c.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
-           and m.data <= :data_base
+               r76.codigo_subgrupo codigo_subgrupo,
+               r76.descricao_subgrupo descricao_subgrupo,
+               r76.detalhes_1 detalhes_1,
+               r76.valor saldo,
+               r76.valor * -1 saldo_computado
+          from (
+                -- @linhas Ls_Resultado76
+               ) r76
        ) tmp
  order by tmp.codigo_grupo, tmp.codigo_subgrupo nulls last, tmp.detalhes_1 nulls last, rowcontrol_num

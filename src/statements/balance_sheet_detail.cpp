@@ -1,0 +1,149 @@
+#include "statements/balance_sheet_detail.h"
+
+#include "statements/company_list.h"
+
+#include "db/query.h"
+
+#include <cmath>
+
+namespace orvex::statements {
+
+namespace {
+
+struct BlockSource {
+    int grupo;
+    const char* name;
+    FigureComputation computation;
+};
+
+// The blocks of Qr_Relatorio that add up a row source. Blocks still written inline are absent:
+// their figures are reported as not explained rather than given a second copy of their rules.
+constexpr BlockSource kSources[] = {
+    {101, "Ls_Bancos", FigureComputation::Balance},
+    {102, "Ls_Clientes", FigureComputation::Sum},
+    {103, "Ls_Estoques", FigureComputation::Stock},
+    {201, "Ls_Fornecedores", FigureComputation::Share},
+    {280, "Ls_EmprestimosPagar", FigureComputation::Share},
+    {299, "Ls_DiversosPagar", FigureComputation::Share},
+    {299, "Ls_RenegociacoesPagar", FigureComputation::Share},
+    {900, "Ls_Resultado66", FigureComputation::Balance},
+    {900, "Ls_Resultado76", FigureComputation::Sum},
+};
+
+// Null matches null, as the statement's GROUP BY puts them together; codes compare as numbers.
+bool sameValue(const db::Value& a, const db::Value& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    if (a.type() == db::Value::Type::Text || b.type() == db::Value::Type::Text)
+        return a.toString() == b.toString();
+    return a.toDouble() == b.toDouble();
+}
+
+bool sameKey(const BalanceSheetFigureKey& a, const BalanceSheetFigureKey& b) {
+    return sameValue(a.grupo, b.grupo) && sameValue(a.subgrupo, b.subgrupo) &&
+           sameValue(a.descricaoSubgrupo, b.descricaoSubgrupo) && sameValue(a.detalhes, b.detalhes);
+}
+
+// A row belongs to the figure when every key column the row source carries matches; a source
+// without the subgroup text (clients: the kind's text is read after summing) matches on the rest.
+bool rowMatches(const db::ResultSet& rows, int r, const BalanceSheetFigureKey& key) {
+    const std::pair<const char*, const db::Value*> columns[] = {
+        {"CODIGO_SUBGRUPO", &key.subgrupo},
+        {"DESCRICAO_SUBGRUPO", &key.descricaoSubgrupo},
+        {"DETALHES_1", &key.detalhes},
+    };
+    for (const auto& [name, value] : columns) {
+        const int c = rows.fieldIndex(QLatin1String(name));
+        if (c >= 0 && !sameValue(rows.row(r)[static_cast<size_t>(c)], *value)) return false;
+    }
+    return true;
+}
+
+double cents(double value) {
+    return std::round(value * 100.0);
+}
+
+}  // namespace
+
+BalanceSheetFigureKey BalanceSheetFigureKey::ofLine(const db::ResultSet& statement, int row) {
+    const auto& line = statement.row(row);
+    const auto at = [&](const char* name) {
+        return line.at(static_cast<size_t>(statement.fieldIndex(QLatin1String(name))));
+    };
+    return {at("CODIGO_GRUPO"), at("CODIGO_SUBGRUPO"), at("DESCRICAO_SUBGRUPO"), at("DETALHES_1")};
+}
+
+bool BalanceSheetExplanation::ties() const {
+    return explained && cents(total) == cents(figure);
+}
+
+QString computationName(FigureComputation computation) {
+    switch (computation) {
+        case FigureComputation::Sum:
+            return QStringLiteral("sum");
+        case FigureComputation::Balance:
+            return QStringLiteral("balance");
+        case FigureComputation::Share:
+            return QStringLiteral("share");
+        case FigureComputation::Stock:
+            return QStringLiteral("stock");
+    }
+    return {};
+}
+
+BalanceSheetDetail::BalanceSheetDetail(double dataBase) : dataBase_(dataBase) {}
+
+const db::ResultSet& BalanceSheetDetail::rowSource(const QString& name) {
+    auto it = opened_.find(name);
+    if (it != opened_.end()) return it->second;
+    db::Query q;
+    q.setSql(statementSql(QStringLiteral("balanco"), name));
+    q.setParam(QStringLiteral("DATA_BASE"), db::Value::dateTime(dataBase_));
+    q.open();
+    return opened_.emplace(name, q.rows()).first->second;
+}
+
+BalanceSheetExplanation BalanceSheetDetail::explain(const db::ResultSet& statement, int row) {
+    BalanceSheetExplanation e;
+    e.key = BalanceSheetFigureKey::ofLine(statement, row);
+    const int saldo = statement.fieldIndex(QStringLiteral("SALDO"));
+    for (int r = 0; r < statement.rowCount(); ++r) {
+        if (!sameKey(BalanceSheetFigureKey::ofLine(statement, r), e.key)) continue;
+        ++e.lines;
+        e.figure += statement.row(r)[static_cast<size_t>(saldo)].toDouble();
+    }
+    for (const BlockSource& block : kSources) {
+        if (block.grupo != e.key.grupo.toInt()) continue;
+        e.explained = true;
+        const QString name = QLatin1String(block.name);
+        const db::ResultSet& all = rowSource(name);
+        std::vector<std::vector<db::Value>> rows;
+        double total = 0;
+        const int valor = all.fieldIndex(QStringLiteral("VALOR"));
+        for (int r = 0; r < all.rowCount(); ++r) {
+            if (!rowMatches(all, r, e.key)) continue;
+            rows.push_back(all.row(r));
+            total += all.row(r)[static_cast<size_t>(valor)].toDouble();
+        }
+        // The stock of a warehouse is its materials' sum rounded, as the statement rounds it.
+        if (block.computation == FigureComputation::Stock && !rows.empty())
+            total = std::round(total * 100.0) / 100.0;
+        e.total += total;
+        e.sources.push_back(
+            {name, block.computation, db::ResultSet(all.fieldNames(), std::move(rows))});
+    }
+    return e;
+}
+
+std::vector<BalanceSheetExplanation> BalanceSheetDetail::explainAll(
+    const db::ResultSet& statement) {
+    std::vector<BalanceSheetExplanation> all;
+    for (int r = 0; r < statement.rowCount(); ++r) {
+        const BalanceSheetFigureKey key = BalanceSheetFigureKey::ofLine(statement, r);
+        bool seen = false;
+        for (const auto& e : all) seen = seen || sameKey(e.key, key);
+        if (!seen) all.push_back(explain(statement, r));
+    }
+    return all;
+}
+
+}  // namespace orvex::statements

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "db/result_set.h"
+#include "db/value.h"
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace orvex::statements {
+
+// How a figure follows from its rows, for the reader who recomputes it by hand.
+enum class FigureComputation {
+    Sum,      // the total of the rows' VALOR
+    Balance,  // per account: SALDO_ANTERIOR (running total) - VALOR_DEBITO + VALOR_CREDITO
+    Share,    // per allocation: round(VALOR_ABERTO * PARTE, 2), then the total
+    Stock,    // per material: round(QUANTIDADE * CUSTO_MEDIO, 6); the total rounded to 2 places
+};
+
+// A figure of the balance sheet as the statement names it: the line's group, subgroup, subgroup
+// text and details. Lines that share all four (a subgroup summed per account under one text)
+// read as one figure: nothing in the statement tells them apart.
+struct BalanceSheetFigureKey {
+    db::Value grupo;
+    db::Value subgrupo;
+    db::Value descricaoSubgrupo;
+    db::Value detalhes;
+
+    static BalanceSheetFigureKey ofLine(const db::ResultSet& statement, int row);
+};
+
+struct BalanceSheetRowSource {
+    QString name;  // the .sql file under balanco/ that the statement's block adds up
+    FigureComputation computation = FigureComputation::Sum;
+    db::ResultSet rows;  // the figure's rows only
+};
+
+struct BalanceSheetExplanation {
+    BalanceSheetFigureKey key;
+    int lines = 0;           // statement lines with this key
+    double figure = 0;       // their SALDO
+    double total = 0;        // the rows' VALOR, rounded as the figure is
+    bool explained = false;  // false for a block that has no row source yet
+    std::vector<BalanceSheetRowSource> sources;
+
+    // The figure and its rows agree to the cent.
+    bool ties() const;
+};
+
+// The drill-down of the financial balance sheet: the rows behind a figure, read from the same
+// row sources (balanco/Ls_*.sql) that Qr_Relatorio adds up. Runs after the data run, on the
+// parameter-list keys it left and at its base date; each row source is opened once and kept.
+class BalanceSheetDetail {
+public:
+    explicit BalanceSheetDetail(double dataBase);
+
+    // The rows behind line `row` of the statement (and of every line with the same key).
+    BalanceSheetExplanation explain(const db::ResultSet& statement, int row);
+    // One explanation per distinct figure of the statement, in the statement's order.
+    std::vector<BalanceSheetExplanation> explainAll(const db::ResultSet& statement);
+
+private:
+    const db::ResultSet& rowSource(const QString& name);
+
+    double dataBase_;
+    std::map<QString, db::ResultSet> opened_;
+};
+
+// The figures' key columns and the tie as JSON-able names, for the batch tool.
+QString computationName(FigureComputation computation);
+
+}  // namespace orvex::statements

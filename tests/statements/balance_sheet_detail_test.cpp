@@ -1,0 +1,131 @@
+// The rows behind the balance sheet's figures, read from the row sources the statement adds up:
+// the rows and amounts of one figure of each kind, worked out by hand, and the tie of every figure.
+#include "balance_sheet_fixture.h"
+
+#include "statements/balance_sheet_detail.h"
+
+namespace orvex::statements::testing {
+namespace {
+
+class BalanceSheetDetailTest : public BalanceSheetTest {
+protected:
+    // One figure of each kind, company 1 at the base date.
+    void SetUp() override {
+        BalanceSheetTest::SetUp();
+        // Bank 11: 1000 opening + 200 before the base day, then -50 and +30 on it.
+        add(BankAccount{.id = 11, .saldoInicial = 1000, .numero = "12345", .digito = "6"});
+        add(BankMovement{.id = 1, .conta = 11, .valor = 200, .data = kDezembro});
+        add(BankMovement{.id = 2, .conta = 11, .valor = 50, .data = kBase, .tipo = "D"});
+        add(BankMovement{.id = 3, .conta = 11, .valor = 30, .data = kBase});
+        // Clients of kind 1: 300 open, and 500 less a receipt of 200; a settled title is no row.
+        add(Receivable{.id = 1, .valor = 300, .cobranca = 1});
+        add(Receivable{.id = 2, .valor = 500, .cobranca = 1});
+        receipt(1, 2, 200, kDezembro);
+        add(Receivable{.id = 3, .valor = 64, .cobranca = 1});
+        receipt(2, 3, 64, kDezembro);
+        // Suppliers: 1000 less 400 paid, a quarter of it on account 57.
+        add(Payable{.id = 1, .valor = 1000});
+        payment(1, 400, kDezembro);
+        allocate(1, 57, 250);
+        allocate(1, 520, 750);
+        // Result account 76: two movements under one text make two lines of one figure.
+        add(BankAccount{.id = 76});
+        add(BankMovement{.id = 4, .conta = 76, .valor = 100, .complemento = "AJUSTE"});
+        add(BankMovement{.id = 5, .conta = 76, .valor = 30, .tipo = "D", .complemento = "AJUSTE"});
+        lines_ = run();
+    }
+
+    int lineOf(int grupo, const QString& descricao) const {
+        const db::ResultSet& rows = data_->Qr_Relatorio.rows();
+        for (int r = 0; r < rows.rowCount(); ++r)
+            if (rows.row(r)[2].toInt() == grupo && rows.row(r)[5].toString() == descricao) return r;
+        ADD_FAILURE() << "no line " << grupo << " " << descricao.toStdString();
+        return 0;
+    }
+
+    std::vector<Line> lines_;
+};
+
+TEST_F(BalanceSheetDetailTest, RowsAndAmountsOfAFigureOfEachKind) {
+    BalanceSheetDetail detail(kBase);
+    const struct {
+        int grupo;
+        const char* descricao;
+        const char* source;
+        const char* column;  // an input of the computation, per row
+        std::vector<double> inputs;
+        std::vector<double> valores;  // VALOR of each row, in the source's order
+        double figure;
+        int lines;
+    } cases[] = {
+        // The balance carried from the running total: 1200 before the day - 50 + 30.
+        {101, "Conta 11", "Ls_Bancos", "SALDO_ANTERIOR", {1200}, {1180}, 1180, 1},
+        {102, "CARTEIRA", "Ls_Clientes", "VALOR", {300, 300}, {300, 300}, 600, 1},
+        // The open 600 times the allocation's share 250 / 1000.
+        {201, "FORNECEDORES", "Ls_Fornecedores", "PARTE", {0.25}, {150}, 150, 1},
+        {900, "AJUSTE", "Ls_Resultado76", "VALOR", {100, -30}, {100, -30}, 70, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const BalanceSheetExplanation e =
+            detail.explain(data_->Qr_Relatorio.rows(), lineOf(c.grupo, QLatin1String(c.descricao)));
+        EXPECT_TRUE(e.explained);
+        EXPECT_EQ(e.lines, c.lines);
+        EXPECT_DOUBLE_EQ(e.figure, c.figure);
+        EXPECT_DOUBLE_EQ(e.total, c.figure);
+        EXPECT_TRUE(e.ties());
+        const BalanceSheetRowSource* source = nullptr;
+        for (const auto& s : e.sources)
+            if (s.name == QLatin1String(c.source)) source = &s;
+        ASSERT_NE(source, nullptr);
+        ASSERT_EQ(source->rows.rowCount(), int(c.valores.size()));
+        const int input = source->rows.fieldIndex(QLatin1String(c.column));
+        const int valor = source->rows.fieldIndex(QStringLiteral("VALOR"));
+        for (int r = 0; r < source->rows.rowCount(); ++r) {
+            EXPECT_DOUBLE_EQ(source->rows.row(r)[size_t(input)].toDouble(), c.inputs[size_t(r)]);
+            EXPECT_DOUBLE_EQ(source->rows.row(r)[size_t(valor)].toDouble(), c.valores[size_t(r)]);
+            EXPECT_EQ(source->rows
+                          .row(r)[size_t(source->rows.fieldIndex(QStringLiteral("CODIGO_EMPRESA")))]
+                          .toInt(),
+                      1);
+        }
+    }
+}
+
+TEST_F(BalanceSheetDetailTest, TheBankRowCarriesTheDaysMovementsAndTheSupplierItsTitle) {
+    BalanceSheetDetail detail(kBase);
+    const auto bank = detail.explain(data_->Qr_Relatorio.rows(), lineOf(101, "Conta 11"));
+    const db::ResultSet& b = bank.sources.at(0).rows;
+    ASSERT_EQ(b.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(b.row(0)[size_t(b.fieldIndex(QStringLiteral("VALOR_DEBITO")))].toDouble(), 50);
+    EXPECT_DOUBLE_EQ(b.row(0)[size_t(b.fieldIndex(QStringLiteral("VALOR_CREDITO")))].toDouble(),
+                     30);
+    EXPECT_EQ(bank.sources.at(0).computation, FigureComputation::Balance);
+
+    const auto supplier = detail.explain(data_->Qr_Relatorio.rows(), lineOf(201, "FORNECEDORES"));
+    const db::ResultSet& s = supplier.sources.at(0).rows;
+    ASSERT_EQ(s.rowCount(), 1);
+    EXPECT_DOUBLE_EQ(s.row(0)[size_t(s.fieldIndex(QStringLiteral("VALOR_ABERTO")))].toDouble(),
+                     600);
+    EXPECT_EQ(s.row(0)[size_t(s.fieldIndex(QStringLiteral("CONTRAPARTE")))].toString(),
+              QStringLiteral("Fornecedor Um"));
+}
+
+// Every figure of the fixture: the explained ones tie; the others say they are not explained.
+TEST_F(BalanceSheetDetailTest, EveryFigureTiesWithItsRows) {
+    BalanceSheetDetail detail(kBase);
+    int explained = 0;
+    for (const auto& e : detail.explainAll(data_->Qr_Relatorio.rows())) {
+        if (!e.explained) continue;
+        ++explained;
+        EXPECT_TRUE(e.ties()) << e.key.grupo.toInt() << " "
+                              << e.key.descricaoSubgrupo.toString().toStdString() << ": "
+                              << e.figure << " against " << e.total;
+    }
+    // Bank 11, kind 1, suppliers, the 76 figure, and the unsplit rest of title 1 under 299
+    // (account 520 is a liability account, but the title is of origin M: no line).
+    EXPECT_EQ(explained, 4);
+}
+
+}  // namespace
+}  // namespace orvex::statements::testing

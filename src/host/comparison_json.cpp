@@ -74,11 +74,8 @@ QJsonObject columnJson(const statements::BalanceColumn& column) {
 }  // namespace
 
 statements::IncomeComparisonKind incomeComparisonKind(const QString& value) {
-    using enum statements::IncomeComparisonKind;
-    if (value == QLatin1String("previous")) return PreviousPeriod;
-    if (value == QLatin1String("last-year")) return LastYear;
-    if (value == QLatin1String("months")) return Months;
-    if (value == QLatin1String("companies")) return Companies;
+    // The window keeps the same keys in the user's settings.
+    if (const auto kind = statements::incomeComparisonFromKey(value)) return *kind;
     throw badArguments(
         QStringLiteral("--compare: '%1' is not one of previous, last-year, months, companies")
             .arg(value));

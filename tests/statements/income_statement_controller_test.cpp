@@ -14,10 +14,15 @@ namespace {
 
 using reporttest::textsOf;
 
-// Records the steps; says stop on its stopAt-th question (never with 0).
+// Records the steps; says stop once its stopAt-th step has started (never with 0). Counted by
+// steps, not by questions: how often a running statement asks depends on the backend and the
+// machine's speed (ODBC asks on a timer while the statement runs on its worker).
 struct ScriptedObserver : reporting::RunObserver {
     void stepStarted(const QString& step) override { steps << step; }
-    bool keepGoing() override { return ++questions != stopAt; }
+    bool keepGoing() override {
+        ++questions;
+        return stopAt == 0 || steps.size() < stopAt;
+    }
     QStringList steps;
     int questions = 0;
     int stopAt = 0;

@@ -26,8 +26,8 @@ namespace orvex::host {
 //                      [--explain Qr_Relatorio/N | --explain-all]
 // --explain writes the rows behind line N (from 0) of Qr_Relatorio as the JSON names it, instead
 // of the statement; --explain-all checks every line against its rows and prints the differences.
-// With a comparison the JSON gets a "comparison" with every column's lines; the other outputs do
-// not take columns yet.
+// With a comparison the JSON gets a "comparison" with every column's lines and --pdf/--png print
+// the columns side by side; the workbook does not take columns yet.
 // Exit codes: 0 done, 2 bad arguments or input, 1 other failures (and a figure that differs from
 // its rows). The statement always has its
 // fixed lines, so there is no no-data outcome.
@@ -127,7 +127,7 @@ int runBalanco(const QStringList& args) {
     }
     const bool explainAll = options.flag(QStringLiteral("explain-all"));
     const bool explainOne = options.has(QStringLiteral("explain"));
-    if (compareKind) requireJsonOnly(outputs);
+    if (compareKind) refuseComparisonWorkbook(outputs);
     if ((explainAll || explainOne) && compareKind)
         throw badArguments(QStringLiteral("--explain and --explain-all take no comparison"));
     if (explainAll && explainOne)
@@ -184,7 +184,9 @@ int runBalanco(const QStringList& args) {
         writeJson(document, outputs.jsonPath);
     }
     if (outputs.report.wanted())
-        outputs.report.write(balanceSheetDocument(data, companies.codes, dataBase));
+        outputs.report.write(
+            comparison ? balanceComparisonDocument(data, *comparison, companies.codes, dataBase)
+                       : balanceSheetDocument(data, companies.codes, dataBase));
     if (!outputs.xlsxPath.isEmpty())
         statements::writeBalanceSheetWorkbook(
             data,

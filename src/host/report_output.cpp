@@ -7,6 +7,7 @@
 #include "frame/date_time.h"
 #include "frame/output_file.h"
 #include "frame/query_routines.h"
+#include "statements/balance_comparison_report.h"
 #include "statements/balance_sheet_data.h"
 #include "statements/balance_sheet_report.h"
 #include "statements/income_comparison_report.h"
@@ -121,6 +122,17 @@ bands::Document balanceSheetDocument(statements::BalanceSheetData& data,
     const QStringList lines = statements::companyCodeLines(companies);
     statements::BalanceSheetReport report(data, statements::ReportHeaderSources::forRun(lines));
     report.setRun(data.Q_Empresa, lines, frame::dateToText(dataBase));
+    return report.generate();
+}
+
+bands::Document balanceComparisonDocument(statements::BalanceSheetData& data,
+                                          const statements::BalanceComparison& comparison,
+                                          const statements::CompanyCodes& companies,
+                                          double dataBase) {
+    chooseCurrentCompany(companies);
+    const QStringList lines = statements::companyCodeLines(companies);
+    statements::BalanceComparisonReport report(statements::ReportHeaderSources::forRun(lines));
+    report.setRun(comparison, data.Q_Empresa, lines, frame::dateToText(dataBase));
     return report.generate();
 }
 

@@ -12,6 +12,7 @@ namespace orvex::statements {
 class BalanceSheetData;
 class IncomeStatementData;
 struct IncomeComparison;
+struct BalanceComparison;
 }  // namespace orvex::statements
 
 namespace orvex::host {
@@ -52,5 +53,11 @@ bands::Document incomeComparisonDocument(statements::IncomeStatementData& data,
 // The balance sheet report of a finished data run, generated, with the same header data.
 bands::Document balanceSheetDocument(statements::BalanceSheetData& data,
                                      const statements::CompanyCodes& companies, double dataBase);
+
+// The balance sheet side by side, with the same header data.
+bands::Document balanceComparisonDocument(statements::BalanceSheetData& data,
+                                          const statements::BalanceComparison& comparison,
+                                          const statements::CompanyCodes& companies,
+                                          double dataBase);
 
 }  // namespace orvex::host

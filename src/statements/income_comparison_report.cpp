@@ -1,5 +1,6 @@
 #include "statements/income_comparison_report.h"
 
+#include "statements/comparison_layout.h"
 #include "statements/income_statement_data.h"
 #include "statements/tr.h"
 
@@ -18,18 +19,16 @@ using bands::font;
 using bands::Group;
 using db::Value;
 
-constexpr double kWidth = 279.4 - 2 * 6.35;  // printable width of Letter landscape
+constexpr double kWidth = kLandscapeWidth;
 constexpr double kCaptionLeft = 1.5;
 constexpr double kCaptionWidth = 60.0;
 constexpr double kSignLeft = 62.0;
-constexpr double kColumnsLeft = 70.0;
-constexpr double kColumnWidth = (kWidth - kColumnsLeft) / IncomeComparisonReport::kColumnsPerPage;
 constexpr double kRowHeight = 3.7;
-constexpr double kHeadingHeight = 13.0;
-
-QString field(const char* stem, int i) {
-    return QString::fromLatin1(stem) + QString::number(i);
-}
+constexpr ColumnPageLayout kColumns{.perPage = IncomeComparisonReport::kColumnsPerPage,
+                                    .captionLeft = kCaptionLeft,
+                                    .captionWidth = kCaptionWidth,
+                                    .columnsLeft = 70.0,
+                                    .headingHeight = 13.0};
 
 // The figure of incomeFigures() a face line prints.
 size_t figureIndex(const IncomeFaceLine& line) {
@@ -39,10 +38,6 @@ size_t figureIndex(const IncomeFaceLine& line) {
     for (size_t i = 0; i < defs.size(); ++i)
         if (name == QLatin1String(defs[i].column)) return i;
     throw Error(QStringLiteral("face line %1 has no figure").arg(name));
-}
-
-Value valueOf(const Figure& figure) {
-    return figure ? Value(*figure) : Value();
 }
 
 QString listingsNote(const IncomeComparison& comparison) {
@@ -110,20 +105,8 @@ IncomeComparisonReport::IncomeComparisonReport(IncomeStatementData& data,
 }
 
 void IncomeComparisonReport::buildColumns() {
-    const bands::FontStyle bold = font(7, true);
-
     // Each page of columns starts a page; a page of columns that runs over repeats its headings.
-    Group& page = ppReport.addGroup(QStringLiteral("ppGroupPagina"), QStringLiteral("PAGINA"));
-    page.newPage = true;
-    page.reprintHeader = true;
-    Band& headings = page.header;
-    headings.name = QStringLiteral("ppGroupHeaderColunas");
-    headings.height = kHeadingHeight;
-    Element& kind = headings.addDataText(
-        QStringLiteral("ppDBTextComparacao"), QRectF(kCaptionLeft, 1.0, kCaptionWidth, 10.5),
-        QStringLiteral("COMPARACAO"), bold, Qt::AlignLeft | Qt::AlignBottom);
-    kind.wordWrap = true;
-    headings.addLine(QStringLiteral("ppLineColunas"), QRectF(0, 12.2, kWidth, 0));
+    addColumnPages(ppReport, kColumns);
 
     // A line's blocks end with a small gap, as the face's blocks stand apart.
     Group& block = ppReport.addGroup(QStringLiteral("ppGroupBloco"), QStringLiteral("BLOCO"));
@@ -139,16 +122,7 @@ void IncomeComparisonReport::buildColumns() {
                        regular);
     detail.addDataText(QStringLiteral("ppDBTextSinal"), QRectF(kSignLeft, 0.2, 7, 3.4),
                        QStringLiteral("SINAL"), regular);
-    for (int i = 0; i < kColumnsPerPage; ++i) {
-        const double left = kColumnsLeft + i * kColumnWidth;
-        Element& heading = headings.addDataText(
-            field("ppDBTextTitulo", i), QRectF(left + 0.5, 1.0, kColumnWidth - 1.0, 10.5),
-            field("TITULO", i), bold, Qt::AlignRight | Qt::AlignBottom);
-        heading.wordWrap = true;
-        detail.addDataText(field("ppDBTextValor", i),
-                           QRectF(left + 0.5, 0.2, kColumnWidth - 1.0, 3.4), field("VALOR", i),
-                           regular, Qt::AlignRight, QStringLiteral("##,#0.00"));
-    }
+    addColumnValues(detail, kColumns, QStringLiteral("##,#0.00"), 0.2, 3.4);
     // The results of the face print bold, as on the single statement.
     detail.beforePrint = [](Band& band, const db::ResultSet* rows) {
         const bool strong = rows && rows->field(QStringLiteral("NEGRITO")).toInt() != 0;
@@ -189,15 +163,14 @@ void IncomeComparisonReport::setRun(const IncomeComparison& comparison, db::Quer
     QStringList names{QStringLiteral("PAGINA"),  QStringLiteral("BLOCO"),
                       QStringLiteral("LEGENDA"), QStringLiteral("SINAL"),
                       QStringLiteral("NEGRITO"), QStringLiteral("COMPARACAO")};
-    for (int i = 0; i < kColumnsPerPage; ++i) names << field("TITULO", i);
-    for (int i = 0; i < kColumnsPerPage; ++i) names << field("VALOR", i);
+    names << columnFields(kColumnsPerPage);
 
     const std::vector<IncomeColumnText> columns = incomeColumnTexts(comparison);
+    QStringList headings;
+    for (const IncomeColumnText& column : columns) headings << column.heading;
     const QString kindText = comparisonKindText(comparison.kind);
     std::vector<std::vector<Value>> rows;
-    for (size_t first = 0; first < columns.size(); first += kColumnsPerPage) {
-        const size_t last = std::min(columns.size(), first + kColumnsPerPage);
-        const auto page = static_cast<double>(first / kColumnsPerPage);
+    forEachColumnPage(columns.size(), kColumnsPerPage, [&](int page, size_t first, size_t last) {
         int blockNumber = 0;
         for (const IncomeFaceBlock& block : incomeFaceBlocks()) {
             std::vector<const IncomeFaceLine*> lines;
@@ -205,19 +178,17 @@ void IncomeComparisonReport::setRun(const IncomeComparison& comparison, db::Quer
             lines.push_back(&block.result);
             for (const IncomeFaceLine& line : block.below) lines.push_back(&line);
             for (const IncomeFaceLine* line : lines) {
-                std::vector<Value> row{
-                    Value(page),       Value(double(blockNumber)),    Value(line->caption),
-                    Value(line->sign), Value(line->bold ? 1.0 : 0.0), Value(kindText)};
+                std::vector<Value> row{Value(double(page)),           Value(double(blockNumber)),
+                                       Value(line->caption),          Value(line->sign),
+                                       Value(line->bold ? 1.0 : 0.0), Value(kindText)};
                 const size_t figure = figureIndex(*line);
-                for (size_t c = first; c < first + kColumnsPerPage; ++c)
-                    row.push_back(c < last ? Value(columns[c].heading) : Value());
-                for (size_t c = first; c < first + kColumnsPerPage; ++c)
-                    row.push_back(c < last ? valueOf(columns[c].figures.at(figure)) : Value());
+                appendColumnValues(row, headings, first, last, kColumnsPerPage,
+                                   [&](size_t c) { return columns[c].figures.at(figure); });
                 rows.push_back(std::move(row));
             }
             ++blockNumber;
         }
-    }
+    });
     rows_ = db::ResultSet(names, std::move(rows));
 }
 

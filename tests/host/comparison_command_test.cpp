@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <cmath>
 
 namespace orvex::host {
 namespace {
@@ -239,6 +240,86 @@ TEST_F(ComparisonCommands, DrePdfPrintsEveryColumnOfTheJson) {
     }
 }
 
+// The amounts a printed row reads left to right, negatives between parentheses as printed.
+QStringList amounts(const QString& line) {
+    static const QRegularExpression amount("\\(?[\\d.]+,\\d\\d\\)?");
+    QStringList out;
+    for (const auto& m : amount.globalMatch(line)) out << m.captured();
+    return out;
+}
+
+TEST_F(ComparisonCommands, BalancoPdfPrintsEveryColumnOfTheJson) {
+    const QStringList end2025{"balanco", "--date", "31/12/2025"};
+    // The open receivables (CARTEIRA) are the whole result. At the end of 2024 there were none:
+    // a blank line and a zero result, so the variation % is blank.
+    const struct {
+        QStringList args;
+        QStringList headings;
+        QStringList carteira;  // worked out by hand
+        QStringList result;
+    } runs[] = {
+        {end2025 + QStringList{"--companies", "1", "--compare-date", "31/12/2024"},
+         {"Segunda data base", "31/12/2025", "31/12/2024", "Variação", "Variação %"},
+         {"700,00", "700,00"},
+         {"700,00", "0,00", "700,00"}},
+        {end2025 + QStringList{"--companies", "1,2", "--compare", "companies"},
+         {"Empresa por empresa", "( 01) Alfa Ltda", "( 02) Beta SA", "Consolidado"},
+         {"700,00", "50,00", "750,00"},
+         {"700,00", "50,00", "750,00"}},
+    };
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const auto money = [&](double v) {
+        const QString text = brazil.toString(std::abs(v), 'f', 2);
+        return v < 0 ? "(" + text + ")" : text;
+    };
+    for (const auto& r : runs) {
+        const QString json = dir_.filePath("b.json");
+        const QString pdf = dir_.filePath("b.pdf");
+        const QString png = dir_.filePath("bpng");
+        QByteArray err;
+        ASSERT_EQ(
+            run(r.args + QStringList{"--json", json, "--pdf", pdf, "--png", png}, nullptr, &err), 0)
+            << err.constData();
+        EXPECT_TRUE(QFile::exists(png + "/page-001.png"));
+        QFile file(json);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject c =
+            QJsonDocument::fromJson(file.readAll()).object().value("comparison").toObject();
+        QJsonArray columns = c["columns"].toArray();
+        if (c.contains("total")) columns.append(c["total"]);
+
+        // What the JSON says each printed row reads: every column, then the variation.
+        QStringList result;
+        QStringList carteira;
+        for (const QJsonValue& column : columns) {
+            result << money(column["result"].toDouble());
+            for (const QJsonValue& line : column["lines"].toArray())
+                if (line["group"].toInt() == 102 && !line["saldo"].isNull())
+                    carteira << money(line["saldo"].toDouble());
+        }
+        if (c.contains("variation")) {
+            result << money(c["variation"]["result"].toDouble());
+            for (const QJsonValue& line : c["variation"]["lines"].toArray())
+                if (line["group"].toInt() == 102) carteira << money(line["variation"].toDouble());
+        }
+        EXPECT_EQ(result, r.result);
+        EXPECT_EQ(carteira, r.carteira);
+
+        const QString running = pdfText(pdf, false);
+        if (running.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+        for (const QString& heading : r.headings)
+            EXPECT_TRUE(running.contains(heading)) << heading.toStdString();
+        QStringList printedResult;
+        QStringList printedCarteira;
+        for (const QString& line : pdfText(pdf, true).split('\n')) {
+            if (line.contains("RESULTADO DO BALANÇO")) printedResult = amounts(line);
+            if (line.contains("CARTEIRA")) printedCarteira = amounts(line);
+        }
+        EXPECT_EQ(printedResult, r.result) << r.args.join(' ').toStdString();
+        EXPECT_EQ(printedCarteira, r.carteira) << r.args.join(' ').toStdString();
+    }
+}
+
 TEST_F(ComparisonCommands, RefusesBadValuesInItsOwnWords) {
     const QStringList march{"dre", "--from", "01/03/2025", "--to", "31/03/2025"};
     const QStringList balanco{"balanco", "--date", "31/12/2025"};
@@ -259,7 +340,7 @@ TEST_F(ComparisonCommands, RefusesBadValuesInItsOwnWords) {
         {balanco + QStringList{"--compare-date", "31/02/2024"},
          "--compare-date: '31/02/2024' is not a date DD/MM/YYYY"},
         {balanco + QStringList{"--compare-date", "31/12/2024", "--xlsx", dir_.filePath("x.xlsx")},
-         "a comparison is written as JSON only"},
+         "a comparison is written as JSON, PDF or PNG only"},
     };
     for (const auto& c : cases) {
         QByteArray out, err;

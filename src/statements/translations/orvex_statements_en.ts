@@ -152,6 +152,10 @@
         <translation>Company by company</translation>
     </message>
     <message>
+        <source>Segunda data base</source>
+        <translation>Second base date</translation>
+    </message>
+    <message>
         <source>Período atual</source>
         <translation>Current period</translation>
     </message>

@@ -152,6 +152,10 @@
         <translation>Empresa por empresa</translation>
     </message>
     <message>
+        <source>Segunda data base</source>
+        <translation>Segunda fecha base</translation>
+    </message>
+    <message>
         <source>Período atual</source>
         <translation>Período actual</translation>
     </message>

@@ -132,7 +132,9 @@ int runBalanco(const QStringList& args) {
         throw badArguments(QStringLiteral("--explain and --explain-all take no comparison"));
     if (explainAll && explainOne)
         throw badArguments(QStringLiteral("--explain and --explain-all exclude each other"));
-    if (explainOne || explainAll) requireJsonOnly(outputs);
+    if (explainOne || explainAll)
+        requireJsonOnly(outputs,
+                        explainOne ? QStringLiteral("--explain") : QStringLiteral("--explain-all"));
 
     CompanySelection companies = CompanySelection::fromOptions(options);
 

@@ -61,10 +61,10 @@ StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
     return outputs;
 }
 
-void requireJsonOnly(const StatementOutputs& outputs) {
+void requireJsonOnly(const StatementOutputs& outputs, const QString& option) {
     if (outputs.report.wanted() || !outputs.xlsxPath.isEmpty())
-        throw badArguments(QStringLiteral(
-            "--compare: a comparison is written as JSON only; leave out --pdf, --png and --xlsx"));
+        throw badArguments(
+            QStringLiteral("%1 writes JSON only; leave out --pdf, --png and --xlsx").arg(option));
 }
 
 void refuseComparisonWorkbook(const StatementOutputs& outputs) {

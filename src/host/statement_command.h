@@ -50,10 +50,10 @@ struct StatementOutputs {
     static StatementOutputs fromOptions(const BatchOptions& options);
 };
 
-// A comparison is written as JSON only: the rendered outputs and the workbook do not take columns
-// yet, so asking for them with --compare is refused rather than silently ignored.
-void requireJsonOnly(const StatementOutputs& outputs);
-// The income statement's comparison is also printed (--pdf, --png); its workbook is still to come.
+// The rows behind the figures (--explain, --explain-all) are written as JSON only: asking for a
+// rendered output or a workbook with them is refused rather than silently ignored.
+void requireJsonOnly(const StatementOutputs& outputs, const QString& option);
+// A comparison is printed (--pdf, --png); its workbook is still to come.
 void refuseComparisonWorkbook(const StatementOutputs& outputs);
 
 // The --db folder, or empty with --odbc (usage errors for both, neither or --user with --odbc).

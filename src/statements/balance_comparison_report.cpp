@@ -1,5 +1,7 @@
 #include "statements/balance_comparison_report.h"
 
+#include "statements/balance_sheet_report.h"
+
 #include "statements/comparison_layout.h"
 #include "statements/tr.h"
 
@@ -60,21 +62,7 @@ BalanceComparisonReport::BalanceComparisonReport(ReportHeaderSources sources)
     };
 
     Band& header = ppReport.pageHeader;
-    addPageHeader(header, {.width = kWidth,
-                           .height = 31.75,
-                           .title = QStringLiteral("Balanço Patrimonial"),
-                           .titleLeft = 110,
-                           .code = QStringLiteral("CTB004"),
-                           .codeBox = QRectF(kWidth - 28, 22.0, 28, 7.0),
-                           .fontSize = 7,
-                           .captionWidth = 13.5,
-                           .valueLeft = 14.3,
-                           .empresaTop = 22.4,
-                           .dataBaseTop = 26.0,
-                           .rowHeight = 3.2,
-                           .dataBaseWidth = 100});
-    header.addLine(QStringLiteral("ppLine3"), QRectF(0, 31.0, kWidth, 0)).shiftRelativeTo =
-        QStringLiteral("ppEmpresa");
+    addBalanceSheetHeader(header, kWidth, 110, 100);
 
     addColumnPages(ppReport, kColumns);
 

@@ -26,6 +26,24 @@ const QRectF kSubtotal(175.5, 0.3, kWidth - 175.5, 3.1);
 
 }  // namespace
 
+void addBalanceSheetHeader(Band& header, double width, double titleLeft, double dataBaseWidth) {
+    addPageHeader(header, {.width = width,
+                           .height = 31.75,
+                           .title = QStringLiteral("Balanço Patrimonial"),
+                           .titleLeft = titleLeft,
+                           .code = QStringLiteral("CTB004"),
+                           .codeBox = QRectF(width - 28, 22.0, 28, 7.0),
+                           .fontSize = 7,
+                           .captionWidth = 13.5,
+                           .valueLeft = 14.3,
+                           .empresaTop = 22.4,
+                           .dataBaseTop = 26.0,
+                           .rowHeight = 3.2,
+                           .dataBaseWidth = dataBaseWidth});
+    header.addLine(QStringLiteral("ppLine3"), QRectF(0, 31.0, width, 0)).shiftRelativeTo =
+        QStringLiteral("ppEmpresa");
+}
+
 BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSources sources)
     : sources_(std::move(sources)) {
     ppReport.name = QStringLiteral("ppReport");
@@ -37,21 +55,7 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
     ppReport.beforePrint = [this](Report& r) { ppReportBeforePrint(r); };
 
     Band& header = ppReport.pageHeader;
-    addPageHeader(header, {.width = kWidth,
-                           .height = 31.75,
-                           .title = QStringLiteral("Balanço Patrimonial"),
-                           .titleLeft = 80,
-                           .code = QStringLiteral("CTB004"),
-                           .codeBox = QRectF(kWidth - 28, 22.0, 28, 7.0),
-                           .fontSize = 7,
-                           .captionWidth = 13.5,
-                           .valueLeft = 14.3,
-                           .empresaTop = 22.4,
-                           .dataBaseTop = 26.0,
-                           .rowHeight = 3.2,
-                           .dataBaseWidth = 60});
-    header.addLine(QStringLiteral("ppLine3"), QRectF(0, 31.0, kWidth, 0)).shiftRelativeTo =
-        QStringLiteral("ppEmpresa");
+    addBalanceSheetHeader(header, kWidth, 80, 60);
 
     Group& side =
         ppReport.addGroup(QStringLiteral("ppGroup2"), QStringLiteral("CODIGO_GRANDE_GRUPO"));

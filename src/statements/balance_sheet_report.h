@@ -17,6 +17,11 @@ namespace orvex::statements {
 
 class BalanceSheetData;
 
+// The balance sheet's page header on a page `width` mm wide: title, CTB004, the company list and
+// the base date, with the rule below them; the single statement and its comparison share it.
+void addBalanceSheetHeader(bands::Band& header, double width, double titleLeft,
+                           double dataBaseWidth);
+
 // The financial balance sheet report `ppReport`: Letter portrait, one detail line per statement
 // line of Qr_Relatorio, grouped by side (ppGroup2) and group (ppGroup1), with group subtotals,
 // side totals and the balance result. Keeps a pointer to the result set, which must outlive it.

@@ -1,5 +1,7 @@
 #include "bands/document.h"
 
+#include <algorithm>
+
 namespace orvex::bands {
 
 int Document::fontIndex(const FontStyle& font) {
@@ -25,6 +27,21 @@ QStringList Document::textList(int page) const {
     QStringList list;
     for (const TextOp* t : texts(page)) list << t->text;
     return list;
+}
+
+std::vector<const TextOp*> Document::readingOrder(int page) const {
+    std::vector<const TextOp*> ordered = texts(page);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TextOp* a, const TextOp* b) {
+        if (a->rect.top() != b->rect.top()) return a->rect.top() < b->rect.top();
+        return a->rect.left() < b->rect.left();
+    });
+    return ordered;
+}
+
+std::vector<const TextOp*> Document::links(int page) const {
+    std::vector<const TextOp*> linked = readingOrder(page);
+    std::erase_if(linked, [](const TextOp* t) { return t->link.isEmpty(); });
+    return linked;
 }
 
 }  // namespace orvex::bands

@@ -24,6 +24,8 @@ struct TextOp {
     int flags = 0;  // Qt::Alignment | Qt::TextFlag
     QColor color;
     QString element;
+    // What the text stands for when the reader opens it (a figure's key); empty for none.
+    QString link;
 };
 
 struct LineOp {
@@ -76,6 +78,10 @@ struct Document {
     std::vector<const TextOp*> texts(int page, const QString& elementName = {}) const;
     // The texts of a page in drawing order.
     QStringList textList(int page) const;
+    // The texts of a page in reading order: top to bottom, then left to right.
+    std::vector<const TextOp*> readingOrder(int page) const;
+    // The texts of a page that carry a link, in reading order.
+    std::vector<const TextOp*> links(int page) const;
 
 private:
     QHash<FontStyle, int> fontLookup_;

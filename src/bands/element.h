@@ -72,6 +72,10 @@ struct Element {
 
     bool checked = false;  // CheckBox without a field
 
+    // Label, DataText, Sum and Memo: what the printed text links to (see TextOp::link); band
+    // logic sets it per row before printing.
+    QString link;
+
     // Memo and SubReport push the elements shifted relative to them down by what they grow.
     QString shiftRelativeTo;
     std::shared_ptr<Report> subReport;

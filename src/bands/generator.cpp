@@ -570,8 +570,8 @@ void Generator::draw(Frame& f, const Placed& p, double y) {
             int flags = static_cast<int>(e.alignment);
             if (!(e.alignment & Qt::AlignVertical_Mask)) flags |= Qt::AlignTop;
             if (e.wordWrap) flags |= Qt::TextWordWrap;
-            page.ops.emplace_back(
-                TextOp{rect, std::move(text), doc_.fontIndex(e.font), flags, e.color, e.name});
+            page.ops.emplace_back(TextOp{rect, std::move(text), doc_.fontIndex(e.font), flags,
+                                         e.color, e.name, e.link});
             return;
         }
         case ElementKind::Memo:
@@ -626,7 +626,8 @@ void Generator::drawLine(Frame& f, const Placed& p, int line, double y) {
     if (text.isEmpty()) return;
     const int flags = static_cast<int>(e.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
     doc_.pages.back().ops.emplace_back(TextOp{QRectF(f.x + e.left, y, e.width, p.lineHeight), text,
-                                              doc_.fontIndex(e.font), flags, e.color, e.name});
+                                              doc_.fontIndex(e.font), flags, e.color, e.name,
+                                              e.link});
 }
 
 int Generator::fieldIndex(const ResultSet& rows, const QString& field) {

@@ -9,8 +9,10 @@
 #include "db/text_folding.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -23,22 +25,13 @@ namespace {
 
 constexpr int kSpace = 30;  // pixels around the page
 
-// A page's texts in reading order: top to bottom, then left to right.
-std::vector<const TextOp*> readingOrder(const Document& document, int page) {
-    std::vector<const TextOp*> texts = document.texts(page);
-    std::stable_sort(texts.begin(), texts.end(), [](const TextOp* a, const TextOp* b) {
-        if (a->rect.top() != b->rect.top()) return a->rect.top() < b->rect.top();
-        return a->rect.left() < b->rect.left();
-    });
-    return texts;
-}
-
 }  // namespace
 
 class Viewer::PageView : public QWidget {
 public:
     explicit PageView(Viewer* viewer) : QWidget(viewer), viewer_(viewer) {
         setAutoFillBackground(false);
+        setMouseTracking(true);
     }
 
 protected:
@@ -58,10 +51,48 @@ protected:
                            match.height() * scale);
             painter.fillRect(r.adjusted(-2, -1, 2, 1), QColor(255, 200, 0, 110));
         }
+        const QRectF link = viewer_->selectedLinkRect();
+        if (!link.isEmpty()) {
+            const QRectF r(link.x() * scale, link.y() * scale, link.width() * scale,
+                           link.height() * scale);
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(r.adjusted(-2, -1, 2, 1));
+        }
         emit viewer_->pagePainted(viewer_->absolutePageNo());
     }
 
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) viewer_->selectLinkAt(pagePoint(event));
+        QWidget::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && viewer_->selectLinkAt(pagePoint(event))) {
+            event->accept();
+            emit viewer_->linkActivated(viewer_->selectedLink());
+            return;
+        }
+        QWidget::mouseDoubleClickEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const bool overLink = viewer_->linkAt(pagePoint(event)) >= 0;
+        if (overLink != (cursor().shape() == Qt::PointingHandCursor)) {
+            if (overLink) {
+                setCursor(Qt::PointingHandCursor);
+            } else {
+                unsetCursor();
+            }
+        }
+        QWidget::mouseMoveEvent(event);
+    }
+
 private:
+    // The mouse position in mm on the page.
+    QPointF pagePoint(const QMouseEvent* event) const {
+        const double scale = viewer_->pixelsPerMm();
+        return (event->position() - QPointF(kSpace, kSpace)) / scale;
+    }
+
     Viewer* viewer_;
 };
 
@@ -96,6 +127,8 @@ void Viewer::setDocument(std::shared_ptr<const Document> document) {
     document_ = std::move(document);
     page_ = 0;
     clearHighlight();
+    linkPage_ = 0;
+    linkIndex_ = -1;
     fitPage();
     showPage(1);
     if (pageCount() == 0) setStatus(QString());
@@ -220,6 +253,12 @@ bool Viewer::pagingKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void Viewer::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !selectedLink().isEmpty()) {
+        event->accept();
+        emit linkActivated(selectedLink());
+        return;
+    }
     if (pagingKey(event->key(), event->modifiers())) {
         event->accept();
         return;
@@ -279,6 +318,83 @@ void Viewer::wheelEvent(QWheelEvent* event) {
     setZoomPercentage(next);
 }
 
+int Viewer::linkAt(const QPointF& mm) const {
+    if (!document_ || page_ < 1) return -1;
+    const std::vector<const TextOp*> links = document_->links(page_ - 1);
+    for (size_t i = 0; i < links.size(); ++i) {
+        if (links[i]->rect.adjusted(-0.5, -0.3, 0.5, 0.3).contains(mm)) return int(i);
+    }
+    return -1;
+}
+
+bool Viewer::selectLinkAt(const QPointF& mm) {
+    const int index = linkAt(mm);
+    if (index < 0) {
+        clearLinkSelection();
+        return false;
+    }
+    linkPage_ = page_;
+    linkIndex_ = index;
+    view_->update();
+    return true;
+}
+
+const TextOp* Viewer::selectedLinkOp() const {
+    if (!document_ || linkPage_ < 1 || linkPage_ > pageCount()) return nullptr;
+    const std::vector<const TextOp*> links = document_->links(linkPage_ - 1);
+    return linkIndex_ >= 0 && linkIndex_ < int(links.size()) ? links[size_t(linkIndex_)] : nullptr;
+}
+
+QString Viewer::selectedLink() const {
+    const TextOp* op = selectedLinkOp();
+    return op ? op->link : QString();
+}
+
+QRectF Viewer::selectedLinkRect() const {
+    const TextOp* op = linkPage_ == page_ ? selectedLinkOp() : nullptr;
+    return op ? op->rect : QRectF();
+}
+
+void Viewer::clearLinkSelection() {
+    linkPage_ = 0;
+    linkIndex_ = -1;
+    view_->update();
+}
+
+bool Viewer::selectNextLink(bool forward) {
+    if (pageCount() == 0) return false;
+    // From the selection, or from the shown page's top (or foot, going back).
+    int page = linkPage_ >= 1 ? linkPage_ : page_;
+    int index = linkPage_ >= 1 ? linkIndex_ + (forward ? 1 : -1) : (forward ? 0 : -2);
+    for (; page >= 1 && page <= pageCount(); page += forward ? 1 : -1) {
+        const int count = int(document_->links(page - 1).size());
+        if (index == -2) index = count - 1;
+        if (index >= 0 && index < count) {
+            linkPage_ = page;
+            linkIndex_ = index;
+            gotoPage(page);
+            const double scale = pixelsPerMm();
+            const QRectF rect = selectedLinkOp()->rect;
+            ensureVisible(kSpace + qRound(rect.center().x() * scale),
+                          kSpace + qRound(rect.center().y() * scale),
+                          qRound(rect.width() * scale / 2) + 20,
+                          qRound(rect.height() * scale / 2) + 40);
+            view_->update();
+            return true;
+        }
+        index = forward ? 0 : -2;
+    }
+    clearLinkSelection();
+    return false;
+}
+
+bool Viewer::focusNextPrevChild(bool next) {
+    // Tab walks the figures that open something, as links on a page; past the last one it
+    // leaves the viewer as usual.
+    if (hasFocus() && selectNextLink(next)) return true;
+    return QScrollArea::focusNextPrevChild(next);
+}
+
 QRectF Viewer::highlight() const {
     return matchPage_ == page_ ? matchRect_ : QRectF();
 }
@@ -297,7 +413,7 @@ bool Viewer::findNext(const QString& text) {
     int page = page_;
     int from = matchPage_ == page_ ? matchIndex_ + 1 : 0;
     for (int visited = 0; visited <= pageCount(); ++visited) {
-        const std::vector<const TextOp*> texts = readingOrder(*document_, page - 1);
+        const std::vector<const TextOp*> texts = document_->readingOrder(page - 1);
         for (int i = from; i < int(texts.size()); ++i) {
             if (!db::searchKey(texts[size_t(i)]->text).contains(key)) continue;
             matchPage_ = page;

@@ -101,6 +101,21 @@ public:
     QRectF highlight() const;
     void clearHighlight();
 
+    // Texts that link to something (a figure that opens its rows): a click selects one, a
+    // double-click or Enter on the selected one emits linkActivated, and Tab / Shift+Tab walk
+    // them in reading order across pages.
+    // The link under a point of the shown page (mm), as an index among its links; -1 for none.
+    int linkAt(const QPointF& mm) const;
+    // Selects the link under the point; false (and nothing selected) when there is none.
+    bool selectLinkAt(const QPointF& mm);
+    // The next (or previous) link after the selection, or from the shown page's top; shows its
+    // page. False, with nothing selected, past the last (or first).
+    bool selectNextLink(bool forward);
+    void clearLinkSelection();
+    QString selectedLink() const;
+    // The selected link's text on the shown page, in mm; empty when none is there.
+    QRectF selectedLinkRect() const;
+
     // Zoom steps of Ctrl + mouse wheel, in percent.
     static const std::vector<int>& zoomSteps();
 
@@ -110,17 +125,21 @@ signals:
     void zoomChanged();
     // A page finished painting on screen.
     void pagePainted(int page);
+    // The reader opened a linked text: double-click, or Enter on the selected one.
+    void linkActivated(const QString& link);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     // The status line follows the module's language.
     void changeEvent(QEvent* event) override;
 
 private:
     class PageView;
     QString pageStatus() const;
+    const TextOp* selectedLinkOp() const;
     void setStatus(const QString& status);
     void showPage(int page);
     void fitPage();
@@ -136,6 +155,9 @@ private:
     int matchPage_ = 0;
     int matchIndex_ = -1;
     QRectF matchRect_;
+    // The selected link: page (1-based) and index among the page's links; 0 / -1 for none.
+    int linkPage_ = 0;
+    int linkIndex_ = -1;
 };
 
 // Pixels per millimetre that a zoom setting gives: page width fills the viewport's width less the

@@ -30,16 +30,24 @@ ResultSetModel::ResultSetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ResultSetModel::setQuery(const db::Query* query) {
     query_ = query;
+    rows_ = nullptr;
     reload();
 }
 
-bool ResultSetModel::hasRows() const {
-    return query_ && query_->isOpen();
+void ResultSetModel::setRows(const db::ResultSet* rows) {
+    query_ = nullptr;
+    rows_ = rows;
+    reload();
+}
+
+const db::ResultSet* ResultSetModel::result() const {
+    if (query_) return query_->isOpen() ? &query_->rows() : nullptr;
+    return rows_;
 }
 
 void ResultSetModel::reload() {
     beginResetModel();
-    columns_ = hasRows() ? query_->rows().fieldCount() : 0;
+    columns_ = hasRows() ? result()->fieldCount() : 0;
     shown_ = std::min(kBatchSize, resultRowCount());
     endResetModel();
 }
@@ -53,7 +61,7 @@ void ResultSetModel::fetchAll() {
 }
 
 int ResultSetModel::resultRowCount() const {
-    return hasRows() ? query_->rows().rowCount() : 0;
+    return hasRows() ? result()->rowCount() : 0;
 }
 
 int ResultSetModel::fieldCount() const {
@@ -62,11 +70,11 @@ int ResultSetModel::fieldCount() const {
 
 QString ResultSetModel::fieldName(int column) const {
     if (!hasRows() || column < 0 || column >= columns_) return {};
-    return query_->rows().fieldNames().at(column);
+    return result()->fieldNames().at(column);
 }
 
 int ResultSetModel::fieldIndex(const QString& name) const {
-    return hasRows() ? query_->rows().fieldIndex(name) : -1;
+    return hasRows() ? result()->fieldIndex(name) : -1;
 }
 
 const db::Value& ResultSetModel::value(int row, int column) const {
@@ -74,7 +82,7 @@ const db::Value& ResultSetModel::value(int row, int column) const {
     if (!hasRows() || row < 0 || row >= resultRowCount() || column < 0 || column >= columns_) {
         return null;
     }
-    return query_->rows().row(row).at(static_cast<size_t>(column));
+    return result()->row(row).at(static_cast<size_t>(column));
 }
 
 int ResultSetModel::rowCount(const QModelIndex& parent) const {

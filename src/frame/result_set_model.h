@@ -7,7 +7,8 @@
 
 namespace orvex::db {
 class Query;
-}
+class ResultSet;
+}  // namespace orvex::db
 
 namespace orvex::frame {
 
@@ -30,6 +31,8 @@ public:
 
     void setQuery(const db::Query* query);
     const db::Query* query() const { return query_; }
+    // Rows that are not a query's (already read): observed the same way.
+    void setRows(const db::ResultSet* rows);
     // Columns and the first batch of rows of the query as it stands now (none when it is closed).
     void reload();
     // Hands every remaining row to the view.
@@ -53,9 +56,12 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
-    bool hasRows() const;
+    bool hasRows() const { return result() != nullptr; }
+    // The rows observed: the open query's, or those set; null for none.
+    const db::ResultSet* result() const;
 
     const db::Query* query_ = nullptr;
+    const db::ResultSet* rows_ = nullptr;
     int shown_ = 0;    // rows handed to the view
     int columns_ = 0;  // as of the last reload
 };

@@ -311,6 +311,9 @@ void TF_Preview::setup() {
     connect(ppViewer1, &bands::Viewer::statusChanged, this,
             guarded([this] { ppViewer1StatusChange(); }));
     connect(ppViewer1, &bands::Viewer::zoomChanged, this, guarded([this] { syncZoomList(); }));
+    connect(ppViewer1, &bands::Viewer::linkActivated, this, guarded([this](const QString& link) {
+                if (figureOpener_) figureOpener_(link, this);
+            }));
     connect(AdrockComboBox1, &QComboBox::activated, this,
             guarded([this] { AdrockComboBox1Change(); }));
     connect(Imprime1, &QAction::triggered, this, guarded([this] { B_Imprime->click(); }));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/toolbar_strip.h"
+#include "reporting/figure_detail.h"
 
 #include <QDialog>
 
@@ -102,6 +103,9 @@ public:
     void setWorkbookWriter(std::function<void(const QString& path)> writer) {
         workbookWriter_ = std::move(writer);
     }
+    // What a figure of the report opens on a double-click, or Enter on the selected one (Tab
+    // walks the figures); empty: figures open nothing.
+    void setFigureOpener(FigureOpener opener) { figureOpener_ = std::move(opener); }
 
 private:
     void setup();
@@ -111,6 +115,7 @@ private:
     void savePdf(const QString& path);
 
     std::function<void(const QString& path)> workbookWriter_;
+    FigureOpener figureOpener_;
     void syncZoomList();
 
     bool executed_ = false;

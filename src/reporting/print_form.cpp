@@ -135,12 +135,14 @@ void TF_Print_Form5::runReport(QAbstractButton* sender, ReportRun& run,
         pages = run.generate(progress.get());
     }
     progress.reset();
-    outputReport(sender, report, pages ? &*pages : nullptr, run.workbookWriter());
+    outputReport(sender, report, pages ? &*pages : nullptr, run.workbookWriter(),
+                 run.figureOpener());
 }
 
 void TF_Print_Form5::outputReport(QAbstractButton* sender, bands::Report& report,
                                   const bands::Document* pages,
-                                  std::function<void(const QString& path)> workbook) {
+                                  std::function<void(const QString& path)> workbook,
+                                  FigureOpener opener) {
     if (sender == B_Imprime) {
         report.device = bands::Device::Printer;
         if (pages) {
@@ -153,6 +155,7 @@ void TF_Print_Form5::outputReport(QAbstractButton* sender, bands::Report& report
     report.device = bands::Device::Screen;
     const std::unique_ptr<TF_Preview> preview(new TF_Preview(this));
     preview->setWorkbookWriter(std::move(workbook));
+    preview->setFigureOpener(std::move(opener));
     preview->Execute(report);
 }
 

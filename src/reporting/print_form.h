@@ -2,6 +2,7 @@
 
 #include "bands/document.h"
 #include "frame/toolbar_strip.h"
+#include "reporting/figure_detail.h"
 
 #include <QDialog>
 #include <QString>
@@ -97,10 +98,12 @@ protected:
     // them) go to the printer through the print dialog, which also offers a file, unless the
     // report turns the dialog off; a cancelled dialog prints nothing. Otherwise a preview owned
     // by this window generates and shows them, offering `workbook` as Excel under "Salvar
-    // como...", and is released when it closes or fails.
+    // como..." and opening linked figures through `opener`, and is released when it closes or
+    // fails.
     void outputReport(QAbstractButton* sender, bands::Report& report,
                       const bands::Document* pages = nullptr,
-                      std::function<void(const QString& path)> workbook = {});
+                      std::function<void(const QString& path)> workbook = {},
+                      FigureOpener opener = {});
 
     // Sets the translated texts; a derived window with texts of its own extends it.
     virtual void retranslateUi();

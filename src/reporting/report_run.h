@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bands/document.h"
+#include "reporting/figure_detail.h"
 
 #include <QString>
 
@@ -33,6 +34,8 @@ public:
     // What the preview offers as Excel under "Salvar como...", writing the last run to the path
     // it is given; empty for nothing.
     virtual std::function<void(const QString& path)> workbookWriter() = 0;
+    // What a linked figure of the last run opens in the preview (its rows); empty for nothing.
+    virtual FigureOpener figureOpener() { return {}; }
 };
 
 }  // namespace orvex::reporting

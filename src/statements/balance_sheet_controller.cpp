@@ -1,5 +1,6 @@
 #include "statements/balance_sheet_controller.h"
 
+#include "statements/balance_sheet_drill.h"
 #include "statements/balance_sheet_workbook.h"
 #include "statements/cancellable_run.h"
 #include "statements/report_header.h"
@@ -66,6 +67,10 @@ std::function<void(const QString& path)> BalanceSheetController::workbookWriter(
     return [this, codes = empresas, date = fieldText(dataBase)](const QString& path) {
         writeBalanceSheetWorkbook(data, workbookHeader(data.Q_Empresa, codes, date), path);
     };
+}
+
+reporting::FigureOpener BalanceSheetController::figureOpener() {
+    return balanceFigureOpener(data.Qr_Relatorio.rows(), fieldDays(dataBase));
 }
 
 }  // namespace orvex::statements

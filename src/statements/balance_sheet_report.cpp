@@ -1,6 +1,7 @@
 #include "statements/balance_sheet_report.h"
 
 #include "statements/balance_sheet_data.h"
+#include "statements/balance_sheet_drill.h"
 
 #include "bands/generator.h"
 #include "db/result_set.h"
@@ -123,6 +124,7 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
                 QRectF(kSubtotal.left() - 10, 1.9, kSubtotal.width() + 10 - 1.5, 3.8),
                 QStringLiteral("SALDO_COMPUTADO"), {}, white, Qt::AlignRight, kMoney)
         .color = Qt::white;
+    summary.element(QStringLiteral("ppDBCalc3"))->link = balanceResultLink();
 }
 
 BalanceSheetReport::BalanceSheetReport(BalanceSheetData& data, ReportHeaderSources sources)
@@ -152,6 +154,13 @@ void BalanceSheetReport::DetailBeforePrint(Band& band, const db::ResultSet* rows
     }
     band.element(QStringLiteral("ppDBCalc1"))->visible = last;
     band.element(QStringLiteral("ppLine2"))->visible = last;
+    // Each figure opens its rows in the preview; the side's total prints after its last line.
+    if (!rows) return;
+    band.element(QStringLiteral("ppDBText22"))->link = balanceLineLink(rows->recNo());
+    band.element(QStringLiteral("ppDBCalc1"))->link =
+        balanceGroupLink(rows->field(QStringLiteral("CODIGO_GRUPO")).toInt());
+    ppReport.element(QStringLiteral("ppDBCalc2"))->link =
+        balanceSideLink(rows->field(QStringLiteral("CODIGO_GRANDE_GRUPO")).toInt());
 }
 
 }  // namespace orvex::statements

@@ -359,3 +359,69 @@ TEST_F(ViewerTest, FindIgnoresCaseAndAccents) {
 
 }  // namespace
 }  // namespace orvex::bands
+
+namespace orvex::bands {
+namespace {
+
+// Texts that link to something: a double-click or Enter on the selected one opens it, a click
+// elsewhere drops the selection, and Tab walks them in reading order across the pages.
+TEST_F(ViewerTest, LinkedTextsOpenByDoubleClickAndByTabAndEnter) {
+    report_.detail.addLabel("caption", {30, 0, 20, 5}, "sem link");
+    report_.detail.beforePrint = [](Band& band, const db::ResultSet* rows) {
+        band.element("n")->link = QString("n/%1").arg(rows->field("N").toInt());
+    };
+    Viewer viewer;
+    viewer.resize(800, 600);
+    viewer.setReport(&report_);
+    viewer.generate();
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    const std::vector<const TextOp*> links = viewer.document()->links(0);
+    ASSERT_EQ(links.size(), 4u);
+    EXPECT_EQ(links[1]->link, "n/2");
+
+    QSignalSpy opened(&viewer, &Viewer::linkActivated);
+    const double scale = viewer.pixelsPerMm();
+    const auto at = [&](double xMm, double yMm) {
+        return QPoint(30 + qRound(xMm * scale), 30 + qRound(yMm * scale));
+    };
+    // Row 2 prints 20 mm below row 1, under the 10 mm margin.
+    QTest::mouseDClick(viewer.widget(), Qt::LeftButton, {}, at(15, 32.5));
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toString(), "n/2");
+    EXPECT_EQ(viewer.selectedLink(), "n/2");
+    // The caption beside it links to nothing: the click drops the selection and opens nothing.
+    QTest::mouseDClick(viewer.widget(), Qt::LeftButton, {}, at(45, 32.5));
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_TRUE(viewer.selectedLink().isEmpty());
+
+    viewer.setFocus();
+    const struct {
+        Qt::Key key;
+        QString selected;  // empty: none, the focus left the viewer
+        int page;
+    } steps[] = {
+        {Qt::Key_Tab, "n/1", 1},     {Qt::Key_Tab, "n/2", 1}, {Qt::Key_Tab, "n/3", 1},
+        {Qt::Key_Tab, "n/4", 1},     {Qt::Key_Tab, "n/5", 2}, {Qt::Key_Backtab, "n/4", 1},
+        {Qt::Key_Backtab, "n/3", 1},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClick(&viewer, s.key);
+        EXPECT_EQ(viewer.selectedLink(), s.selected) << s.selected.toStdString();
+        EXPECT_EQ(viewer.absolutePageNo(), s.page);
+    }
+    QTest::keyClick(&viewer, Qt::Key_Return);
+    ASSERT_EQ(opened.count(), 2);
+    EXPECT_EQ(opened.at(1).at(0).toString(), "n/3");
+
+    // Past the last link Tab leaves the links.
+    viewer.lastPage();
+    viewer.clearLinkSelection();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(&viewer, Qt::Key_Tab);
+    EXPECT_EQ(viewer.selectedLink(), "n/12");
+    EXPECT_FALSE(viewer.selectNextLink(true));
+    EXPECT_TRUE(viewer.selectedLink().isEmpty());
+}
+
+}  // namespace
+}  // namespace orvex::bands

@@ -3,6 +3,14 @@
 #include "balance_sheet_fixture.h"
 
 #include "statements/balance_sheet_detail.h"
+#include "statements/balance_sheet_drill.h"
+#include "statements/balance_sheet_report.h"
+
+#include "bands/document.h"
+
+#include <QRegularExpression>
+
+#include <memory>
 
 namespace orvex::statements::testing {
 namespace {
@@ -125,6 +133,70 @@ TEST_F(BalanceSheetDetailTest, EveryFigureTiesWithItsRows) {
     // Bank 11, kind 1, suppliers, the 76 figure, and the unsplit rest of title 1 under 299
     // (account 520 is a liability account, but the title is of origin M: no line).
     EXPECT_EQ(explained, 4);
+}
+
+}  // namespace
+}  // namespace orvex::statements::testing
+
+namespace orvex::statements::testing {
+namespace {
+
+// Every figure the preview links opens a detail whose figure is the one printed: a line's
+// balance, a group's subtotal, a side's total and the result. A line's rows are its row
+// sources'; a sum's rows are its lines, and each of them opens that line's rows.
+TEST_F(BalanceSheetDetailTest, EveryPrintedFigureOpensADetailOfThatFigure) {
+    BalanceSheetReport report(
+        data_->Qr_Relatorio.rows(),
+        ReportHeaderSources{[]() -> std::optional<QImage> { return std::nullopt; },
+                            [] { return QStringLiteral("DEMO"); }});
+    const bands::Document document = report.generate();
+    auto detail = std::make_shared<BalanceSheetDetail>(kBase);
+    const db::ResultSet& statement = data_->Qr_Relatorio.rows();
+    QStringList kinds;
+    for (int page = 0; page < document.pageCount(); ++page) {
+        for (const bands::TextOp* op : document.links(page)) {
+            SCOPED_TRACE(op->link.toStdString());
+            const reporting::FigureDetail d = balanceFigureDetail(*detail, statement, op->link);
+            const double printed = op->text.startsWith(QLatin1Char('('))
+                                       ? -QString(op->text)
+                                              .remove(QRegularExpression("[().]"))
+                                              .replace(QLatin1Char(','), QLatin1Char('.'))
+                                              .toDouble()
+                                       : QString(op->text)
+                                             .remove(QLatin1Char('.'))
+                                             .replace(QLatin1Char(','), QLatin1Char('.'))
+                                             .toDouble();
+            EXPECT_NEAR(d.figure, printed, 0.005);
+            EXPECT_TRUE(d.ties());
+            kinds << op->link.section(QLatin1Char('/'), 0, 0);
+        }
+    }
+    kinds.removeDuplicates();
+    EXPECT_EQ(kinds, (QStringList{"Qr_Relatorio", "grupo", "lado", "resultado"}));
+
+    // The banks' subtotal lists its lines; the bank's line opens its account's balance.
+    const reporting::FigureDetail banks =
+        balanceFigureDetail(*detail, statement, balanceGroupLink(101));
+    ASSERT_EQ(banks.parts.size(), 1u);
+    const db::ResultSet& lines = banks.parts[0].rows;
+    int bankLine = -1;
+    for (int r = 0; r < lines.rowCount(); ++r) {
+        if (lines.row(r)[size_t(lines.fieldIndex("DESCRICAO_SUBGRUPO"))].toString() == "Conta 11")
+            bankLine = r;
+    }
+    ASSERT_GE(bankLine, 0);
+    EXPECT_DOUBLE_EQ(lines.row(bankLine)[size_t(lines.fieldIndex("SALDO"))].toDouble(), 1180);
+    const auto bank = balanceFigureDrill(detail, statement)(banks, 0, bankLine);
+    ASSERT_TRUE(bank.has_value());
+    EXPECT_DOUBLE_EQ(bank->figure, 1180);
+    ASSERT_EQ(bank->parts.size(), 1u);
+    EXPECT_EQ(bank->parts[0].name, "Ls_Bancos");
+    EXPECT_FALSE(bank->computation.isEmpty());  // a balance, not a sum: it says how
+    // A row of a row source is no sum of further rows here.
+    EXPECT_FALSE(balanceFigureDrill(detail, statement)(*bank, 0, 0).has_value());
+
+    for (const char* link : {"grupo/4242", "Qr_Relatorio/999", "outra/1", ""})
+        EXPECT_THROW(balanceFigureDetail(*detail, statement, QLatin1String(link)), Error) << link;
 }
 
 }  // namespace

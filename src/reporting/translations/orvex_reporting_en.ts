@@ -205,4 +205,38 @@
         <translation>Show the query's chart</translation>
     </message>
 </context>
+<context>
+    <name>FigureDetailWindow</name>
+    <message>
+        <source>Composição do valor</source>
+        <translation>Figure breakdown</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar:</source>
+        <translation>&amp;Find:</translation>
+    </message>
+    <message>
+        <source>Total das linhas: %1</source>
+        <translation>Total of the rows: %1</translation>
+    </message>
+    <message>
+        <source>confere com o valor do relatório</source>
+        <translation>matches the report's figure</translation>
+    </message>
+    <message>
+        <source>difere do valor do relatório em %1</source>
+        <translation>differs from the report's figure by %1</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>RowsListing</name>
+    <message>
+        <source>Total das linhas</source>
+        <translation>Total of the rows</translation>
+    </message>
+</context>
 </TS>

@@ -205,4 +205,38 @@
         <translation>Ver el gráfico de la consulta</translation>
     </message>
 </context>
+<context>
+    <name>FigureDetailWindow</name>
+    <message>
+        <source>Composição do valor</source>
+        <translation>Composición del valor</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Total das linhas: %1</source>
+        <translation>Total de las líneas: %1</translation>
+    </message>
+    <message>
+        <source>confere com o valor do relatório</source>
+        <translation>coincide con el valor del informe</translation>
+    </message>
+    <message>
+        <source>difere do valor do relatório em %1</source>
+        <translation>difiere del valor del informe en %1</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>RowsListing</name>
+    <message>
+        <source>Total das linhas</source>
+        <translation>Total de las líneas</translation>
+    </message>
+</context>
 </TS>

@@ -184,4 +184,47 @@
         <translation>Statement by family and group and statement of expenses: current period only, %1.</translation>
     </message>
 </context>
+<context>
+    <name>BalanceSheetDrill</name>
+    <message>
+        <source>Saldo de cada conta: saldo anterior (SALDO_ANTERIOR) menos os débitos (VALOR_DEBITO) mais os créditos (VALOR_CREDITO) do dia; o valor é a soma dos saldos (VALOR).</source>
+        <translation>Balance of each account: the previous balance (SALDO_ANTERIOR) less the day's debits (VALOR_DEBITO) plus its credits (VALOR_CREDITO); the figure is the sum of the balances (VALOR).</translation>
+    </message>
+    <message>
+        <source>Cada título entra com o seu valor em aberto (VALOR_ABERTO) vezes a parte do rateio (PARTE), arredondado a 2 casas (VALOR); o valor é a soma.</source>
+        <translation>Each title enters with its open value (VALOR_ABERTO) times the allocation's share (PARTE), rounded to 2 places (VALOR); the figure is the sum.</translation>
+    </message>
+    <message>
+        <source>Cada material entra com a quantidade (QUANTIDADE) vezes o custo médio (CUSTO_MEDIO), arredondado a 6 casas (VALOR); o valor é a soma, arredondada a 2 casas.</source>
+        <translation>Each material enters with its quantity (QUANTIDADE) times the average cost (CUSTO_MEDIO), rounded to 6 places (VALOR); the figure is the sum, rounded to 2 places.</translation>
+    </message>
+    <message>
+        <source>As linhas deste valor ainda não podem ser abertas.</source>
+        <translation>The rows of this figure cannot be opened yet.</translation>
+    </message>
+    <message>
+        <source>O valor junta %1 linhas do relatório com o mesmo texto.</source>
+        <translation>The figure joins %1 lines of the report with the same text.</translation>
+    </message>
+    <message>
+        <source>O relatório não tem esta linha.</source>
+        <translation>The report has no such line.</translation>
+    </message>
+    <message>
+        <source>Soma das linhas abaixo; cada linha abre as suas.</source>
+        <translation>Sum of the lines below; each line opens its own rows.</translation>
+    </message>
+    <message>
+        <source>Subtotal de %1</source>
+        <translation>Subtotal of %1</translation>
+    </message>
+    <message>
+        <source>Total de %1</source>
+        <translation>Total of %1</translation>
+    </message>
+    <message>
+        <source>Resultado do balanço</source>
+        <translation>Balance result</translation>
+    </message>
+</context>
 </TS>

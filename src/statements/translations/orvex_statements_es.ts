@@ -184,4 +184,47 @@
         <translation>Demostrativo por familia y grupo y demostrativo de gastos: solo el período actual, %1.</translation>
     </message>
 </context>
+<context>
+    <name>BalanceSheetDrill</name>
+    <message>
+        <source>Saldo de cada conta: saldo anterior (SALDO_ANTERIOR) menos os débitos (VALOR_DEBITO) mais os créditos (VALOR_CREDITO) do dia; o valor é a soma dos saldos (VALOR).</source>
+        <translation>Saldo de cada cuenta: saldo anterior (SALDO_ANTERIOR) menos los débitos (VALOR_DEBITO) más los créditos (VALOR_CREDITO) del día; el valor es la suma de los saldos (VALOR).</translation>
+    </message>
+    <message>
+        <source>Cada título entra com o seu valor em aberto (VALOR_ABERTO) vezes a parte do rateio (PARTE), arredondado a 2 casas (VALOR); o valor é a soma.</source>
+        <translation>Cada título entra con su valor pendiente (VALOR_ABERTO) por la parte del prorrateo (PARTE), redondeado a 2 decimales (VALOR); el valor es la suma.</translation>
+    </message>
+    <message>
+        <source>Cada material entra com a quantidade (QUANTIDADE) vezes o custo médio (CUSTO_MEDIO), arredondado a 6 casas (VALOR); o valor é a soma, arredondada a 2 casas.</source>
+        <translation>Cada material entra con la cantidad (QUANTIDADE) por el costo medio (CUSTO_MEDIO), redondeado a 6 decimales (VALOR); el valor es la suma, redondeada a 2 decimales.</translation>
+    </message>
+    <message>
+        <source>As linhas deste valor ainda não podem ser abertas.</source>
+        <translation>Las líneas de este valor todavía no se pueden abrir.</translation>
+    </message>
+    <message>
+        <source>O valor junta %1 linhas do relatório com o mesmo texto.</source>
+        <translation>El valor reúne %1 líneas del informe con el mismo texto.</translation>
+    </message>
+    <message>
+        <source>O relatório não tem esta linha.</source>
+        <translation>El informe no tiene esta línea.</translation>
+    </message>
+    <message>
+        <source>Soma das linhas abaixo; cada linha abre as suas.</source>
+        <translation>Suma de las líneas de abajo; cada línea abre las suyas.</translation>
+    </message>
+    <message>
+        <source>Subtotal de %1</source>
+        <translation>Subtotal de %1</translation>
+    </message>
+    <message>
+        <source>Total de %1</source>
+        <translation>Total de %1</translation>
+    </message>
+    <message>
+        <source>Resultado do balanço</source>
+        <translation>Resultado del balance</translation>
+    </message>
+</context>
 </TS>

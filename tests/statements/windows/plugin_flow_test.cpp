@@ -10,6 +10,7 @@
 #include "support/qt_printers.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -754,4 +756,77 @@ TEST_F(StatementFlows, UnreadableDateStopsTheRunWithOneMessageAndKeepsTheFocus) 
     QApplication::processEvents();
     EXPECT_EQ(dre->focusWidget(), inicial);
     EXPECT_EQ(inicial->displayText(), QStringLiteral("31/02/____"));
+}
+
+// The viewer of a preview and the page it paints on, found through Qt's own classes.
+QAbstractScrollArea* previewViewer(QWidget* preview) {
+    for (auto* area : preview->findChildren<QAbstractScrollArea*>()) {
+        if (QLatin1String(area->metaObject()->className()) == QLatin1String("orvex::bands::Viewer"))
+            return area;
+    }
+    return nullptr;
+}
+
+// The balance sheet's figures open the rows behind them: from the keyboard (Tab to a figure,
+// Enter), and by a double-click on a group's subtotal, whose lines open further with Enter. Each
+// window's foot says its rows tie with the figure.
+TEST_F(StatementFlows, ABalanceFigureOpensTheRowsBehindIt) {
+    QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
+    ASSERT_TRUE(balance);
+    type(child<QPlainTextEdit>(balance, "MemoEmpresa"), QStringLiteral("1"));
+    QStringList byKey;
+    QStringList byMouse;
+    QStringList further;
+    const auto detailTexts = [](QStringList& into) {
+        return [&into](QWidget* detail) {
+            into << QString::fromLatin1(detail->metaObject()->className()) + QLatin1Char('\n') +
+                        allTexts(detail);
+            closeModal(detail);
+        };
+    };
+    answeringModals([&] { child<QAbstractButton>(balance, "B_Visualiza")->click(); },
+                    [&](QWidget* preview) {
+                        EXPECT_TRUE(previewStatus(preview).startsWith(QStringLiteral("Página 1")));
+                        QAbstractScrollArea* viewer = previewViewer(preview);
+                        ASSERT_NE(viewer, nullptr);
+                        viewer->setFocus();
+                        for (int figure = 0; figure < 2; ++figure) {
+                            QTest::keyClick(viewer, Qt::Key_Tab);
+                            answeringModals([&] { QTest::keyClick(viewer, Qt::Key_Return); },
+                                            detailTexts(byKey));
+                        }
+                        // The first subtotal down the subtotals' column, where the hand shows.
+                        QWidget* page = qobject_cast<QScrollArea*>(viewer)->widget();
+                        const double scale = (page->width() - 60) / 215.9;
+                        const int x = 30 + qRound((6.35 + 190) * scale);
+                        QPoint subtotal;
+                        for (int y = 30; y < page->height() && subtotal.isNull(); y += 2) {
+                            QTest::mouseMove(page, QPoint(x, y));
+                            if (page->cursor().shape() == Qt::PointingHandCursor)
+                                subtotal = QPoint(x, y);
+                        }
+                        ASSERT_FALSE(subtotal.isNull());
+                        answeringModals(
+                            [&] { QTest::mouseDClick(page, Qt::LeftButton, {}, subtotal); },
+                            [&](QWidget* lines) {
+                                byMouse << allTexts(lines);
+                                auto* grid = lines->findChild<QAbstractItemView*>();
+                                ASSERT_NE(grid, nullptr);
+                                grid->setFocus();
+                                grid->setCurrentIndex(grid->model()->index(0, 0));
+                                answeringModals([&] { QTest::keyClick(grid, Qt::Key_Return); },
+                                                detailTexts(further));
+                                closeModal(lines);
+                            });
+                        closeModal(preview);
+                    });
+    ASSERT_EQ(byKey.size(), 2);
+    ASSERT_EQ(byMouse.size(), 1);
+    ASSERT_EQ(further.size(), 1);
+    for (const QString& texts : byKey + byMouse + further) {
+        EXPECT_TRUE(texts.contains(QStringLiteral("Composição do valor"))) << texts.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("confere com o valor do relatório")))
+            << texts.toStdString();
+    }
+    EXPECT_TRUE(byMouse[0].contains(QStringLiteral("Subtotal de "))) << byMouse[0].toStdString();
 }

@@ -1,0 +1,195 @@
+#include "statements/balance_sheet_drill.h"
+
+#include "statements/balance_sheet_detail.h"
+
+#include "db/error.h"
+#include "db/result_set.h"
+#include "reporting/figure_detail_window.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace orvex::statements {
+
+namespace {
+
+struct DrillTr {
+    Q_DECLARE_TR_FUNCTIONS(BalanceSheetDrill)
+};
+
+const QString kLines = QStringLiteral("Qr_Relatorio");
+const QString kLine = QStringLiteral("LINHA");  // a sum's line: its row in the statement
+
+QString computationText(FigureComputation computation) {
+    switch (computation) {
+        case FigureComputation::Sum:
+            return {};
+        case FigureComputation::Balance:
+            return DrillTr::tr(
+                "Saldo de cada conta: saldo anterior (SALDO_ANTERIOR) menos os "
+                "débitos (VALOR_DEBITO) mais os créditos (VALOR_CREDITO) do dia; o "
+                "valor é a soma dos saldos (VALOR).");
+        case FigureComputation::Share:
+            return DrillTr::tr(
+                "Cada título entra com o seu valor em aberto (VALOR_ABERTO) vezes "
+                "a parte do rateio (PARTE), arredondado a 2 casas (VALOR); o valor "
+                "é a soma.");
+        case FigureComputation::Stock:
+            return DrillTr::tr(
+                "Cada material entra com a quantidade (QUANTIDADE) vezes o custo "
+                "médio (CUSTO_MEDIO), arredondado a 6 casas (VALOR); o valor é a "
+                "soma, arredondada a 2 casas.");
+    }
+    return {};
+}
+
+QString text(const db::ResultSet& statement, int row, const char* field) {
+    const int c = statement.fieldIndex(QLatin1String(field));
+    return c < 0 ? QString() : statement.row(row).at(size_t(c)).toString().trimmed();
+}
+
+double number(const db::ResultSet& statement, int row, const char* field) {
+    return statement.row(row).at(size_t(statement.fieldIndex(QLatin1String(field)))).toDouble();
+}
+
+// What a line is, as the statement prints it: group, subgroup and details.
+QString lineTitle(const db::ResultSet& statement, int row) {
+    QStringList parts;
+    for (const char* field : {"DESCRICAO_GRUPO", "DESCRICAO_SUBGRUPO", "DETALHES_1"}) {
+        const QString t = text(statement, row, field);
+        if (!t.isEmpty()) parts << t;
+    }
+    return parts.join(QStringLiteral(" — "));
+}
+
+reporting::FigureDetail lineDetail(BalanceSheetDetail& detail, const db::ResultSet& statement,
+                                   int row) {
+    const BalanceSheetExplanation e = detail.explain(statement, row);
+    reporting::FigureDetail d;
+    d.title = lineTitle(statement, row);
+    d.figure = e.figure;
+    d.total = e.total;
+    if (!e.explained) {
+        d.total = e.figure;
+        d.computation = DrillTr::tr("As linhas deste valor ainda não podem ser abertas.");
+        return d;
+    }
+    QStringList how;
+    for (const BalanceSheetRowSource& source : e.sources) {
+        const QString text = computationText(source.computation);
+        if (!text.isEmpty() && !how.contains(text)) how << text;
+        d.parts.push_back({source.name, source.rows, QStringLiteral("VALOR")});
+    }
+    if (e.lines > 1)
+        how << DrillTr::tr("O valor junta %1 linhas do relatório com o mesmo texto.").arg(e.lines);
+    d.computation = how.join(QLatin1Char(' '));
+    return d;
+}
+
+// The lines a sum adds: those whose `field` holds `code` (every line for an empty field), with
+// the column the sum adds.
+reporting::FigureDetail sumDetail(const db::ResultSet& statement, const char* field, int code,
+                                  const QString& amount, const QString& title) {
+    const QStringList columns{kLine,
+                              QStringLiteral("DESCRICAO_GRUPO"),
+                              QStringLiteral("CODIGO_SUBGRUPO"),
+                              QStringLiteral("DESCRICAO_SUBGRUPO"),
+                              QStringLiteral("DETALHES_1"),
+                              amount};
+    std::vector<std::vector<db::Value>> rows;
+    double total = 0;
+    for (int r = 0; r < statement.rowCount(); ++r) {
+        if (field && number(statement, r, field) != code) continue;
+        std::vector<db::Value> line{db::Value(r)};
+        for (qsizetype c = 1; c < columns.size(); ++c)
+            line.push_back(statement.row(r).at(size_t(statement.fieldIndex(columns.at(c)))));
+        total += line.back().toDouble();
+        rows.push_back(std::move(line));
+    }
+    if (rows.empty()) throw Error(DrillTr::tr("O relatório não tem esta linha."));
+    reporting::FigureDetail d;
+    d.title = title;
+    d.figure = std::round(total * 100) / 100;
+    d.total = d.figure;
+    d.computation = DrillTr::tr("Soma das linhas abaixo; cada linha abre as suas.");
+    d.parts.push_back({kLines, db::ResultSet(columns, std::move(rows)), amount});
+    return d;
+}
+
+// "prefix/N" -> N; nullopt for another prefix or no number.
+std::optional<int> linkNumber(const QString& link, const QString& prefix) {
+    if (!link.startsWith(prefix + QLatin1Char('/'))) return std::nullopt;
+    bool ok = false;
+    const int n = link.mid(prefix.size() + 1).toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+int firstRowWith(const db::ResultSet& statement, const char* field, int code) {
+    for (int r = 0; r < statement.rowCount(); ++r) {
+        if (number(statement, r, field) == code) return r;
+    }
+    throw Error(DrillTr::tr("O relatório não tem esta linha."));
+}
+
+}  // namespace
+
+QString balanceLineLink(int row) {
+    return QStringLiteral("Qr_Relatorio/%1").arg(row);
+}
+QString balanceGroupLink(int grupo) {
+    return QStringLiteral("grupo/%1").arg(grupo);
+}
+QString balanceSideLink(int grandeGrupo) {
+    return QStringLiteral("lado/%1").arg(grandeGrupo);
+}
+QString balanceResultLink() {
+    return QStringLiteral("resultado");
+}
+
+reporting::FigureDetail balanceFigureDetail(BalanceSheetDetail& detail,
+                                            const db::ResultSet& statement, const QString& link) {
+    if (const auto row = linkNumber(link, kLines)) {
+        if (*row < 0 || *row >= statement.rowCount())
+            throw Error(DrillTr::tr("O relatório não tem esta linha."));
+        return lineDetail(detail, statement, *row);
+    }
+    if (const auto grupo = linkNumber(link, QStringLiteral("grupo"))) {
+        const int r = firstRowWith(statement, "CODIGO_GRUPO", *grupo);
+        return sumDetail(statement, "CODIGO_GRUPO", *grupo, QStringLiteral("SALDO"),
+                         DrillTr::tr("Subtotal de %1").arg(text(statement, r, "DESCRICAO_GRUPO")));
+    }
+    if (const auto lado = linkNumber(link, QStringLiteral("lado"))) {
+        const int r = firstRowWith(statement, "CODIGO_GRANDE_GRUPO", *lado);
+        return sumDetail(
+            statement, "CODIGO_GRANDE_GRUPO", *lado, QStringLiteral("SALDO"),
+            DrillTr::tr("Total de %1").arg(text(statement, r, "DESCRICAO_GRANDE_GRUPO")));
+    }
+    if (link == balanceResultLink()) {
+        return sumDetail(statement, nullptr, 0, QStringLiteral("SALDO_COMPUTADO"),
+                         DrillTr::tr("Resultado do balanço"));
+    }
+    throw Error(DrillTr::tr("O relatório não tem esta linha."));
+}
+
+reporting::FigureDrill balanceFigureDrill(std::shared_ptr<BalanceSheetDetail> detail,
+                                          const db::ResultSet& statement) {
+    return [detail, &statement](const reporting::FigureDetail& shown, int part,
+                                int row) -> std::optional<reporting::FigureDetail> {
+        const reporting::FigureDetail::Part& p = shown.parts.at(size_t(part));
+        const int line = p.rows.fieldIndex(kLine);
+        if (p.name != kLines || line < 0) return std::nullopt;
+        return lineDetail(*detail, statement, p.rows.row(row).at(size_t(line)).toInt());
+    };
+}
+
+reporting::FigureOpener balanceFigureOpener(const db::ResultSet& statement, double dataBase) {
+    auto detail = std::make_shared<BalanceSheetDetail>(dataBase);
+    return [detail, &statement](const QString& link, QWidget* parent) {
+        reporting::FigureDetailWindow window(balanceFigureDetail(*detail, statement, link),
+                                             balanceFigureDrill(detail, statement), parent);
+        window.exec();
+    };
+}
+
+}  // namespace orvex::statements

@@ -12,7 +12,9 @@
 #include "db/connection.h"
 #include "db/query.h"
 #include "db/sqlite_folder.h"
+#include "statements/company_codes.h"
 #include "statements/income_statement_data.h"
+#include "statements/statement_columns.h"
 #include "suite/suite_database.h"
 
 #include <cstdio>
@@ -53,6 +55,32 @@ ScaleResult benchScale(const QString& folder, double scale, const Options& optio
                     data.Qr_DespesaContabil.rows().rowCount());
         std::printf("  %-40s best %9.1f ms   median %9.1f ms   CPU %9.1f ms\n",
                     "ExecutaConsultasDRE", runs.best(), runs.median(), runs.bestCpu());
+
+        // Side by side, over the single run: the goals are 1.5x for months and 1.2x for
+        // companies. Medians, as the single run's, since the machine is shared.
+        const orvex::statements::Period year{QDate(2025, 1, 1), QDate(2025, 12, 31)};
+        const orvex::statements::CompanyCodes codes = orvex::statements::companyCodes(companies);
+        const struct {
+            const char* name;
+            orvex::statements::IncomeComparisonKind kind;
+        } sideBySide[] = {
+            {"month by month", orvex::statements::IncomeComparisonKind::Months},
+            {"company by company", orvex::statements::IncomeComparisonKind::Companies}};
+        for (const auto& c : sideBySide) {
+            Timing timing;
+            for (int i = 0; i < options.repeat; ++i) {
+                orvex::bench::timeRun(timing, [&] {
+                    if (!orvex::statements::runIncomeComparison(data, c.kind, year, codes))
+                        throw std::runtime_error("no data");
+                });
+            }
+            std::printf(
+                "  %-40s best %9.1f ms   median %9.1f ms   CPU %9.1f ms   %.2fx the "
+                "single run (median), %.2fx (CPU)\n",
+                c.name, timing.best(), timing.median(), timing.bestCpu(),
+                timing.median() / runs.median(), timing.bestCpu() / runs.bestCpu());
+        }
+        run();  // the queries below take the single run's parameters
 
         // Each query with the parameters the last run gave it.
         const struct {

@@ -12,6 +12,7 @@
 #include "statements/balance_sheet_data.h"
 #include "statements/balance_sheet_detail.h"
 #include "statements/balance_sheet_workbook.h"
+#include "statements/comparison_workbook.h"
 #include "statements/statement_columns.h"
 
 #include <QJsonArray>
@@ -27,7 +28,7 @@ namespace orvex::host {
 // --explain writes the rows behind line N (from 0) of Qr_Relatorio as the JSON names it, instead
 // of the statement; --explain-all checks every line against its rows and prints the differences.
 // With a comparison the JSON gets a "comparison" with every column's lines and --pdf/--png print
-// the columns side by side; the workbook does not take columns yet.
+// the columns side by side, as does --xlsx with formulas.
 // Exit codes: 0 done, 2 bad arguments or input, 1 other failures (and a figure that differs from
 // its rows). The statement always has its
 // fixed lines, so there is no no-data outcome.
@@ -127,7 +128,6 @@ int runBalanco(const QStringList& args) {
     }
     const bool explainAll = options.flag(QStringLiteral("explain-all"));
     const bool explainOne = options.has(QStringLiteral("explain"));
-    if (compareKind) refuseComparisonWorkbook(outputs);
     if ((explainAll || explainOne) && compareKind)
         throw badArguments(QStringLiteral("--explain and --explain-all take no comparison"));
     if (explainAll && explainOne)
@@ -189,12 +189,15 @@ int runBalanco(const QStringList& args) {
         outputs.report.write(
             comparison ? balanceComparisonDocument(data, *comparison, companies.codes, dataBase)
                        : balanceSheetDocument(data, companies.codes, dataBase));
-    if (!outputs.xlsxPath.isEmpty())
-        statements::writeBalanceSheetWorkbook(
-            data,
-            statements::workbookHeader(data.Q_Empresa, companies.codes,
-                                       frame::dateToText(dataBase)),
-            outputs.xlsxPath);
+    if (!outputs.xlsxPath.isEmpty()) {
+        statements::WorkbookHeader header = statements::workbookHeader(
+            data.Q_Empresa, companies.codes, frame::dateToText(dataBase));
+        if (comparison)
+            statements::writeBalanceComparisonWorkbook(*comparison, std::move(header),
+                                                       outputs.xlsxPath);
+        else
+            statements::writeBalanceSheetWorkbook(data, std::move(header), outputs.xlsxPath);
+    }
     return 0;
 }
 

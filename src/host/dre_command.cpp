@@ -9,6 +9,7 @@
 
 #include "db/error.h"
 #include "frame/date_time.h"
+#include "statements/comparison_workbook.h"
 #include "statements/income_statement_data.h"
 #include "statements/income_statement_workbook.h"
 #include "statements/statement_columns.h"
@@ -24,7 +25,7 @@ namespace orvex::host {
 //                  [--cost-objects] [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR]
 //                  [--xlsx FILE] [--compare previous|last-year|months|companies]
 // With --compare the JSON gets a "comparison" with every column's figures and --pdf/--png print
-// the columns side by side; the workbook does not take columns yet.
+// the columns side by side, as does --xlsx with formulas and a chart.
 // Exit codes: 0 done, 2 bad arguments or input, 3 no data for the parameters, 1 other failures.
 int runDre(const QStringList& args) {
     const BatchOptions options(
@@ -49,7 +50,6 @@ int runDre(const QStringList& args) {
                                     statements::dateOfDays(dataFinal)};
     if (comparing) {
         const statements::IncomeComparisonKind kind = incomeComparisonKind(compare);
-        refuseComparisonWorkbook(outputs);
         const int months = statements::monthCount(period);
         if (kind == statements::IncomeComparisonKind::Months &&
             months > statements::kMaxComparisonMonths)
@@ -102,13 +102,17 @@ int runDre(const QStringList& args) {
                                                             dataInicial, dataFinal, costObjects)
                                  : incomeStatementDocument(data, companies.codes, dataInicial,
                                                            dataFinal, costObjects));
-    if (!outputs.xlsxPath.isEmpty())
-        statements::writeIncomeStatementWorkbook(
-            data, costObjects,
-            statements::workbookHeader(data.Q_Empresa, companies.codes,
-                                       frame::dateToText(dataInicial) + QStringLiteral(" a ") +
-                                           frame::dateToText(dataFinal)),
-            outputs.xlsxPath);
+    if (!outputs.xlsxPath.isEmpty()) {
+        statements::WorkbookHeader header = statements::workbookHeader(
+            data.Q_Empresa, companies.codes,
+            frame::dateToText(dataInicial) + QStringLiteral(" a ") + frame::dateToText(dataFinal));
+        if (comparison)
+            statements::writeIncomeComparisonWorkbook(data, *comparison, costObjects,
+                                                      std::move(header), outputs.xlsxPath);
+        else
+            statements::writeIncomeStatementWorkbook(data, costObjects, std::move(header),
+                                                     outputs.xlsxPath);
+    }
     return 0;
 }
 

@@ -23,7 +23,7 @@ const char* const kUsage =
     "               [--png DIR] [--xlsx FILE]\n"
     "               [--compare-date DD/MM/YYYY | --compare companies]\n"
     "               [--explain Qr_Relatorio/N | --explain-all]\n"
-    "  A comparison is written as JSON, PDF or PNG only (no --xlsx).\n"
+    "  With a comparison, --xlsx writes the columns side by side with their formulas.\n"
     "  --explain writes the rows behind a figure: line N (from 0) of the Qr_Relatorio array of\n"
     "  the statement's JSON. --explain-all checks that every figure equals the total of its\n"
     "  rows, prints each difference and exits 1 when there is one.\n";

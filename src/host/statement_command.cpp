@@ -67,12 +67,6 @@ void requireJsonOnly(const StatementOutputs& outputs, const QString& option) {
             QStringLiteral("%1 writes JSON only; leave out --pdf, --png and --xlsx").arg(option));
 }
 
-void refuseComparisonWorkbook(const StatementOutputs& outputs) {
-    if (!outputs.xlsxPath.isEmpty())
-        throw badArguments(QStringLiteral(
-            "--compare: a comparison is written as JSON, PDF or PNG only; leave out --xlsx"));
-}
-
 QString databaseFolder(const BatchOptions& options) {
     if (options.has(QStringLiteral("odbc"))) {
         if (options.has(QStringLiteral("db")))

@@ -53,8 +53,6 @@ struct StatementOutputs {
 // The rows behind the figures (--explain, --explain-all) are written as JSON only: asking for a
 // rendered output or a workbook with them is refused rather than silently ignored.
 void requireJsonOnly(const StatementOutputs& outputs, const QString& option);
-// A comparison is printed (--pdf, --png); its workbook is still to come.
-void refuseComparisonWorkbook(const StatementOutputs& outputs);
 
 // The --db folder, or empty with --odbc (usage errors for both, neither or --user with --odbc).
 QString databaseFolder(const BatchOptions& options);

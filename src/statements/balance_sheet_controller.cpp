@@ -3,6 +3,7 @@
 #include "statements/balance_sheet_drill.h"
 #include "statements/balance_sheet_workbook.h"
 #include "statements/cancellable_run.h"
+#include "statements/comparison_workbook.h"
 #include "statements/report_header.h"
 #include "statements/run_steps.h"
 #include "statements/statement_parameters.h"
@@ -12,10 +13,22 @@
 namespace orvex::statements {
 
 BalanceSheetController::BalanceSheetController(ReportHeaderSources sources)
-    : report(data, std::move(sources)) {}
+    : report(data, sources), comparisonReport(std::move(sources)) {}
+
+QString balanceComparisonKey(BalanceComparisonKind kind) {
+    return kind == BalanceComparisonKind::BaseDate ? QStringLiteral("date")
+                                                   : QStringLiteral("companies");
+}
+
+std::optional<BalanceComparisonKind> balanceComparisonFromKey(const QString& key) {
+    if (key == QLatin1String("date")) return BalanceComparisonKind::BaseDate;
+    if (key == QLatin1String("companies")) return BalanceComparisonKind::Companies;
+    return std::nullopt;
+}
 
 void BalanceSheetController::FormShow(const QDate& today) {
     dataBase = today;
+    dataComparacao = QDate(today.year() - 1, 12, 31);
     data.Q_Empresa.open();
 }
 
@@ -25,16 +38,20 @@ const QString kSettingsKey = QStringLiteral("balanco");
 
 void BalanceSheetController::checkParameters() const {
     checkBaseDate(dataBase);
+    if (comparacao == BalanceComparisonKind::BaseDate) checkComparisonDate(dataComparacao);
     requireCompanies(empresas);
 }
 
 void BalanceSheetController::restoreParameters(const QString& user) {
-    empresas = settings.load(user, kSettingsKey).companies;
+    const RememberedParameters kept = settings.load(user, kSettingsKey);
+    empresas = kept.companies;
+    comparacao = balanceComparisonFromKey(kept.comparacao);
 }
 
 void BalanceSheetController::rememberParameters(const QString& user) const {
     RememberedParameters kept;
     kept.companies = empresas;
+    if (comparacao) kept.comparacao = balanceComparisonKey(*comparacao);
     settings.save(user, kSettingsKey, kept);
 }
 
@@ -44,14 +61,29 @@ void BalanceSheetController::B_VisualizaClick(reporting::RunObserver* observer) 
         reporting::startStep(observer, stepText(query, kBalanceSheet));
     };
     auto forget = qScopeGuard([this] { data.stepStarted = nullptr; });
-    runCancellable(observer, [&] { data.ExecutaConsultasBalanco(empresas, fieldDays(dataBase)); });
+    comparison.reset();
+    std::optional<BalanceComparison> columns;
+    runCancellable(observer, [&] {
+        if (comparacao)
+            // checkParameters saw the dates the comparison takes.
+            columns = runBalanceComparison(data, *comparacao, *dataBase,
+                                           dataComparacao.value_or(QDate()), empresas);
+        else
+            data.ExecutaConsultasBalanco(empresas, fieldDays(dataBase));
+    });
 
-    report.setRun(data.Q_Empresa, companyCodeLines(empresas), fieldText(dataBase));
+    const QStringList lines = companyCodeLines(empresas);
+    if (columns) {
+        comparisonReport.setRun(*columns, data.Q_Empresa, lines, fieldText(dataBase));
+        comparison = std::move(columns);
+    } else {
+        report.setRun(data.Q_Empresa, lines, fieldText(dataBase));
+    }
 }
 
 bands::Document BalanceSheetController::generate(reporting::RunObserver* observer) {
     reporting::startStep(observer, stepText(kGenerationStep));
-    return report.generate();
+    return comparison ? comparisonReport.generate() : report.generate();
 }
 
 bool BalanceSheetController::execute(reporting::RunObserver* observer) {
@@ -60,12 +92,17 @@ bool BalanceSheetController::execute(reporting::RunObserver* observer) {
 }
 
 bands::Report& BalanceSheetController::reportLayout() {
-    return report.ppReport;
+    return comparison ? comparisonReport.ppReport : report.ppReport;
 }
 
 std::function<void(const QString& path)> BalanceSheetController::workbookWriter() {
-    return [this, codes = empresas, date = fieldText(dataBase)](const QString& path) {
-        writeBalanceSheetWorkbook(data, workbookHeader(data.Q_Empresa, codes, date), path);
+    return [this, codes = empresas, date = fieldText(dataBase),
+            columns = comparison](const QString& path) {
+        WorkbookHeader header = workbookHeader(data.Q_Empresa, codes, date);
+        if (columns)
+            writeBalanceComparisonWorkbook(*columns, std::move(header), path);
+        else
+            writeBalanceSheetWorkbook(data, std::move(header), path);
     };
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "statements/balance_comparison_report.h"
 #include "statements/balance_sheet_data.h"
 #include "statements/balance_sheet_report.h"
 #include "statements/company_codes.h"
 #include "statements/field_date.h"
+#include "statements/statement_columns.h"
 #include "statements/statement_settings.h"
 
 #include "bands/document.h"
@@ -13,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace orvex::statements {
 
@@ -27,19 +30,24 @@ public:
 
     FieldDate dataBase;
     CompanyCodes empresas;
+    // "Comparar com": none runs the statement alone; a second base date (dataComparacao) or
+    // company by company.
+    std::optional<BalanceComparisonKind> comparacao;
+    FieldDate dataComparacao;
 
-    // The window was shown: the base date becomes `today`; the company list query opens and
-    // stays open.
+    // The window was shown: the base date becomes `today` and the second base date the end of
+    // the year before; the company list query opens and stays open.
     void FormShow(const QDate& today);
 
-    // Refuses, before any query, a run without a base date or without companies
-    // (ParametersRefused, CompanyListRefused).
+    // Refuses, before any query, a run without a base date, without the second base date it
+    // compares with, or without companies (ParametersRefused, CompanyListRefused).
     void checkParameters() const;
 
-    // The companies the user ran last, from the per-user settings (none when none); the base
-    // date is not kept, it starts as today.
+    // The companies and the comparison the user ran last, from the per-user settings (none when
+    // none); the dates are not kept, they start from today.
     void restoreParameters(const QString& user);
-    // Keeps the companies as the user's last; a failure to write is only a warning.
+    // Keeps the companies and the comparison as the user's last; a failure to write is only a
+    // warning.
     void rememberParameters(const QString& user) const;
     StatementSettings settings;
 
@@ -47,7 +55,7 @@ public:
     // statement's fixed lines always print. A cancel through the observer ends in SilentAbort;
     // errors rise.
     void B_VisualizaClick(reporting::RunObserver* observer = nullptr);
-    // The report of the last run, paginated.
+    // The report of the last run, paginated: the comparison's when it had one.
     bands::Document generate(reporting::RunObserver* observer = nullptr) override;
     // Writes the last run as a workbook to the path it is given: what the preview offers as
     // "Excel" under "Salvar como...". The run's parameters are taken now.
@@ -62,6 +70,14 @@ public:
 
     BalanceSheetData data;
     BalanceSheetReport report;
+    BalanceComparisonReport comparisonReport;
+    // The columns of the last run with a comparison; nullopt after a run without.
+    std::optional<BalanceComparison> comparison;
 };
+
+// The names a balance comparison goes by in the kept settings: date, companies (as the batch
+// tool's JSON names them). nullopt for anything else (no comparison).
+QString balanceComparisonKey(BalanceComparisonKind kind);
+std::optional<BalanceComparisonKind> balanceComparisonFromKey(const QString& key);
 
 }  // namespace orvex::statements

@@ -10,12 +10,15 @@
 #include "frame/exception_handling.h"
 #include "frame/query_routines.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace orvex::statements {
@@ -27,14 +30,26 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
       Label1(new QLabel(clientArea())),
       MemoEmpresa(makeCompanyMemo(clientArea())),
       b_filial(makeCompanySearchButton(clientArea())),
-      MemoNomesEmpresas(makeCompanyNamesPanel(clientArea(), MemoEmpresa)) {
+      MemoNomesEmpresas(makeCompanyNamesPanel(clientArea(), MemoEmpresa)),
+      LabelComparar(new QLabel(clientArea())),
+      CmbComparar(new QComboBox(clientArea())),
+      Edt_DataComparacao(new DateEdit(clientArea())) {
     setObjectName(QStringLiteral("F_RBalancoPatrimonialFinanceiro"));
     Label7->setObjectName(QStringLiteral("Label7"));
     Edt_DataBase->setObjectName(QStringLiteral("Edt_DataBase"));
     Label1->setObjectName(QStringLiteral("Label1"));
-    for (QLabel* label : {Label7, Label1}) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelComparar->setObjectName(QStringLiteral("LabelComparar"));
+    CmbComparar->setObjectName(QStringLiteral("CmbComparar"));
+    Edt_DataComparacao->setObjectName(QStringLiteral("Edt_DataComparacao"));
+    for (QLabel* label : {Label7, Label1, LabelComparar})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label7->setBuddy(Edt_DataBase);
     Label1->setBuddy(MemoEmpresa);
+    LabelComparar->setBuddy(CmbComparar);
+    CmbComparar->addItem(QString(), QString());
+    for (const BalanceComparisonKind kind :
+         {BalanceComparisonKind::BaseDate, BalanceComparisonKind::Companies})
+        CmbComparar->addItem(QString(), balanceComparisonKey(kind));
 
     auto* grid = new QGridLayout(clientArea());
     grid->setContentsMargins(12, 12, 12, 12);
@@ -46,6 +61,13 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     grid->addWidget(MemoEmpresa, 1, 1);
     grid->addWidget(b_filial, 1, 2, Qt::AlignTop);
     grid->addWidget(MemoNomesEmpresas, 1, 3);
+    grid->addWidget(LabelComparar, 2, 0);
+    auto* comparison = new QHBoxLayout;
+    comparison->setSpacing(8);
+    comparison->addWidget(CmbComparar);
+    comparison->addWidget(Edt_DataComparacao);
+    comparison->addStretch(1);
+    grid->addLayout(comparison, 2, 1, 1, 3);
     grid->setColumnMinimumWidth(1, 160);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(1, 1);
@@ -54,13 +76,17 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     // base date to the company list and its search button.
     setTabOrder(Edt_DataBase, MemoEmpresa);
     setTabOrder(MemoEmpresa, b_filial);
+    setTabOrder(b_filial, CmbComparar);
+    setTabOrder(CmbComparar, Edt_DataComparacao);
 
+    connect(CmbComparar, &QComboBox::currentIndexChanged, this, [this] { CmbCompararChange(); });
+    CmbCompararChange();
     connect(b_filial, &QToolButton::clicked, this, frame::guarded([this] { b_filialClick(); }));
     wireCompanySearchKey(this, b_filial);
     connect(MemoEmpresa, &QPlainTextEdit::textChanged, this, [this] { showCompanyNames(); });
 
     // Wider than the original for the company names beside the codes.
-    resize(760, 240);
+    resize(760, 270);
     retranslateUi();
 }
 
@@ -71,6 +97,12 @@ void TF_RBalancoPatrimonialFinanceiro::retranslateUi() {
     setWindowTitle(StatementsTr::tr("Balanço Patrimonial (Financeiro)"));
     Label7->setText(StatementsTr::tr("Data Base"));
     Label1->setText(StatementsTr::tr("Empresa"));
+    LabelComparar->setText(StatementsTr::tr("Comparar com"));
+    for (int i = 0; i < CmbComparar->count(); ++i) {
+        const auto kind = balanceComparisonFromKey(CmbComparar->itemData(i).toString());
+        CmbComparar->setItemText(
+            i, kind ? balanceComparisonKindText(*kind) : StatementsTr::tr("Nenhuma"));
+    }
     b_filial->setToolTip(companySearchToolTip());
     showCompanyNames();
 }
@@ -80,13 +112,18 @@ void TF_RBalancoPatrimonialFinanceiro::FormShow() {
     const QDate today = QDate::currentDate();
     Edt_DataBase->setDate(today);
     controller_.FormShow(today);
+    Edt_DataComparacao->setDate(controller_.dataComparacao);
     names_ = CompanyNames::load(controller_.data.Q_Empresa.rows());
     if (!restored_) {
-        // Once per window: a window shown again keeps its companies.
+        // Once per window: a window shown again keeps its companies and its comparison.
         restored_ = true;
         user_ = frame::UsuarioBanco();
         controller_.restoreParameters(user_);
         MemoEmpresa->setPlainText(companiesText(controller_.empresas));
+        CmbComparar->setCurrentIndex(
+            std::max(0, CmbComparar->findData(controller_.comparacao
+                                                  ? balanceComparisonKey(*controller_.comparacao)
+                                                  : QString())));
     }
     showCompanyNames();
     Edt_DataBase->setFocus();
@@ -95,6 +132,12 @@ void TF_RBalancoPatrimonialFinanceiro::FormShow() {
 void TF_RBalancoPatrimonialFinanceiro::showCompanyNames() {
     statements::showCompanyNames(MemoNomesEmpresas, MemoEmpresa,
                                  names_.describe(companyLines(MemoEmpresa)));
+}
+
+void TF_RBalancoPatrimonialFinanceiro::CmbCompararChange() {
+    Edt_DataComparacao->setEnabled(
+        balanceComparisonFromKey(CmbComparar->currentData().toString()) ==
+        BalanceComparisonKind::BaseDate);
 }
 
 void TF_RBalancoPatrimonialFinanceiro::b_filialClick() {
@@ -109,6 +152,16 @@ void TF_RBalancoPatrimonialFinanceiro::B_VisualizaClick(QAbstractButton* sender)
         checkBaseDate(controller_.dataBase);
     } catch (const ParametersRefused& refused) {
         refuseField(Edt_DataBase, refused.message());
+    }
+    controller_.comparacao = balanceComparisonFromKey(CmbComparar->currentData().toString());
+    if (controller_.comparacao == BalanceComparisonKind::BaseDate) {
+        if (!Edt_DataComparacao->commit()) throw SilentAbort();
+        controller_.dataComparacao = Edt_DataComparacao->date();
+        try {
+            checkComparisonDate(controller_.dataComparacao);
+        } catch (const ParametersRefused& refused) {
+            refuseField(Edt_DataComparacao, refused.message());
+        }
     }
     controller_.empresas = readCompanies(MemoEmpresa);
     controller_.rememberParameters(user_);

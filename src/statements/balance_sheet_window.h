@@ -5,6 +5,7 @@
 
 #include "reporting/print_form.h"
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
@@ -26,6 +27,12 @@ public:
     QPlainTextEdit* const MemoEmpresa;
     QToolButton* const b_filial;
     QPlainTextEdit* const MemoNomesEmpresas;
+    QLabel* const LabelComparar;
+    // "Comparar com": none, a second base date, company by company; each item's data is its key
+    // (empty: none).
+    QComboBox* const CmbComparar;
+    // The second base date, taken only when the comparison is with it.
+    DateEdit* const Edt_DataComparacao;
 
     BalanceSheetController& controller() { return controller_; }
 
@@ -37,6 +44,7 @@ protected:
 private:
     void b_filialClick();
     void showCompanyNames();
+    void CmbCompararChange();
 
     BalanceSheetController controller_;
     CompanyNames names_;

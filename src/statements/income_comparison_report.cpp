@@ -30,8 +30,9 @@ constexpr ColumnPageLayout kColumns{.perPage = IncomeComparisonReport::kColumnsP
                                     .columnsLeft = 70.0,
                                     .headingHeight = 13.0};
 
-// The figure of incomeFigures() a face line prints.
-size_t figureIndex(const IncomeFaceLine& line) {
+}  // namespace
+
+size_t incomeFigureIndex(const IncomeFaceLine& line) {
     const QString name =
         line.source == FaceSource::DespesaContabil ? QStringLiteral("TOTAL_DESPESAS") : line.field;
     const auto& defs = incomeFigures();
@@ -40,7 +41,7 @@ size_t figureIndex(const IncomeFaceLine& line) {
     throw Error(QStringLiteral("face line %1 has no figure").arg(name));
 }
 
-QString listingsNote(const IncomeComparison& comparison) {
+QString incomeListingsNote(const IncomeComparison& comparison) {
     if (comparison.total)
         return StatementsTr::tr(
                    "Demonstrativo por família e grupo e demonstrativo de despesas: "
@@ -51,8 +52,6 @@ QString listingsNote(const IncomeComparison& comparison) {
                "somente o período atual, %1.")
         .arg(periodText(comparison.columns.at(0).period));
 }
-
-}  // namespace
 
 QString comparisonKindText(IncomeComparisonKind kind) {
     switch (kind) {
@@ -158,7 +157,7 @@ void IncomeComparisonReport::setRun(const IncomeComparison& comparison, db::Quer
     empresa_ = statement_.empresa;
     periodo_ = inicio + QStringLiteral(" a ") + fim;
     ppReport.element(QStringLiteral("myCheckBoxQuebrarObjetoCusto"))->checked = quebrarObjetoCusto;
-    ppReport.element(QStringLiteral("ppLblListagens"))->caption = listingsNote(comparison);
+    ppReport.element(QStringLiteral("ppLblListagens"))->caption = incomeListingsNote(comparison);
 
     QStringList names{QStringLiteral("PAGINA"),  QStringLiteral("BLOCO"),
                       QStringLiteral("LEGENDA"), QStringLiteral("SINAL"),
@@ -181,7 +180,7 @@ void IncomeComparisonReport::setRun(const IncomeComparison& comparison, db::Quer
                 std::vector<Value> row{Value(double(page)),           Value(double(blockNumber)),
                                        Value(line->caption),          Value(line->sign),
                                        Value(line->bold ? 1.0 : 0.0), Value(kindText)};
-                const size_t figure = figureIndex(*line);
+                const size_t figure = incomeFigureIndex(*line);
                 appendColumnValues(row, headings, first, last, kColumnsPerPage,
                                    [&](size_t c) { return columns[c].figures.at(figure); });
                 rows.push_back(std::move(row));

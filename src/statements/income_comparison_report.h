@@ -32,6 +32,12 @@ struct IncomeColumnText {
 // variation %; the months and the total; the companies and the consolidated column.
 std::vector<IncomeColumnText> incomeColumnTexts(const IncomeComparison& comparison);
 
+// The figure of incomeFigures() a face line prints.
+size_t incomeFigureIndex(const IncomeFaceLine& line);
+
+// The line that says the family-and-group and expense listings are the current column's only.
+QString incomeListingsNote(const IncomeComparison& comparison);
+
 // What the comparison puts side by side, as the window's choice and the report's header name it.
 QString comparisonKindText(IncomeComparisonKind kind);
 

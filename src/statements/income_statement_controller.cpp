@@ -1,6 +1,7 @@
 #include "statements/income_statement_controller.h"
 
 #include "statements/cancellable_run.h"
+#include "statements/comparison_workbook.h"
 #include "statements/income_statement_workbook.h"
 #include "statements/report_header.h"
 #include "statements/run_steps.h"
@@ -94,12 +95,14 @@ bands::Report& IncomeStatementController::reportLayout() {
 }
 
 std::function<void(const QString& path)> IncomeStatementController::workbookWriter() {
-    // The side-by-side workbook is still to come; the current column alone would pass for it.
-    if (comparison) return {};
     const QString period = fieldText(dataInicial) + QStringLiteral(" a ") + fieldText(dataFinal);
-    return [this, codes = empresas, costObjects = quebrarObjetoCusto, period](const QString& path) {
-        writeIncomeStatementWorkbook(data, costObjects,
-                                     workbookHeader(data.Q_Empresa, codes, period), path);
+    return [this, codes = empresas, costObjects = quebrarObjetoCusto, period,
+            columns = comparison](const QString& path) {
+        WorkbookHeader header = workbookHeader(data.Q_Empresa, codes, period);
+        if (columns)
+            writeIncomeComparisonWorkbook(data, *columns, costObjects, std::move(header), path);
+        else
+            writeIncomeStatementWorkbook(data, costObjects, std::move(header), path);
     };
 }
 

@@ -311,6 +311,19 @@ void writeFace(StatementSheet& sheet, const IncomeStatementData& data,
 
 }  // namespace
 
+QByteArray addIncomeListingSheets(reporting::XlsxWorkbook& workbook,
+                                  const StatementFormats& formats, const WorkbookHeader& header,
+                                  const IncomeStatementData& data, bool listarObjetoCusto) {
+    StatementSheet movement(workbook, QStringLiteral("Família e Grupo"), formats, header,
+                            QStringLiteral("DEMONSTRATIVO POR FAMILIA E GRUPO"));
+    StatementSheet expenses(workbook, QStringLiteral("Despesas"), formats, header,
+                            QStringLiteral("DEMONSTRATIVO DE DESPESAS"));
+    const ExpenseTotal total =
+        writeExpenses(expenses, data.Qr_DespesaContabil.rows(), listarObjetoCusto);
+    writeMovement(movement, data.Qr_Relatorio.rows());
+    return total;
+}
+
 void writeIncomeStatementWorkbook(const IncomeStatementData& data, bool listarObjetoCusto,
                                   WorkbookHeader header, const QString& path) {
     header.title = QStringLiteral("Demonstrativo do Resultado do Exercício");
@@ -321,13 +334,8 @@ void writeIncomeStatementWorkbook(const IncomeStatementData& data, bool listarOb
         // The face refers to the expense total, so the listing is written first; the sheets keep
         // the order they were added in.
         StatementSheet face(workbook, QStringLiteral("DRE"), formats, header, {});
-        StatementSheet movement(workbook, QStringLiteral("Família e Grupo"), formats, header,
-                                QStringLiteral("DEMONSTRATIVO POR FAMILIA E GRUPO"));
-        StatementSheet expenses(workbook, QStringLiteral("Despesas"), formats, header,
-                                QStringLiteral("DEMONSTRATIVO DE DESPESAS"));
         const ExpenseTotal total =
-            writeExpenses(expenses, data.Qr_DespesaContabil.rows(), listarObjetoCusto);
-        writeMovement(movement, data.Qr_Relatorio.rows());
+            addIncomeListingSheets(workbook, formats, header, data, listarObjetoCusto);
         writeFace(face, data, total);
         workbook.close();
     });

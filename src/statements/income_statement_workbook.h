@@ -19,4 +19,10 @@ class IncomeStatementData;
 void writeIncomeStatementWorkbook(const IncomeStatementData& data, bool listarObjetoCusto,
                                   WorkbookHeader header, const QString& path);
 
+// The "Família e Grupo" and "Despesas" sheets of the run, added after the workbook's sheets.
+// Returns where the expense listing's total balance stands ('Despesas'!G12).
+QByteArray addIncomeListingSheets(reporting::XlsxWorkbook& workbook,
+                                  const StatementFormats& formats, const WorkbookHeader& header,
+                                  const IncomeStatementData& data, bool listarObjetoCusto);
+
 }  // namespace orvex::statements

@@ -23,4 +23,10 @@ void checkBaseDate(const FieldDate& dataBase) {
         throw ParametersRefused(ParameterField::DataBase, StatementsTr::tr("Informe a data base."));
 }
 
+void checkComparisonDate(const FieldDate& dataComparacao) {
+    if (!dataComparacao)
+        throw ParametersRefused(ParameterField::DataComparacao,
+                                StatementsTr::tr("Informe a segunda data base."));
+}
+
 }  // namespace orvex::statements

@@ -8,7 +8,7 @@ namespace orvex::statements {
 
 // The parameter fields of the statement windows, so that a refusal can put the focus back on
 // the one it is about.
-enum class ParameterField { DataInicial, DataFinal, DataBase, Empresa };
+enum class ParameterField { DataInicial, DataFinal, DataBase, DataComparacao, Empresa };
 
 // Parameters a run refuses before any query, with the field to correct.
 class ParametersRefused : public Error {
@@ -28,5 +28,8 @@ void checkPeriod(const FieldDate& dataInicial, const FieldDate& dataFinal);
 
 // The balance sheet's base date given.
 void checkBaseDate(const FieldDate& dataBase);
+
+// The balance sheet's second base date given, when its columns are compared with another date.
+void checkComparisonDate(const FieldDate& dataComparacao);
 
 }  // namespace orvex::statements

@@ -144,8 +144,9 @@ QString shownNumber(const StatementFormats& f, lxw_format* format, double value)
 
 bool isBold(const StatementFormats& f, lxw_format* format) {
     return format == f.bold || format == f.boldWrap || format == f.caption || format == f.heading ||
-           format == f.headingRight || format == f.moneyBold || format == f.moneyParensBold ||
-           format == f.quantityBold || format == f.weightBold || format == f.percentBold;
+           format == f.headingRight || format == f.headingLines || format == f.moneyBold ||
+           format == f.moneyParensBold || format == f.quantityBold || format == f.weightBold ||
+           format == f.percentBold;
 }
 
 }  // namespace
@@ -188,6 +189,12 @@ StatementFormats::StatementFormats(reporting::XlsxWorkbook& workbook) {
     format_set_bottom(headingRight, LXW_BORDER_THIN);
     format_set_bg_color(headingRight, 0xC9C9C9);
     format_set_align(headingRight, LXW_ALIGN_RIGHT);
+    headingLines = make(workbook, nullptr, true);
+    format_set_bottom(headingLines, LXW_BORDER_THIN);
+    format_set_bg_color(headingLines, 0xC9C9C9);
+    format_set_align(headingLines, LXW_ALIGN_RIGHT);
+    format_set_align(headingLines, LXW_ALIGN_VERTICAL_BOTTOM);
+    format_set_text_wrap(headingLines);
     text = make(workbook);
     textWrap = wrapping(make(workbook));
     bold = make(workbook, nullptr, true);
@@ -236,6 +243,16 @@ void StatementSheet::widen(int col, double pixels) {
 
 void StatementSheet::text(int row, int col, const QString& value, lxw_format* format) {
     const bool bold = isBold(formats_, format);
+    if (value.contains(u'\n')) {
+        const QStringList lines = value.split(u'\n');
+        for (const QString& line : lines) widen(col, textPixels(line, kFontPoints, bold));
+        tallest(row, rowHeight(static_cast<int>(lines.size()), kFontPoints));
+        checkXlsx(
+            worksheet_write_string(sheet_, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col),
+                                   value.toUtf8().constData(), format),
+            "Erro ao gravar a célula");
+        return;
+    }
     const double pixels = textPixels(value, kFontPoints, bold);
     widen(col, pixels);
     // Wider than a column may grow: wrapped within it rather than run into the next figure.
@@ -282,6 +299,13 @@ void StatementSheet::formula(int row, int col, const QByteArray& formula, double
                                           static_cast<lxw_col_t>(col), formula.constData(), format,
                                           result),
               "Erro ao gravar a fórmula");
+}
+
+void StatementSheet::blankFormula(int row, int col, const QByteArray& formula, lxw_format* format) {
+    checkXlsx(
+        worksheet_write_formula_str(sheet_, static_cast<lxw_row_t>(row),
+                                    static_cast<lxw_col_t>(col), formula.constData(), format, ""),
+        "Erro ao gravar a fórmula");
 }
 
 void StatementSheet::mergeHeading(int row, int firstCol, int lastCol, const QString& value) {

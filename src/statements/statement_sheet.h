@@ -53,6 +53,7 @@ struct StatementFormats {
     lxw_format* caption;  // a sheet's own caption above its table
     lxw_format* heading;  // column headings
     lxw_format* headingRight;
+    lxw_format* headingLines;  // a right-aligned heading of several lines
     lxw_format* text;
     lxw_format* textWrap;  // a text wider than a column may grow, wrapped within it
     lxw_format* bold;
@@ -89,12 +90,15 @@ public:
     QString name() const { return name_; }
     const StatementFormats& formats() const { return formats_; }
 
+    // A text with line breaks takes the height of its lines and the width of the widest.
     void text(int row, int col, const QString& text, lxw_format* format);
     // A number; a null value leaves the cell blank (with its format).
     void number(int row, int col, const db::Value& value, lxw_format* format);
     void number(int row, int col, double value, lxw_format* format);
     // A formula with the result it computes, for viewers that do not recalculate.
     void formula(int row, int col, const QByteArray& formula, double result, lxw_format* format);
+    // A formula whose result is blank (an empty text), as IF(...,"",...) gives it.
+    void blankFormula(int row, int col, const QByteArray& formula, lxw_format* format);
     void mergeHeading(int row, int firstCol, int lastCol, const QString& text);
     void setLevel(int row, int level);
 

@@ -1,7 +1,9 @@
 // orvex-report's comparisons: --compare for dre, --compare-date and --compare companies for
 // balanco, read back from the JSON, and the values it refuses.
 #include "suite/accounts.h"
+
 #include "suite/suite_database.h"
+#include "xlsx_reader.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -23,6 +25,18 @@ namespace {
 double day(int y, int m, int d) {
     return static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
 }
+
+// The workbook and the JSON of one run with --xlsx and --json.
+struct WorkbookRun {
+    QJsonObject comparison;
+    orvex::testing::XlsxReader book;
+    // Row (1-based) by the first appearance of each caption in column A or C.
+    QMap<QString, int> rows;
+
+    QString cell(const char* col, const QString& caption) const {
+        return QString::fromLatin1(col) + QString::number(rows.value(caption));
+    }
+};
 
 // Company 1 sells 100 in January, 200 in February and 400 in March 2025; company 2 sells 50 in
 // February. Each sale is a title without invoice, so it is revenue and an open receivable.
@@ -75,6 +89,30 @@ protected:
         QByteArray out, err;
         EXPECT_EQ(run(args, &out, &err), 0) << err.constData();
         return QJsonDocument::fromJson(out).object().value("comparison").toObject();
+    }
+
+    // A run that must succeed, with its comparison's JSON and its workbook.
+    WorkbookRun workbook(const QStringList& args, const QString& sheetName) {
+        const QString json = dir_.filePath("w.json");
+        const QString xlsx = dir_.filePath("w.xlsx");
+        QFile::remove(xlsx);
+        QByteArray err;
+        EXPECT_EQ(run(args + QStringList{"--json", json, "--xlsx", xlsx}, nullptr, &err), 0)
+            << err.constData();
+        QFile file(json);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        WorkbookRun w{
+            QJsonDocument::fromJson(file.readAll()).object().value("comparison").toObject(),
+            orvex::testing::XlsxReader(xlsx),
+            {}};
+        if (!w.book.valid()) return w;
+        const auto sheet = w.book.sheet(sheetName);
+        for (int r = 1; r <= sheet.lastRow(); ++r)
+            for (const char* col : {"A", "C"}) {
+                const QString text = sheet.at(col + QString::number(r)).text;
+                if (!text.isEmpty() && !w.rows.contains(text)) w.rows.insert(text, r);
+            }
+        return w;
     }
 
     static double sales(const QJsonValue& column) {
@@ -170,6 +208,172 @@ TEST_F(ComparisonCommands, BalancoAgainstASecondBaseDate) {
         EXPECT_EQ(line["variation"].toDouble(), 700);
     }
     EXPECT_TRUE(clientes);
+}
+
+TEST_F(ComparisonCommands, DreWorkbookCarriesTheJsonFiguresInItsFormulas) {
+    const QStringList quarter{"dre", "--from", "01/01/2025", "--to", "31/03/2025", "--compare"};
+    // Captions of the face and the figure each shows.
+    const struct {
+        const char* caption;
+        const char* figure;
+    } face[] = {{"Receitas de Vendas", "RECEITAS_VENDAS"},
+                {"Devoluções", "DEVOLUCAO_VENDAS"},
+                {"RECEITA LIQUIDA", "RECEITA_LIQUIDA"},
+                {"(+) Estoque Inicial", "ESTOQUE_INICIAL"},
+                {"(-) Estoque Final", "ESTOQUE_FINAL"},
+                {"CMV", "CMV"},
+                {"TOTAL DESPESAS", "TOTAL_DESPESAS"},
+                {"LUCRO LIQUIDO", "LUCRO_LIQUIDO"},
+                {"% sobre Faturamento", "PERC_SOBRE_FATURAMENTO"}};
+    const struct {
+        QStringList args;
+        QStringList headings;  // row 7 from column C
+        QString chart;         // the chart's kind
+    } runs[] = {
+        {quarter + QStringList{"months", "--companies", "1"},
+         {"01/2025", "02/2025", "03/2025", "Total"},
+         "lineChart"},
+        {quarter + QStringList{"companies", "--companies", "1,2"},
+         {"( 01) Alfa Ltda", "( 02) Beta SA", "Consolidado"},
+         "barChart"},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.args.join(' ').toStdString());
+        const WorkbookRun w = workbook(r.args, "DRE");
+        ASSERT_TRUE(w.book.valid()) << w.book.error().toStdString();
+        const auto sheet = w.book.sheet("DRE");
+        QJsonArray columns = w.comparison["columns"].toArray();
+        columns.append(w.comparison["total"]);
+        ASSERT_EQ(columns.size(), r.headings.size());
+        const int last = static_cast<int>(columns.size()) - 1;
+        for (int c = 0; c <= last; ++c) {
+            const QString col(QChar('C' + c));
+            EXPECT_EQ(sheet.at(col + "7").text, r.headings[c]);
+            for (const auto& line : face) {
+                const QJsonValue figure = columns.at(c)["figures"][QLatin1String(line.figure)];
+                const double scale = QString(line.figure) == "PERC_SOBRE_FATURAMENTO" ? 0.01 : 1;
+                const auto cell = sheet.at(w.cell("A", line.caption).replace("A", col));
+                EXPECT_NEAR(cell.number(), figure.toDouble() * scale, 0.005)
+                    << line.caption << " " << col.toStdString();
+                if (figure.isNull() && c < last) {
+                    EXPECT_TRUE(cell.text.isEmpty()) << line.caption;
+                }
+            }
+        }
+        // Flows add up over the columns; the ratio is the run's own.
+        const int sales = w.rows.value("Receitas de Vendas");
+        const QString total = QString(QChar('C' + last));
+        EXPECT_EQ(sheet.at(total + QString::number(sales)).formula,
+                  QStringLiteral("SUM(C%1:%2%1)")
+                      .arg(QString::number(sales), QString(QChar('C' + last - 1))));
+        EXPECT_TRUE(
+            sheet.at(w.cell("A", "% sobre Faturamento").replace("A", total)).formula.isEmpty());
+        // Over months the opening stock is the first month's and the closing stock the last's;
+        // over companies both add up.
+        const int opening = w.rows.value("(+) Estoque Inicial");
+        const int closing = w.rows.value("(-) Estoque Final");
+        const bool months = r.args.contains("months");
+        EXPECT_EQ(sheet.at(total + QString::number(opening)).formula,
+                  months ? QStringLiteral("C%1").arg(opening)
+                         : QStringLiteral("SUM(C%1:D%1)").arg(opening));
+        EXPECT_EQ(sheet.at(total + QString::number(closing)).formula,
+                  months ? QStringLiteral("E%1").arg(closing)
+                         : QStringLiteral("SUM(C%1:D%1)").arg(closing));
+
+        // The chart: revenue, CMV and net profit over the periods or companies, not the total.
+        ASSERT_TRUE(w.book.parts().contains("xl/charts/chart1.xml"))
+            << w.book.parts().join(' ').toStdString();
+        const QString chart = QString::fromUtf8(w.book.part("xl/charts/chart1.xml"));
+        EXPECT_TRUE(chart.contains("<c:" + r.chart)) << r.chart.toStdString();
+        const QString lastRun = QString(QChar('C' + last - 1));
+        for (const char* caption : {"Receitas de Vendas", "CMV", "LUCRO LIQUIDO"}) {
+            const int row = w.rows.value(caption);
+            EXPECT_TRUE(chart.contains(
+                QStringLiteral("DRE!$C$%1:$%2$%1").arg(QString::number(row), lastRun)))
+                << caption;
+            EXPECT_TRUE(chart.contains(QStringLiteral("DRE!$A$%1").arg(row))) << caption;
+        }
+        EXPECT_TRUE(chart.contains(QStringLiteral("DRE!$C$7:$%1$7").arg(lastRun)));
+        // The listings of the current column follow the face.
+        EXPECT_EQ(w.book.sheetNames(), (QStringList{"DRE", "Família e Grupo", "Despesas"}));
+    }
+}
+
+TEST_F(ComparisonCommands, DreWorkbookAgainstAPeriodHasItsVariationAsFormulas) {
+    // March against February: 400 against 200; devolutions blank in both.
+    const WorkbookRun w = workbook({"dre", "--from", "01/03/2025", "--to", "31/03/2025",
+                                    "--companies", "1", "--compare", "previous"},
+                                   "DRE");
+    ASSERT_TRUE(w.book.valid()) << w.book.error().toStdString();
+    const auto sheet = w.book.sheet("DRE");
+    EXPECT_EQ(sheet.at("E7").text, "Variação");
+    EXPECT_EQ(sheet.at("F7").text, "Variação %");
+    const int sales = w.rows.value("Receitas de Vendas");
+    const auto at = [&](const char* col, int row) { return sheet.at(col + QString::number(row)); };
+    EXPECT_EQ(at("C", sales).number(), 400);
+    EXPECT_EQ(at("D", sales).number(), 200);
+    EXPECT_EQ(at("E", sales).formula, QStringLiteral("C%1-D%1").arg(sales));
+    EXPECT_EQ(at("E", sales).number(), w.comparison["variation"]["RECEITAS_VENDAS"].toDouble());
+    EXPECT_EQ(at("F", sales).formula,
+              QStringLiteral("IF(N(D%1)=0,\"\",(C%1-D%1)/ABS(D%1))").arg(sales));
+    EXPECT_EQ(at("F", sales).number(),
+              w.comparison["variation_percent"]["RECEITAS_VENDAS"].toDouble() / 100);
+    EXPECT_EQ(at("F", sales).format, "0.000%");
+    // Blank in both: no variation, and the percentage's formula gives a blank.
+    const int devolucoes = w.rows.value("Devoluções");
+    EXPECT_TRUE(at("E", devolucoes).text.isEmpty());
+    EXPECT_FALSE(at("F", devolucoes).formula.isEmpty());
+    EXPECT_TRUE(at("F", devolucoes).text.isEmpty());
+    EXPECT_FALSE(at("F", devolucoes).isNumber());
+}
+
+TEST_F(ComparisonCommands, BalancoWorkbookCarriesTheJsonResultsInItsFormulas) {
+    const QStringList end2025{"balanco", "--date", "31/12/2025"};
+    const struct {
+        QStringList args;
+        QStringList headings;  // row 7 from column E
+    } runs[] = {
+        {end2025 + QStringList{"--companies", "1", "--compare-date", "31/12/2024"},
+         {"31/12/2025", "31/12/2024", "Variação", "Variação %"}},
+        {end2025 + QStringList{"--companies", "1,2", "--compare", "companies"},
+         {"( 01) Alfa Ltda", "( 02) Beta SA", "Consolidado"}},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.args.join(' ').toStdString());
+        const WorkbookRun w = workbook(r.args, "Balanço");
+        ASSERT_TRUE(w.book.valid()) << w.book.error().toStdString();
+        const auto sheet = w.book.sheet("Balanço");
+        for (int c = 0; c < r.headings.size(); ++c)
+            EXPECT_EQ(sheet.at(QChar('E' + c) + QStringLiteral("7")).text, r.headings[c]);
+        QJsonArray columns = w.comparison["columns"].toArray();
+        if (w.comparison.contains("total")) columns.append(w.comparison["total"]);
+        const int result = w.rows.value("RESULTADO DO BALANÇO");
+        const int carteira = w.rows.value("CARTEIRA");
+        const int ativo = w.rows.value("TOTAL ATIVO");
+        const int passivo = w.rows.value("TOTAL PASSIVO");
+        ASSERT_GT(result, 0);
+        ASSERT_GT(carteira, 0);
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString col(QChar('E' + c));
+            const auto cell = sheet.at(col + QString::number(result));
+            EXPECT_EQ(cell.formula, QStringLiteral("%1%2-%1%3").arg(col).arg(ativo).arg(passivo));
+            EXPECT_EQ(cell.number(), columns.at(c)["result"].toDouble());
+        }
+        if (w.comparison.contains("variation")) {
+            // Against a zero result: the variation, and a blank percentage.
+            EXPECT_EQ(sheet.at("G" + QString::number(result)).formula,
+                      QStringLiteral("E%1-F%1").arg(result));
+            EXPECT_EQ(sheet.at("G" + QString::number(result)).number(),
+                      w.comparison["variation"]["result"].toDouble());
+            EXPECT_TRUE(sheet.at("H" + QString::number(result)).text.isEmpty());
+            EXPECT_EQ(sheet.at("G" + QString::number(carteira)).number(), 700);
+        } else {
+            // The consolidated line adds up the companies.
+            EXPECT_EQ(sheet.at("G" + QString::number(carteira)).formula,
+                      QStringLiteral("SUM(E%1:F%1)").arg(carteira));
+            EXPECT_EQ(sheet.at("G" + QString::number(carteira)).number(), 750);
+        }
+    }
 }
 
 // pdftotext's reading of a PDF, with -layout (one printed row per line) or as running text with
@@ -332,15 +536,13 @@ TEST_F(ComparisonCommands, RefusesBadValuesInItsOwnWords) {
         {march + QStringList{"--compare"}, "option --compare needs a value"},
         {{"dre", "--from", "01/01/2024", "--to", "01/01/2026", "--compare", "months"},
          "--compare months: the period covers 25 months, at most 24 can be compared"},
-        {march + QStringList{"--compare", "previous", "--xlsx", dir_.filePath("x.xlsx")},
-         "a comparison is written as JSON, PDF or PNG only"},
         {balanco + QStringList{"--compare", "previous"}, "--compare: 'previous' is not companies"},
         {balanco + QStringList{"--compare", "companies", "--compare-date", "31/12/2024"},
          "--compare and --compare-date exclude each other"},
         {balanco + QStringList{"--compare-date", "31/02/2024"},
          "--compare-date: '31/02/2024' is not a date DD/MM/YYYY"},
-        {balanco + QStringList{"--compare-date", "31/12/2024", "--xlsx", dir_.filePath("x.xlsx")},
-         "a comparison is written as JSON, PDF or PNG only"},
+        {balanco + QStringList{"--compare-date", "31/02/2024", "--xlsx", dir_.filePath("x.xlsx")},
+         "--compare-date: '31/02/2024' is not a date DD/MM/YYYY"},
     };
     for (const auto& c : cases) {
         QByteArray out, err;

@@ -6,12 +6,47 @@
 
 #include "statements/income_comparison_report.h"
 #include "statements/statement_columns.h"
+#include "suite/demo_data.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace orvex::statements::testing {
 namespace {
 
 const Period kQuarter{QDate(2025, 1, 1), QDate(2025, 3, 31)};
 const Period kMarch{QDate(2025, 3, 1), QDate(2025, 3, 31)};
+
+// The statement run alone on a data object of its own, read from its queries.
+void expectStatementAlone(const IncomeColumn& column) {
+    IncomeStatementData alone;
+    const bool found = alone.ExecutaConsultasDRE(column.companies, daysOfDate(column.period.from),
+                                                 daysOfDate(column.period.to), false);
+    ASSERT_EQ(found, column.hasData) << column.label.toStdString();
+    if (!found) {
+        for (const Figure& f : column.figures) EXPECT_FALSE(f.has_value());
+        return;
+    }
+    for (const IncomeFigureDef& def : incomeFigures()) {
+        const QString name = QString::fromLatin1(def.column);
+        const db::Query& q = name == QLatin1String("TOTAL_DESPESAS") ? alone.Qr_DespesaContabil
+                             : name == QLatin1String("LUCRO_LIQUIDO") ||
+                                     name == QLatin1String("PERC_SOBRE_FATURAMENTO")
+                                 ? alone.Qr_LucroLiquido
+                                 : alone.Qr_LucroBrutoAtualizado;
+        const db::Value v = q.isEmpty() ? db::Value()
+                                        : q.field(name == QLatin1String("TOTAL_DESPESAS")
+                                                      ? QStringLiteral("VALOR_TOTAL")
+                                                      : name);
+        const Figure got = column.figure(name);
+        ASSERT_EQ(got.has_value(), !v.isNull()) << column.label.toStdString() << " " << def.column;
+        if (got) {
+            EXPECT_NEAR(*got, v.toDouble(), 0.005)
+                << column.label.toStdString() << " " << def.column;
+        }
+    }
+}
 
 class IncomeComparison : public IncomeStatementTest {
 protected:
@@ -45,37 +80,6 @@ insert into orvex_mat.movimento_estoque (codigo_empresa, codigo_almoxarifado, co
         auto comparison = runIncomeComparison(*data_, kind, period, companies);
         EXPECT_TRUE(comparison.has_value());
         return comparison.value_or(statements::IncomeComparison{kind, {}, std::nullopt});
-    }
-
-    // The statement run alone on a data object of its own, read from its queries.
-    void expectStatementAlone(const IncomeColumn& column) {
-        IncomeStatementData alone;
-        const bool found = alone.ExecutaConsultasDRE(
-            column.companies, daysOfDate(column.period.from), daysOfDate(column.period.to), false);
-        ASSERT_EQ(found, column.hasData) << column.label.toStdString();
-        if (!found) {
-            for (const Figure& f : column.figures) EXPECT_FALSE(f.has_value());
-            return;
-        }
-        for (const IncomeFigureDef& def : incomeFigures()) {
-            const QString name = QString::fromLatin1(def.column);
-            const db::Query& q = name == QLatin1String("TOTAL_DESPESAS") ? alone.Qr_DespesaContabil
-                                 : name == QLatin1String("LUCRO_LIQUIDO") ||
-                                         name == QLatin1String("PERC_SOBRE_FATURAMENTO")
-                                     ? alone.Qr_LucroLiquido
-                                     : alone.Qr_LucroBrutoAtualizado;
-            const db::Value v = q.isEmpty() ? db::Value()
-                                            : q.field(name == QLatin1String("TOTAL_DESPESAS")
-                                                          ? QStringLiteral("VALOR_TOTAL")
-                                                          : name);
-            const Figure got = column.figure(name);
-            ASSERT_EQ(got.has_value(), !v.isNull())
-                << column.label.toStdString() << " " << def.column;
-            if (got) {
-                EXPECT_NEAR(*got, v.toDouble(), 0.005)
-                    << column.label.toStdString() << " " << def.column;
-            }
-        }
     }
 
     static double value(const IncomeColumn& column, const char* figure) {
@@ -366,6 +370,116 @@ TEST_F(IncomeComparisonLayout, MarchAgainstFebruaryPrintsBothPeriodsAndTheirVari
     EXPECT_TRUE(reporttest::textsOf(doc, "ppLblListagens")
                     .value(0)
                     .contains("somente o período atual, 01/03/2025 a 31/03/2025"));
+}
+
+// The demo year at a small scale: many titles, invoices, receipts and stock movements in every
+// month and company, where a column that drifted from its statement alone would show.
+class IncomeComparisonOnDemoData : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        suite::DemoOptions options;
+        options.scale = 0.05;
+        suite::createDemoDatabase(dir_->filePath(QStringLiteral("demo")), options);
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    void SetUp() override {
+        handle_ =
+            suite::openDatabase(dir_->filePath(QStringLiteral("demo")), QStringLiteral("DEMO"));
+        connection_.adopt(handle_);
+    }
+    void TearDown() override {
+        connection_.closeDataSets();
+        connection_.release();
+        handle_.close();
+    }
+
+    CompanyCodes allCompanies(IncomeStatementData& data) {
+        data.Q_Empresa.open();
+        CompanyCodes codes;
+        for (data.Q_Empresa.first(); !data.Q_Empresa.eof(); data.Q_Empresa.next())
+            codes.push_back(static_cast<std::int32_t>(
+                data.Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).toInt()));
+        return codes;
+    }
+
+    static QTemporaryDir* dir_;
+    db::sqlite::Database handle_;
+    db::Connection connection_{QStringLiteral("Data_Base")};
+};
+
+QTemporaryDir* IncomeComparisonOnDemoData::dir_ = nullptr;
+
+TEST_F(IncomeComparisonOnDemoData, EveryColumnIsItsStatementAloneAndTheyAddUp) {
+    IncomeStatementData data;
+    const CompanyCodes all = allCompanies(data);
+    ASSERT_GE(all.size(), 2u);
+    const Period year{QDate(2025, 1, 1), QDate(2025, 12, 31)};
+
+    // Runs the comparison, checks each column against its statement alone, and the columns
+    // against the total where each of them has its statement. Returns the companies whose
+    // column has one.
+    const auto check = [&](IncomeComparisonKind kind, const CompanyCodes& companies) {
+        SCOPED_TRACE(incomeComparisonKey(kind).toStdString());
+        CompanyCodes withMovement;
+        const auto c = runIncomeComparison(data, kind, year, companies);
+        if (!c || !c->total) {
+            ADD_FAILURE() << "no data";
+            return withMovement;
+        }
+        EXPECT_EQ(c->columns.size(), kind == IncomeComparisonKind::Months ? 12u : companies.size());
+        for (const IncomeColumn& column : c->columns) {
+            expectStatementAlone(column);
+            if (column.hasData) withMovement.push_back(column.companies.front());
+        }
+        expectStatementAlone(*c->total);
+        // A company without stock, purchases or sales (the demo's holding) is the statement's
+        // no-data stop alone, so its column is blank even where it has expenses: the columns
+        // add up only when each one has its statement.
+        if (std::any_of(c->columns.begin(), c->columns.end(),
+                        [](const IncomeColumn& col) { return !col.hasData; }))
+            return withMovement;
+
+        // Flows add up over months and companies; over companies the stocks too (each demo
+        // company keeps its own warehouses), over months they are the first and last month's.
+        const bool months = kind == IncomeComparisonKind::Months;
+        const auto& defs = incomeFigures();
+        for (size_t i = 0; i < defs.size(); ++i) {
+            double sum = 0;
+            for (const IncomeColumn& column : c->columns) sum += column.figures[i].value_or(0);
+            const double first = c->columns.front().figures[i].value_or(0);
+            const double last = c->columns.back().figures[i].value_or(0);
+            const double total = c->total->figures[i].value_or(0);
+            switch (defs[i].behaviour) {
+                case FigureBehaviour::Flow:
+                    EXPECT_NEAR(sum, total, 0.005) << defs[i].column;
+                    break;
+                case FigureBehaviour::OpeningStock:
+                    EXPECT_NEAR(months ? first : sum, total, 0.005) << defs[i].column;
+                    break;
+                case FigureBehaviour::ClosingStock:
+                    EXPECT_NEAR(months ? last : sum, total, 0.005) << defs[i].column;
+                    break;
+                case FigureBehaviour::Ratio:
+                    break;
+            }
+        }
+        for (const IncomeColumn& column : c->columns)
+            EXPECT_GT(column.figure(QStringLiteral("RECEITAS_VENDAS")).value_or(0), 0)
+                << column.label.toStdString();
+        return withMovement;
+    };
+
+    // Every month sells, so the months always add up.
+    EXPECT_EQ(check(IncomeComparisonKind::Months, all).size(), 12u);
+    const CompanyCodes withMovement = check(IncomeComparisonKind::Companies, all);
+    ASSERT_GE(withMovement.size(), 2u);
+    if (withMovement.size() < all.size()) {
+        EXPECT_EQ(check(IncomeComparisonKind::Companies, withMovement), withMovement);
+    }
 }
 
 TEST(Variation, ByHand) {

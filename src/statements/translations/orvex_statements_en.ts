@@ -104,6 +104,10 @@
         <translation>Enter the base date.</translation>
     </message>
     <message>
+        <source>Informe a segunda data base.</source>
+        <translation>Enter the second base date.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; não é um código de empresa</source>
         <translation>&apos;%1&apos; is not a company code</translation>
     </message>

@@ -104,6 +104,10 @@
         <translation>Indique la fecha base.</translation>
     </message>
     <message>
+        <source>Informe a segunda data base.</source>
+        <translation>Indique la segunda fecha base.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; não é um código de empresa</source>
         <translation>&apos;%1&apos; no es un código de empresa</translation>
     </message>

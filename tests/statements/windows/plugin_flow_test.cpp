@@ -354,6 +354,94 @@ TEST_F(StatementFlows, EachComparisonChoicePrintsItsColumnsAndIsKept) {
               QStringLiteral("Empresa por empresa"));
 }
 
+TEST_F(StatementFlows, EachBalanceComparisonChoicePrintsItsColumnsAndIsKept) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
+    ASSERT_TRUE(balance);
+    auto* base = child<QLineEdit>(balance, "Edt_DataBase");
+    base->clear();
+    type(base, QStringLiteral("31122025"));
+    type(child<QPlainTextEdit>(balance, "MemoEmpresa"), QStringLiteral("1\n2"));
+    auto* choice = child<QComboBox>(balance, "CmbComparar");
+    auto* second = child<QLineEdit>(balance, "Edt_DataComparacao");
+    ASSERT_TRUE(choice && second);
+    EXPECT_EQ(choice->currentText(), QStringLiteral("Nenhuma"));
+    // The end of the year before, taken only when compared with.
+    EXPECT_EQ(
+        second->displayText(),
+        QDate(QDate::currentDate().year() - 1, 12, 31).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_FALSE(second->isEnabled());
+
+    const struct {
+        int downs;  // Down keys from "Nenhuma"
+        const char* choice;
+        QStringList printed;
+    } cases[] = {
+        {1,
+         "Segunda data base",
+         {"31/12/2025", "31/12/2024", "Variação", "Variação %", "CARTEIRA"}},
+        {2, "Empresa por empresa", {"( 01)", "( 02)", "Consolidado", "CARTEIRA"}},
+    };
+    for (const auto& c : cases) {
+        choice->setFocus();
+        choice->setCurrentIndex(0);
+        for (int i = 0; i < c.downs; ++i) QTest::keyClick(choice, Qt::Key_Down);
+        ASSERT_EQ(choice->currentText(), QString::fromUtf8(c.choice));
+        EXPECT_EQ(second->isEnabled(), c.downs == 1) << c.choice;
+        if (second->isEnabled()) {
+            second->clear();
+            type(second, QStringLiteral("31122024"));
+        }
+
+        const QString pdf = config.filePath(QStringLiteral("balanco%1.pdf").arg(c.downs));
+        const QStringList seen =
+            answeringModals([&] { child<QAbstractButton>(balance, "B_Imprime")->click(); },
+                            [&](QWidget* modal) {
+                                auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                                if (!dialog) return closeModal(modal);
+                                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                                dialog->printer()->setOutputFileName(pdf);
+                                dialog->done(QDialog::Accepted);
+                            });
+        ASSERT_EQ(seen, QStringList{QStringLiteral("QPrintDialog")}) << c.choice;
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.choice))) << c.choice;
+        for (const QString& expected : c.printed)
+            EXPECT_TRUE(text.contains(expected)) << c.choice << ": " << expected.toStdString();
+    }
+
+    // A second base date left empty or unreadable is refused before any run, on its field.
+    choice->setCurrentIndex(1);
+    const struct {
+        const char* typed;
+        const char* message;
+    } refusals[] = {{"", "Informe a segunda data base."}, {"3102", "\"31/02/____\""}};
+    for (const auto& r : refusals) {
+        second->clear();
+        type(second, QString::fromLatin1(r.typed));
+        base->setFocus();
+        QStringList texts;
+        const QStringList seen =
+            answeringModals([&] { child<QAbstractButton>(balance, "B_Visualiza")->click(); },
+                            [&](QWidget* modal) {
+                                texts << allTexts(modal);
+                                closeModal(modal);
+                            });
+        ASSERT_EQ(seen.size(), 1) << r.message << ": " << seen.join(u',').toStdString();
+        EXPECT_TRUE(texts[0].contains(QString::fromUtf8(r.message))) << texts[0].toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(balance->focusWidget(), second) << r.message;
+    }
+
+    // The last choice run is kept for the next opening.
+    balance->close();
+    QDialog* again = open(balanco, "F_RBalancoPatrimonialFinanceiro");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(child<QComboBox>(again, "CmbComparar")->currentText(),
+              QStringLiteral("Empresa por empresa"));
+}
+
 TEST_F(StatementFlows, PrintGoesThroughThePrintDialogToAPdfFileAndNeverPreviews) {
     QDialog* balance = open(balanco, "F_RBalancoPatrimonialFinanceiro");
     ASSERT_TRUE(balance);

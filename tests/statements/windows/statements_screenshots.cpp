@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -89,6 +90,7 @@ bool orvex::test::saveScreenshots(const QDir& folder) {
         dre.MemoEmpresa->setPlainText(QStringLiteral("1,2\n3\n13\n99\n4x"));
         dre.ChkBxQuebrarObjetoCusto->setChecked(true);
         balanco.MemoEmpresa->setPlainText(QStringLiteral("1\n5\n13"));
+        balanco.CmbComparar->setCurrentIndex(1);  // a second base date, its field enabled
 
         const struct {
             int language;

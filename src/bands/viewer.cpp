@@ -391,7 +391,7 @@ bool Viewer::selectNextLink(bool forward) {
 bool Viewer::focusNextPrevChild(bool next) {
     // Tab walks the figures that open something, as links on a page; past the last one it
     // leaves the viewer as usual.
-    if (hasFocus() && selectNextLink(next)) return true;
+    if (selectNextLink(next)) return true;
     return QScrollArea::focusNextPrevChild(next);
 }
 

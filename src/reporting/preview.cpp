@@ -422,6 +422,11 @@ void TF_Preview::showViewerPage() {
     if (page > 0 && NumEdit1->text() != QString::number(page)) NumEdit1->setValue(page);
 }
 
+void TF_Preview::setFigureOpener(FigureOpener opener) {
+    figureOpener_ = std::move(opener);
+    ppViewer1->setFocusPolicy(figureOpener_ ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
     if (watched == NumEdit1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

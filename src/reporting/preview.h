@@ -105,7 +105,8 @@ public:
     }
     // What a figure of the report opens on a double-click, or Enter on the selected one (Tab
     // walks the figures); empty: figures open nothing.
-    void setFigureOpener(FigureOpener opener) { figureOpener_ = std::move(opener); }
+    // The viewer then takes the focus by Tab too.
+    void setFigureOpener(FigureOpener opener);
 
 private:
     void setup();

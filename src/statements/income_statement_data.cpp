@@ -39,7 +39,8 @@ bool IncomeStatementData::ExecutaConsultasDRE(const QStringList& companyLines, d
 }
 
 bool IncomeStatementData::ExecutaConsultasDRE(const CompanyCodes& companies, double dataInicial,
-                                              double dataFinal, bool listarObjetoCusto) {
+                                              double dataFinal, bool listarObjetoCusto,
+                                              bool stopWithoutMovement) {
     const auto step = [this](const char* query) {
         if (stepStarted) stepStarted(QString::fromLatin1(query));
     };
@@ -56,7 +57,8 @@ bool IncomeStatementData::ExecutaConsultasDRE(const CompanyCodes& companies, dou
     Qr_Relatorio.setParam(QStringLiteral("DATA_INICIAL"), inicio);
     Qr_Relatorio.setParam(QStringLiteral("DATA_FINAL"), fim);
     Qr_Relatorio.open();
-    if (Qr_Relatorio.isEmpty()) return false;
+    const bool movement = !Qr_Relatorio.isEmpty();
+    if (!movement && stopWithoutMovement) return false;
 
     step("Qr_DespesaContabil");
     Qr_DespesaContabil.close();
@@ -86,7 +88,7 @@ bool IncomeStatementData::ExecutaConsultasDRE(const CompanyCodes& companies, dou
     Qr_LucroLiquido.setParam(QStringLiteral("VALOR_VENDA"),
                              firstRowNumber(Qr_Relatorio, QStringLiteral("RECEITAS_VENDAS")));
     Qr_LucroLiquido.open();
-    return true;
+    return movement;
 }
 
 }  // namespace orvex::statements

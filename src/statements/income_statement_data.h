@@ -23,9 +23,11 @@ public:
     // false when the family and group movement has no rows: the run then stops after opening
     // Qr_Relatorio and the other three data queries keep the previous run's rows. A list without
     // companies, and companies the user may not see, are refused before any query; database
-    // errors rise to the caller.
+    // errors rise to the caller. With `stopWithoutMovement` false the run goes on to the other
+    // queries all the same (a column of a comparison: a company with expenses but no movement
+    // still has them) and still returns whether there was movement.
     bool ExecutaConsultasDRE(const CompanyCodes& companies, double dataInicial, double dataFinal,
-                             bool listarObjetoCusto);
+                             bool listarObjetoCusto, bool stopWithoutMovement = true);
     // The same with the company list as typed, read into codes first (CompanyListRefused for a
     // line that is not one).
     bool ExecutaConsultasDRE(const QStringList& companyLines, double dataInicial, double dataFinal,

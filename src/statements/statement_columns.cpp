@@ -77,11 +77,22 @@ std::vector<Figure> readIncomeFigures(IncomeStatementData& data) {
     return figures;
 }
 
-void runIncomeColumn(IncomeStatementData& data, IncomeColumn& column, bool listarObjetoCusto) {
-    column.hasData = data.ExecutaConsultasDRE(column.companies, daysOfDate(column.period.from),
-                                              daysOfDate(column.period.to), listarObjetoCusto);
-    column.figures =
-        column.hasData ? readIncomeFigures(data) : std::vector<Figure>(incomeFigures().size());
+// A column without movement still carries what the rest of its statement finds (a company
+// with expenses only), so that the columns add up to the total; one where nothing at all moved
+// stays blank. The current column keeps the statement's no-data stop.
+void runIncomeColumn(IncomeStatementData& data, IncomeColumn& column, bool listarObjetoCusto,
+                     bool current) {
+    column.hasData =
+        data.ExecutaConsultasDRE(column.companies, daysOfDate(column.period.from),
+                                 daysOfDate(column.period.to), listarObjetoCusto, current);
+    column.figures = std::vector<Figure>(incomeFigures().size());
+    if (column.hasData || current) {
+        if (column.hasData) column.figures = readIncomeFigures(data);
+        return;
+    }
+    std::vector<Figure> figures = readIncomeFigures(data);
+    if (std::any_of(figures.begin(), figures.end(), [](Figure f) { return f && *f != 0; }))
+        column.figures = std::move(figures);
 }
 
 QHash<std::int32_t, QString> openCompanyLabels(db::Query& Q_Empresa) {
@@ -217,8 +228,8 @@ std::optional<IncomeComparison> runIncomeComparison(IncomeStatementData& data,
             ? 0
             : plan.size() - 1;
     for (size_t i = 0; i < plan.size(); ++i)
-        if (i != current) runIncomeColumn(data, plan[i], false);
-    runIncomeColumn(data, plan[current], listarObjetoCusto);
+        if (i != current) runIncomeColumn(data, plan[i], false, false);
+    runIncomeColumn(data, plan[current], listarObjetoCusto, true);
     if (!plan[current].hasData) return std::nullopt;
 
     IncomeComparison comparison{kind, std::move(plan), std::nullopt};

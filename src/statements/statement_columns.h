@@ -69,7 +69,9 @@ struct IncomeColumn {
     QString label;
     Period period;
     CompanyCodes companies;
-    bool hasData = false;         // false: the run found no movement, every figure is blank
+    // False: the run found no movement. Its figures are then what the rest of the statement
+    // found (expenses, interest), all blank when nothing at all was found.
+    bool hasData = false;
     std::vector<Figure> figures;  // in the order of incomeFigures()
 
     Figure figure(const QString& column) const;

@@ -3,6 +3,8 @@
 #include "bands/generator.h"
 #include "test_support.h"
 
+#include "support/message_guard.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -391,6 +393,7 @@ TEST_F(ViewerTest, LinkedTextsOpenByDoubleClickAndByTabAndEnter) {
     EXPECT_EQ(opened.at(0).at(0).toString(), "n/2");
     EXPECT_EQ(viewer.selectedLink(), "n/2");
     // The caption beside it links to nothing: the click drops the selection and opens nothing.
+    const orvex::test::ExpectMessage ignored("not accepted by receiving widget");
     QTest::mouseDClick(viewer.widget(), Qt::LeftButton, {}, at(45, 32.5));
     EXPECT_EQ(opened.count(), 1);
     EXPECT_TRUE(viewer.selectedLink().isEmpty());

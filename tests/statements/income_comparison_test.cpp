@@ -18,14 +18,22 @@ namespace {
 const Period kQuarter{QDate(2025, 1, 1), QDate(2025, 3, 31)};
 const Period kMarch{QDate(2025, 3, 1), QDate(2025, 3, 31)};
 
-// The statement run alone on a data object of its own, read from its queries.
+// The statement run alone on a data object of its own, read from its queries. Without movement
+// the run alone stops before its figures: they are read from the rest of its queries all the
+// same, and the column is blank only when they are all zero.
 void expectStatementAlone(const IncomeColumn& column) {
     IncomeStatementData alone;
     const bool found = alone.ExecutaConsultasDRE(column.companies, daysOfDate(column.period.from),
-                                                 daysOfDate(column.period.to), false);
+                                                 daysOfDate(column.period.to), false,
+                                                 /*stopWithoutMovement=*/false);
     ASSERT_EQ(found, column.hasData) << column.label.toStdString();
-    if (!found) {
-        for (const Figure& f : column.figures) EXPECT_FALSE(f.has_value());
+    if (!found && std::none_of(column.figures.begin(), column.figures.end(),
+                               [](const Figure& f) { return f.has_value(); })) {
+        for (const db::Query* q : {&alone.Qr_LucroBrutoAtualizado, &alone.Qr_LucroLiquido}) {
+            for (int c = 0; c < q->rows().fieldCount(); ++c)
+                EXPECT_EQ(q->rows().isEmpty() ? 0 : q->field(c).toDouble(), 0)
+                    << column.label.toStdString() << " " << q->rows().fieldNames()[c].toStdString();
+        }
         return;
     }
     for (const IncomeFigureDef& def : incomeFigures()) {
@@ -419,9 +427,9 @@ TEST_F(IncomeComparisonOnDemoData, EveryColumnIsItsStatementAloneAndTheyAddUp) {
     ASSERT_GE(all.size(), 2u);
     const Period year{QDate(2025, 1, 1), QDate(2025, 12, 31)};
 
-    // Runs the comparison, checks each column against its statement alone, and the columns
-    // against the total where each of them has its statement. Returns the companies whose
-    // column has one.
+    // Runs the comparison, checks each column against its statement alone and the columns
+    // against the total, a company without movement (the demo's holding has expenses only)
+    // included. Returns the companies whose column has movement.
     const auto check = [&](IncomeComparisonKind kind, const CompanyCodes& companies) {
         SCOPED_TRACE(incomeComparisonKey(kind).toStdString());
         CompanyCodes withMovement;
@@ -436,12 +444,6 @@ TEST_F(IncomeComparisonOnDemoData, EveryColumnIsItsStatementAloneAndTheyAddUp) {
             if (column.hasData) withMovement.push_back(column.companies.front());
         }
         expectStatementAlone(*c->total);
-        // A company without stock, purchases or sales (the demo's holding) is the statement's
-        // no-data stop alone, so its column is blank even where it has expenses: the columns
-        // add up only when each one has its statement.
-        if (std::any_of(c->columns.begin(), c->columns.end(),
-                        [](const IncomeColumn& col) { return !col.hasData; }))
-            return withMovement;
 
         // Flows add up over months and companies; over companies the stocks too (each demo
         // company keeps its own warehouses), over months they are the first and last month's.
@@ -467,13 +469,15 @@ TEST_F(IncomeComparisonOnDemoData, EveryColumnIsItsStatementAloneAndTheyAddUp) {
                     break;
             }
         }
-        for (const IncomeColumn& column : c->columns)
-            EXPECT_GT(column.figure(QStringLiteral("RECEITAS_VENDAS")).value_or(0), 0)
-                << column.label.toStdString();
+        for (const IncomeColumn& column : c->columns) {
+            if (months || column.hasData)
+                EXPECT_GT(column.figure(QStringLiteral("RECEITAS_VENDAS")).value_or(0), 0)
+                    << column.label.toStdString();
+        }
         return withMovement;
     };
 
-    // Every month sells, so the months always add up.
+    // Every month sells.
     EXPECT_EQ(check(IncomeComparisonKind::Months, all).size(), 12u);
     const CompanyCodes withMovement = check(IncomeComparisonKind::Companies, all);
     ASSERT_GE(withMovement.size(), 2u);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -872,42 +873,53 @@ TEST_F(StatementFlows, ABalanceFigureOpensTheRowsBehindIt) {
             closeModal(detail);
         };
     };
-    answeringModals([&] { child<QAbstractButton>(balance, "B_Visualiza")->click(); },
-                    [&](QWidget* preview) {
-                        EXPECT_TRUE(previewStatus(preview).startsWith(QStringLiteral("Página 1")));
-                        QAbstractScrollArea* viewer = previewViewer(preview);
-                        ASSERT_NE(viewer, nullptr);
-                        viewer->setFocus();
-                        for (int figure = 0; figure < 2; ++figure) {
-                            QTest::keyClick(viewer, Qt::Key_Tab);
-                            answeringModals([&] { QTest::keyClick(viewer, Qt::Key_Return); },
-                                            detailTexts(byKey));
-                        }
-                        // The first subtotal down the subtotals' column, where the hand shows.
-                        QWidget* page = qobject_cast<QScrollArea*>(viewer)->widget();
-                        const double scale = (page->width() - 60) / 215.9;
-                        const int x = 30 + qRound((6.35 + 190) * scale);
-                        QPoint subtotal;
-                        for (int y = 30; y < page->height() && subtotal.isNull(); y += 2) {
-                            QTest::mouseMove(page, QPoint(x, y));
-                            if (page->cursor().shape() == Qt::PointingHandCursor)
-                                subtotal = QPoint(x, y);
-                        }
-                        ASSERT_FALSE(subtotal.isNull());
-                        answeringModals(
-                            [&] { QTest::mouseDClick(page, Qt::LeftButton, {}, subtotal); },
+    answeringModals(
+        [&] { child<QAbstractButton>(balance, "B_Visualiza")->click(); },
+        [&](QWidget* preview) {
+            EXPECT_TRUE(previewStatus(preview).startsWith(QStringLiteral("Página 1")));
+            QAbstractScrollArea* viewer = previewViewer(preview);
+            if (!viewer) {
+                ADD_FAILURE() << "no viewer";
+                return closeModal(preview);
+            }
+            viewer->setFocus();
+            for (int figure = 0; figure < 2; ++figure) {
+                QTest::keyClick(viewer, Qt::Key_Tab);
+                answeringModals([&] { QTest::keyClick(viewer, Qt::Key_Return); },
+                                detailTexts(byKey));
+            }
+            // The first subtotal down the subtotals' column, where the hand shows.
+            QWidget* page = qobject_cast<QScrollArea*>(viewer)->widget();
+            const double scale = (page->width() - 60) / 215.9;
+            const int x = 30 + qRound((6.35 + 190) * scale);
+            QPoint subtotal;
+            for (int y = 30; y < page->height() && subtotal.isNull(); y += 2) {
+                // Sent as the window system would: a bare move with nothing pressed.
+                QMouseEvent move(QEvent::MouseMove, QPointF(x, y), page->mapToGlobal(QPointF(x, y)),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(page, &move);
+                if (page->cursor().shape() == Qt::PointingHandCursor) subtotal = QPoint(x, y);
+            }
+            if (subtotal.isNull()) {
+                ADD_FAILURE() << "no subtotal under the hand";
+                return closeModal(preview);
+            }
+            answeringModals([&] { QTest::mouseDClick(page, Qt::LeftButton, {}, subtotal); },
                             [&](QWidget* lines) {
                                 byMouse << allTexts(lines);
                                 auto* grid = lines->findChild<QAbstractItemView*>();
-                                ASSERT_NE(grid, nullptr);
+                                if (!grid) {
+                                    ADD_FAILURE() << "no grid";
+                                    return closeModal(lines);
+                                }
                                 grid->setFocus();
                                 grid->setCurrentIndex(grid->model()->index(0, 0));
                                 answeringModals([&] { QTest::keyClick(grid, Qt::Key_Return); },
                                                 detailTexts(further));
                                 closeModal(lines);
                             });
-                        closeModal(preview);
-                    });
+            closeModal(preview);
+        });
     ASSERT_EQ(byKey.size(), 2);
     ASSERT_EQ(byMouse.size(), 1);
     ASSERT_EQ(further.size(), 1);

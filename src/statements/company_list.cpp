@@ -8,12 +8,25 @@
 #include <QFile>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace orvex::statements {
 
 namespace {
 constexpr int kCompanyKey = 1;
 constexpr int kWarehouseKey = 2;
+constexpr int kColumnCompanyKey = 3;
+constexpr int kColumnWarehouseKey = 4;
+
+void insertColumnRow(int chave, std::int32_t numero, size_t column) {
+    db::Query q;
+    q.setSql(statementSql(QStringLiteral("common"), QStringLiteral("Q_InsereClausulaInColuna")));
+    q.setParam(QStringLiteral("CHAVE"), db::Value(chave));
+    q.setParam(QStringLiteral("NUMERO"), db::Value(numero));
+    q.setParam(QStringLiteral("COLUNA"), db::Value(QString::number(column)));
+    q.exec();
+}
 }  // namespace
 
 QStringList statementSql(const QString& folder, const QString& query) {
@@ -92,6 +105,48 @@ void fillCompanyKeys(const CompanyCodes& companies, db::Query& Q_ParamEmpresa) {
         const QString list = Q_ParamEmpresa.field(QStringLiteral("ALMOXARIFADOS")).toString();
         for (int code : warehouseCodes(list))
             frame::InsereClausulaIn(kWarehouseKey, frame::Variant(static_cast<std::int32_t>(code)));
+    }
+}
+
+void clearColumnKeys() {
+    frame::LimpaClausulaIn(kColumnCompanyKey);
+    frame::LimpaClausulaIn(kColumnWarehouseKey);
+}
+
+ColumnKeys::ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa) {
+    clearColumnKeys();
+    try {
+        // Each pair once: a company or warehouse named twice in a column counts once in it, as
+        // the membership tests of keys 1 and 2 count it.
+        std::set<std::pair<std::int32_t, size_t>> companies;
+        std::set<std::pair<std::int32_t, size_t>> warehouses;
+        for (size_t column = 0; column < columns.size(); ++column)
+            for (const std::int32_t code : columns[column]) companies.insert({code, column});
+        for (Q_ParamEmpresa.first(); !Q_ParamEmpresa.eof(); Q_ParamEmpresa.next()) {
+            const auto company = static_cast<std::int32_t>(
+                Q_ParamEmpresa.field(QStringLiteral("CODIGO_EMPRESA")).toInt());
+            const QString list = Q_ParamEmpresa.field(QStringLiteral("ALMOXARIFADOS")).toString();
+            for (size_t column = 0; column < columns.size(); ++column) {
+                if (!companies.contains({company, column})) continue;
+                for (const int code : warehouseCodes(list))
+                    warehouses.insert({static_cast<std::int32_t>(code), column});
+            }
+        }
+        for (const auto& [code, column] : companies)
+            insertColumnRow(kColumnCompanyKey, code, column);
+        for (const auto& [code, column] : warehouses)
+            insertColumnRow(kColumnWarehouseKey, code, column);
+    } catch (...) {
+        clearColumnKeys();
+        throw;
+    }
+}
+
+ColumnKeys::~ColumnKeys() {
+    // A destructor never throws: rows left by a failed delete are replaced by the next run's.
+    try {
+        clearColumnKeys();
+    } catch (...) {
     }
 }
 

@@ -5,7 +5,11 @@
 -- 4 = ALMOXARIFADO DE CADA COLUNA (CARACTER = a coluna)
 -- Uma linha do balanco por coluna: o balanco sozinho e uma coluna com todas as empresas, a
 -- comparacao por empresa uma coluna por empresa e a consolidada, numa so leitura. Cada bloco
--- soma por empresa e depois por coluna, de modo que cada linha de origem e lida uma vez
+-- soma por empresa e depois por coluna, de modo que cada linha de origem e lida uma vez. A
+-- empresa vem por ultimo no agrupamento por empresa: primeiro, o otimizador percorria os
+-- titulos pelo indice da empresa (todos, e nao so os em aberto) para ter a ordem do grupo. Os
+-- blocos de uma linha sem outra chave juntam as colunas linha a linha, em cross join para
+-- que os titulos fiquem por fora
 select tmp.coluna,
        tmp.codigo_grande_grupo,
        tmp.descricao_grande_grupo,
@@ -60,7 +64,7 @@ select tmp.coluna,
                           from (
                                 -- @linhas Ls_Clientes
                                ) ab
-                         group by ab.codigo_empresa, ab.codigo_subgrupo) emp
+                         group by ab.codigo_subgrupo, ab.codigo_empresa) emp
                   join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
                  group by col.coluna, emp.codigo_subgrupo) cli
           join orvex_fin.especie_cobranca e on e.id_especie_cobranca = cli.codigo_subgrupo
@@ -387,23 +391,21 @@ select tmp.coluna,
                dcp.saldo saldo_computado
           from (select distinct c.caracter coluna from orvex.clausula_in c where c.chave = 3) col
           left join (select ce.coluna,
-                            sum(emp.valor_aberto) saldo
-                       from (select dt.codigo_empresa,
-                                    sum(dt.valor_aberto) valor_aberto
-                               from (select t.codigo_empresa,
-                                            orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor_aberto
-                                       from orvex_fin.titulo_receber t
-                                       join orvex_fin.especie_titulo et on et.codigo_especie_titulo = t.codigo_especie_titulo
-                                      where t.origem = 'D'
-                                        and (t.data_baixa is null or t.data_baixa > :data_base)
-                                        and t.data_emissao <= :data_base
-                                        and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
-                                        and exists (select 1
-                                                      from orvex_fin.relacionamento_titulo_receber rt
-                                                      join orvex_mat.nota_devolucao nd on nd.sequencial_nota_saida = rt.sequencial_nota_saida
-                                                     where rt.sequencial_titulo_receber = t.sequencial_titulo_receber)) dt
-                              group by dt.codigo_empresa) emp
-                       join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) ce on ce.codigo_empresa = emp.codigo_empresa
+                            sum(dt.valor_aberto) saldo
+                       from (select t.codigo_empresa,
+                                    orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor_aberto
+                               from orvex_fin.titulo_receber t
+                               join orvex_fin.especie_titulo et on et.codigo_especie_titulo = t.codigo_especie_titulo
+                              where t.origem = 'D'
+                                and (t.data_baixa is null or t.data_baixa > :data_base)
+                                and t.data_emissao <= :data_base
+                                and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
+                                and exists (select 1
+                                              from orvex_fin.relacionamento_titulo_receber rt
+                                              join orvex_mat.nota_devolucao nd on nd.sequencial_nota_saida = rt.sequencial_nota_saida
+                                             where rt.sequencial_titulo_receber = t.sequencial_titulo_receber)) dt
+                      cross join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) ce
+                      where ce.codigo_empresa = dt.codigo_empresa
                       group by ce.coluna) dcp on dcp.coluna = col.coluna
 
         union all
@@ -490,7 +492,7 @@ select tmp.coluna,
                                    and (t.data_baixa is null or t.data_baixa > :data_base)
                                    and t.data_emissao <= :data_base
                                    and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)) emr
-                 group by emr.codigo_empresa, emr.codigo_empenho, emr.descricao) emp
+                 group by emr.codigo_empenho, emr.descricao, emr.codigo_empresa) emp
           join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.codigo_empenho, emp.descricao
         having round(sum(emp.valor_aberto), 6) <> 0
@@ -510,23 +512,21 @@ select tmp.coluna,
                rnr.saldo saldo_computado
           from (select distinct c.caracter coluna from orvex.clausula_in c where c.chave = 3) col
           left join (select ce.coluna,
-                            sum(emp.valor_aberto) saldo
-                       from (select ren.codigo_empresa,
-                                    sum(ren.valor_aberto) valor_aberto
-                               from (select t.codigo_empresa,
-                                            orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor_aberto
-                                       from orvex_fin.titulo_receber t
-                                       join orvex_fin.especie_cobranca e on e.id_especie_cobranca = t.id_especie_cobranca
-                                       left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
-                                       left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = rt.sequencial_nota_saida
-                                      where t.origem = 'O'
-                                        and (t.data_baixa is null or t.data_baixa > :data_base)
-                                        and t.data_emissao <= :data_base
-                                        and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
-                                        and nvl(ns.situacao,'I') = 'I') ren
-                              where round(ren.valor_aberto, 6) <> 0
-                              group by ren.codigo_empresa) emp
-                       join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) ce on ce.codigo_empresa = emp.codigo_empresa
+                            sum(ren.valor_aberto) saldo
+                       from (select t.codigo_empresa,
+                                    orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor_aberto
+                               from orvex_fin.titulo_receber t
+                               join orvex_fin.especie_cobranca e on e.id_especie_cobranca = t.id_especie_cobranca
+                               left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+                               left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = rt.sequencial_nota_saida
+                              where t.origem = 'O'
+                                and (t.data_baixa is null or t.data_baixa > :data_base)
+                                and t.data_emissao <= :data_base
+                                and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
+                                and nvl(ns.situacao,'I') = 'I') ren
+                      cross join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) ce
+                      where ce.codigo_empresa = ren.codigo_empresa
+                        and round(ren.valor_aberto, 6) <> 0
                       group by ce.coluna) rnr on rnr.coluna = col.coluna
 
         union all
@@ -561,7 +561,7 @@ select tmp.coluna,
                                                      from orvex_fin.relacionamento_titulo_receber rt
                                                      join orvex_mat.nota_devolucao nd on nd.sequencial_nota_saida = rt.sequencial_nota_saida
                                                     where rt.sequencial_titulo_receber = t.sequencial_titulo_receber)) div
-                 group by div.codigo_empresa, div.codigo_empenho, div.descricao) emp
+                 group by div.codigo_empenho, div.descricao, div.codigo_empresa) emp
           join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.codigo_empenho, emp.descricao
         having round(sum(emp.valor_aberto), 6) <> 0
@@ -586,7 +586,7 @@ select tmp.coluna,
                   from (
                         -- @linhas Ls_Fornecedores
                        ) frn
-                 group by frn.codigo_empresa, frn.codigo_subgrupo, frn.descricao_subgrupo) emp
+                 group by frn.codigo_subgrupo, frn.descricao_subgrupo, frn.codigo_empresa) emp
           join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.codigo_subgrupo, emp.descricao_subgrupo
 
@@ -941,7 +941,7 @@ select tmp.coluna,
                   from (
                         -- @linhas Ls_EmprestimosPagar
                        ) epg
-                 group by epg.codigo_empresa, epg.codigo_subgrupo, epg.descricao_subgrupo) emp
+                 group by epg.codigo_subgrupo, epg.descricao_subgrupo, epg.codigo_empresa) emp
           join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.codigo_subgrupo, emp.descricao_subgrupo
 
@@ -965,7 +965,7 @@ select tmp.coluna,
                   from (
                         -- @linhas Ls_DiversosPagar
                        ) dvp
-                 group by dvp.codigo_empresa, dvp.codigo_subgrupo, dvp.descricao_subgrupo) emp
+                 group by dvp.codigo_subgrupo, dvp.descricao_subgrupo, dvp.codigo_empresa) emp
           join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.codigo_subgrupo, emp.descricao_subgrupo
 
@@ -989,7 +989,7 @@ select tmp.coluna,
                   from (
                         -- @linhas Ls_RenegociacoesPagar
                        ) rnp
-                 group by rnp.codigo_empresa, rnp.conta, rnp.descricao) emp
+                 group by rnp.conta, rnp.descricao, rnp.codigo_empresa) emp
           join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.conta, emp.descricao
 

@@ -41,22 +41,29 @@ struct Block {
 };
 
 // The blocks of the statement's union: the lines between the outer "from (" and ") tmp", split
-// at the union lines of the outer level (indented eight blanks).
+// at the union lines outside any parenthesis (row sources hold unions of their own).
 std::vector<Block> blocksOf(const QStringList& sql) {
     std::vector<Block> blocks;
     const qsizetype begin = sql.indexOf(QStringLiteral("  from ("));
     const qsizetype end = sql.indexOf(QStringLiteral("       ) tmp"));
     if (begin < 0 || end < begin) return blocks;
     Block current;
+    int depth = 0;
     for (qsizetype i = begin + 1; i < end; ++i) {
         const QString& line = sql[i];
-        if (line == QStringLiteral("        union all")) {
+        if (depth == 0 &&
+            line.trimmed().compare(QStringLiteral("union all"), Qt::CaseInsensitive) == 0) {
             blocks.push_back(current);
             current = {};
             continue;
         }
         if (current.name.isEmpty() && line.trimmed().startsWith(QStringLiteral("--")))
             current.name = line.trimmed().mid(2).trimmed();
+        const QString code =
+            line.left(line.indexOf(QStringLiteral("--")) < 0 ? line.size()
+                                                             : line.indexOf(QStringLiteral("--")));
+        depth += static_cast<int>(code.count(QLatin1Char('('))) -
+                 static_cast<int>(code.count(QLatin1Char(')')));
         current.sql << line;
     }
     blocks.push_back(current);

@@ -59,9 +59,8 @@ std::vector<db::ResultSet> BalanceSheetData::ExecutaConsultasBalancoColunas(
     std::vector<std::vector<std::vector<db::Value>>> rows(columns.size());
     for (int r = 0; r < all.rowCount(); ++r) {
         const std::vector<db::Value>& row = all.row(r);
-        bool ok = false;
-        const int column = row.front().toString().toInt(&ok);
-        if (!ok || column < 0 || static_cast<size_t>(column) >= columns.size())
+        const std::int64_t column = row.front().toInt();
+        if (row.front().isNull() || column < 0 || static_cast<size_t>(column) >= columns.size())
             throw Error(QStringLiteral("Qr_RelatorioColunas: coluna %1 fora da lista")
                             .arg(row.front().toString()));
         rows[static_cast<size_t>(column)].emplace_back(row.begin() + 1, row.end());

@@ -16,17 +16,11 @@ namespace orvex::statements {
 namespace {
 constexpr int kCompanyKey = 1;
 constexpr int kWarehouseKey = 2;
-constexpr int kColumnCompanyKey = 3;
-constexpr int kColumnWarehouseKey = 4;
-
-void insertColumnRow(int chave, std::int32_t numero, size_t column) {
-    db::Query q;
-    q.setSql(statementSql(QStringLiteral("common"), QStringLiteral("Q_InsereClausulaInColuna")));
-    q.setParam(QStringLiteral("CHAVE"), db::Value(chave));
-    q.setParam(QStringLiteral("NUMERO"), db::Value(numero));
-    q.setParam(QStringLiteral("COLUNA"), db::Value(QString::number(column)));
-    q.exec();
-}
+// Column n's companies under key 1000 + n, its warehouses under 2000 + n: one value per row, as
+// every row of the parameter list holds.
+constexpr int kColumnCompanyKey = 1000;
+constexpr int kColumnWarehouseKey = 2000;
+constexpr size_t kMaxColumns = 1000;
 }  // namespace
 
 QStringList statementSql(const QString& folder, const QString& query) {
@@ -109,11 +103,14 @@ void fillCompanyKeys(const CompanyCodes& companies, db::Query& Q_ParamEmpresa) {
 }
 
 void clearColumnKeys() {
-    frame::LimpaClausulaIn(kColumnCompanyKey);
-    frame::LimpaClausulaIn(kColumnWarehouseKey);
+    db::Query q;
+    q.setSql(statementSql(QStringLiteral("common"), QStringLiteral("Q_LimpaClausulaInColunas")));
+    q.exec();
 }
 
 ColumnKeys::ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa) {
+    if (columns.size() > kMaxColumns)
+        throw Error(QStringLiteral("Mais de %1 colunas numa leitura").arg(kMaxColumns));
     clearColumnKeys();
     try {
         // Each pair once: a company or warehouse named twice in a column counts once in it, as
@@ -133,9 +130,11 @@ ColumnKeys::ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_Pa
             }
         }
         for (const auto& [code, column] : companies)
-            insertColumnRow(kColumnCompanyKey, code, column);
+            frame::InsereClausulaIn(kColumnCompanyKey + static_cast<std::int32_t>(column),
+                                    frame::Variant(code));
         for (const auto& [code, column] : warehouses)
-            insertColumnRow(kColumnWarehouseKey, code, column);
+            frame::InsereClausulaIn(kColumnWarehouseKey + static_cast<std::int32_t>(column),
+                                    frame::Variant(code));
     } catch (...) {
         clearColumnKeys();
         throw;

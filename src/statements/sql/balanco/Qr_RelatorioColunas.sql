@@ -1,8 +1,8 @@
 -- CLAUSULA IN
 -- 1 = EMPRESA
 -- 2 = ALMOXARIFADO
--- 3 = EMPRESA DE CADA COLUNA (CARACTER = a coluna)
--- 4 = ALMOXARIFADO DE CADA COLUNA (CARACTER = a coluna)
+-- 1000 + n = EMPRESAS DA COLUNA n
+-- 2000 + n = ALMOXARIFADOS DA COLUNA n
 -- Uma linha do balanco por coluna: o balanco sozinho e uma coluna com todas as empresas, a
 -- comparacao por empresa uma coluna por empresa e a consolidada, numa so leitura. Cada bloco
 -- soma por empresa e depois por coluna, de modo que cada linha de origem e lida uma vez. A
@@ -37,7 +37,7 @@ select tmp.coluna,
           from (
                 -- @linhas Ls_Bancos
                ) bco
-          join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = bco.codigo_empresa
+          join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col on col.codigo_empresa = bco.codigo_empresa
          where round(bco.valor, 6) <> 0
 
         union all
@@ -65,7 +65,7 @@ select tmp.coluna,
                                 -- @linhas Ls_Clientes
                                ) ab
                          group by ab.codigo_subgrupo, ab.codigo_empresa) emp
-                  join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
+                  join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col on col.codigo_empresa = emp.codigo_empresa
                  group by col.coluna, emp.codigo_subgrupo) cli
           join orvex_fin.especie_cobranca e on e.id_especie_cobranca = cli.codigo_subgrupo
 
@@ -91,7 +91,7 @@ select tmp.coluna,
                         -- @linhas Ls_Estoques
                        ) est
                  group by est.codigo_subgrupo, est.descricao_subgrupo) alm
-          join (select distinct c.numero codigo_almoxarifado, c.caracter coluna from orvex.clausula_in c where c.chave = 4) col on col.codigo_almoxarifado = alm.codigo_subgrupo
+          join (select distinct c.numero codigo_almoxarifado, c.chave - 2000 coluna from orvex.clausula_in c where c.chave between 2000 and 2999) col on col.codigo_almoxarifado = alm.codigo_subgrupo
          group by col.coluna, alm.codigo_subgrupo, alm.descricao_subgrupo
 
         union all
@@ -107,7 +107,7 @@ select tmp.coluna,
                NULL DETALHES_1,
                ADF.SALDO SALDO,
                ADF.SALDO SALDO_COMPUTADO
-          FROM (SELECT DISTINCT C.CARACTER COLUNA FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 3) COL
+          FROM (SELECT DISTINCT C.CHAVE - 1000 COLUNA FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE BETWEEN 1000 AND 1999) COL
           LEFT JOIN (SELECT CE.COLUNA,
                             (SUM(EMP.VALOR_ADIANTAMENTO) - SUM(EMP.T_COMPENSADO) - SUM(EMP.T_RESARCIDO)) SALDO
                        FROM (SELECT TMP3.CODIGO_EMPRESA,
@@ -118,7 +118,7 @@ select tmp.coluna,
                                      -- @linhas Ls_AdiantamentosFornecedores
                                     ) TMP3
                               GROUP BY TMP3.CODIGO_EMPRESA) EMP
-                       JOIN (SELECT DISTINCT C.NUMERO CODIGO_EMPRESA, C.CARACTER COLUNA FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 3) CE ON CE.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA
+                       JOIN (SELECT DISTINCT C.NUMERO CODIGO_EMPRESA, C.CHAVE - 1000 COLUNA FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE BETWEEN 1000 AND 1999) CE ON CE.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA
                       GROUP BY CE.COLUNA) ADF ON ADF.COLUNA = COL.COLUNA
 
         union all
@@ -134,13 +134,13 @@ select tmp.coluna,
                null detalhes_1,
                dcp.saldo saldo,
                dcp.saldo saldo_computado
-          from (select distinct c.caracter coluna from orvex.clausula_in c where c.chave = 3) col
+          from (select distinct c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col
           left join (select ce.coluna,
                             sum(dt.valor) saldo
                        from (
                              -- @linhas Ls_DevolucoesCompras
                             ) dt
-                      cross join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) ce
+                      cross join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) ce
                       where ce.codigo_empresa = dt.codigo_empresa
                       group by ce.coluna) dcp on dcp.coluna = col.coluna
 
@@ -157,13 +157,13 @@ select tmp.coluna,
                null detalhes_1,
                rar.saldo saldo,
                rar.saldo saldo_computado
-          from (select distinct c.caracter coluna from orvex.clausula_in c where c.chave = 3) col
+          from (select distinct c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col
           left join (select ce.coluna,
                             sum(rr.valor) saldo
                        from (
                              -- @linhas Ls_RecebimentosRegularizar
                             ) rr
-                      cross join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) ce
+                      cross join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) ce
                       where ce.codigo_empresa = rr.codigo_empresa
                       group by ce.coluna) rar on rar.coluna = col.coluna
 
@@ -188,7 +188,7 @@ select tmp.coluna,
                         -- @linhas Ls_EmprestimosReceber
                        ) emr
                  group by emr.codigo_subgrupo, emr.descricao_subgrupo, emr.codigo_empresa) emp
-          join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
+          join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.codigo_subgrupo, emp.descricao_subgrupo
         having round(sum(emp.valor), 6) <> 0
 
@@ -205,13 +205,13 @@ select tmp.coluna,
                null detalhes_1,
                rnr.saldo saldo,
                rnr.saldo saldo_computado
-          from (select distinct c.caracter coluna from orvex.clausula_in c where c.chave = 3) col
+          from (select distinct c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col
           left join (select ce.coluna,
                             sum(ren.valor) saldo
                        from (
                              -- @linhas Ls_RenegociacoesReceber
                             ) ren
-                      cross join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) ce
+                      cross join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) ce
                       where ce.codigo_empresa = ren.codigo_empresa
                       group by ce.coluna) rnr on rnr.coluna = col.coluna
 
@@ -236,7 +236,7 @@ select tmp.coluna,
                         -- @linhas Ls_DiversosReceber
                        ) div
                  group by div.codigo_subgrupo, div.descricao_subgrupo, div.codigo_empresa) emp
-          join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
+          join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.codigo_subgrupo, emp.descricao_subgrupo
         having round(sum(emp.valor), 6) <> 0
 
@@ -261,7 +261,7 @@ select tmp.coluna,
                         -- @linhas Ls_Fornecedores
                        ) frn
                  group by frn.codigo_subgrupo, frn.descricao_subgrupo, frn.codigo_empresa) emp
-          join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
+          join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.codigo_subgrupo, emp.descricao_subgrupo
 
         union all
@@ -277,7 +277,7 @@ select tmp.coluna,
                NULL DETALHES_1,
                ACL.SALDO SALDO,
                ACL.SALDO * -1 SALDO_COMPUTADO
-          FROM (SELECT DISTINCT C.CARACTER COLUNA FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 3) COL
+          FROM (SELECT DISTINCT C.CHAVE - 1000 COLUNA FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE BETWEEN 1000 AND 1999) COL
           LEFT JOIN (SELECT CE.COLUNA,
                             SUM(EMP.SALDO) SALDO
                        FROM (SELECT ADC.CODIGO_EMPRESA,
@@ -286,7 +286,7 @@ select tmp.coluna,
                                      -- @linhas Ls_AdiantamentoClientes
                                     ) ADC
                               GROUP BY ADC.CODIGO_EMPRESA) EMP
-                       JOIN (SELECT DISTINCT C.NUMERO CODIGO_EMPRESA, C.CARACTER COLUNA FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE = 3) CE ON CE.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA
+                       JOIN (SELECT DISTINCT C.NUMERO CODIGO_EMPRESA, C.CHAVE - 1000 COLUNA FROM ORVEX.CLAUSULA_IN C WHERE C.CHAVE BETWEEN 1000 AND 1999) CE ON CE.CODIGO_EMPRESA = EMP.CODIGO_EMPRESA
                       GROUP BY CE.COLUNA) ACL ON ACL.COLUNA = COL.COLUNA
 
         union all
@@ -302,7 +302,7 @@ select tmp.coluna,
                null detalhes_1,
                cre.saldo saldo,
                cre.saldo * -1 saldo_computado
-          from (select distinct c.caracter coluna from orvex.clausula_in c where c.chave = 3) col
+          from (select distinct c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col
           left join (select ce.coluna,
                             sum(emp.saldo_credito) saldo
                        from (select cni.codigo_empresa,
@@ -311,7 +311,7 @@ select tmp.coluna,
                                      -- @linhas Ls_CreditosNaoIdentificados
                                     ) cni
                               group by cni.codigo_empresa) emp
-                       join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) ce on ce.codigo_empresa = emp.codigo_empresa
+                       join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) ce on ce.codigo_empresa = emp.codigo_empresa
                       group by ce.coluna) cre on cre.coluna = col.coluna
 
         union all
@@ -327,7 +327,7 @@ select tmp.coluna,
                null detalhes_1,
                dvv.saldo saldo,
                dvv.saldo * -1 saldo_computado
-          from (select distinct c.caracter coluna from orvex.clausula_in c where c.chave = 3) col
+          from (select distinct c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col
           left join (select ce.coluna,
                             nvl(sum(emp.devolucao),0) - nvl(sum(emp.abatimento),0) + nvl(sum(emp.estorno),0)
                             - nvl(sum(emp.compensado),0) - nvl(sum(emp.ressarcido),0) - nvl(sum(emp.ressarcido_manual),0) saldo
@@ -342,7 +342,7 @@ select tmp.coluna,
                                      -- @linhas Ls_DevolucoesVendas
                                     ) dev
                               group by dev.codigo_empresa) emp
-                       join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) ce on ce.codigo_empresa = emp.codigo_empresa
+                       join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) ce on ce.codigo_empresa = emp.codigo_empresa
                       group by ce.coluna) dvv on dvv.coluna = col.coluna
 
         union all
@@ -366,7 +366,7 @@ select tmp.coluna,
                         -- @linhas Ls_EmprestimosPagar
                        ) epg
                  group by epg.codigo_subgrupo, epg.descricao_subgrupo, epg.codigo_empresa) emp
-          join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
+          join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.codigo_subgrupo, emp.descricao_subgrupo
 
         union all
@@ -390,7 +390,7 @@ select tmp.coluna,
                         -- @linhas Ls_DiversosPagar
                        ) dvp
                  group by dvp.codigo_subgrupo, dvp.descricao_subgrupo, dvp.codigo_empresa) emp
-          join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
+          join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.codigo_subgrupo, emp.descricao_subgrupo
 
         union all
@@ -414,7 +414,7 @@ select tmp.coluna,
                         -- @linhas Ls_RenegociacoesPagar
                        ) rnp
                  group by rnp.conta, rnp.descricao, rnp.codigo_empresa) emp
-          join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = emp.codigo_empresa
+          join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col on col.codigo_empresa = emp.codigo_empresa
          group by col.coluna, emp.conta, emp.descricao
 
         union all
@@ -433,7 +433,7 @@ select tmp.coluna,
           from (
                 -- @linhas Ls_Resultado66
                ) r66
-          join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = r66.codigo_empresa
+          join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col on col.codigo_empresa = r66.codigo_empresa
 
         union all
 
@@ -451,6 +451,6 @@ select tmp.coluna,
           from (
                 -- @linhas Ls_Resultado76
                ) r76
-          join (select distinct c.numero codigo_empresa, c.caracter coluna from orvex.clausula_in c where c.chave = 3) col on col.codigo_empresa = r76.codigo_empresa
+          join (select distinct c.numero codigo_empresa, c.chave - 1000 coluna from orvex.clausula_in c where c.chave between 1000 and 1999) col on col.codigo_empresa = r76.codigo_empresa
        ) tmp
  order by tmp.coluna, tmp.codigo_grupo, tmp.codigo_subgrupo nulls last, tmp.detalhes_1 nulls last, rowcontrol_num

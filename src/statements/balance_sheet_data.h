@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace orvex::statements {
 
@@ -25,12 +26,25 @@ public:
     // line that is not one).
     void ExecutaConsultasBalanco(const QStringList& companyLines, double dataBase);
 
+    // The statement for several company lists at one base date, in one pass: per list, the rows
+    // Qr_Relatorio gives for that list alone, in its order. Keys 1 and 2 are left with every
+    // list's companies and warehouses, and Qr_Relatorio (closed) with the rows of list `current`,
+    // as a run for that list alone leaves them when `current` names them all. Refusals as above,
+    // for any list.
+    std::vector<db::ResultSet> ExecutaConsultasBalancoColunas(
+        const std::vector<CompanyCodes>& columns, double dataBase, size_t current);
+
     // Told the name of each query as the run starts it (Q_ParamEmpresa for the company keys).
     std::function<void(const QString& query)> stepStarted;
 
     db::Query Q_Empresa;
     db::Query Q_ParamEmpresa;
     db::Query Qr_Relatorio;
+    // The statement with a first column COLUNA: the index of the company list of the line.
+    db::Query Qr_RelatorioColunas;
+
+private:
+    void fillKeys(const std::vector<CompanyCodes>& columns);
 };
 
 }  // namespace orvex::statements

@@ -16,13 +16,22 @@ struct BlockSource {
     FigureComputation computation;
 };
 
-// The blocks of Qr_Relatorio that add up a row source. Blocks still written inline are absent:
-// their figures are reported as not explained rather than given a second copy of their rules.
+// The blocks of Qr_Relatorio and the row source each adds up. A block without one would be
+// reported as not explained rather than given a second copy of its rules.
 constexpr BlockSource kSources[] = {
     {101, "Ls_Bancos", FigureComputation::Balance},
     {102, "Ls_Clientes", FigureComputation::Sum},
     {103, "Ls_Estoques", FigureComputation::Stock},
+    {104, "Ls_AdiantamentosFornecedores", FigureComputation::Sum},
+    {105, "Ls_DevolucoesCompras", FigureComputation::Sum},
+    {105, "Ls_RecebimentosRegularizar", FigureComputation::Sum},
+    {180, "Ls_EmprestimosReceber", FigureComputation::Sum},
+    {199, "Ls_RenegociacoesReceber", FigureComputation::Sum},
+    {199, "Ls_DiversosReceber", FigureComputation::Sum},
     {201, "Ls_Fornecedores", FigureComputation::Share},
+    {202, "Ls_AdiantamentoClientes", FigureComputation::Sum},
+    {202, "Ls_CreditosNaoIdentificados", FigureComputation::Sum},
+    {203, "Ls_DevolucoesVendas", FigureComputation::Sum},
     {280, "Ls_EmprestimosPagar", FigureComputation::Share},
     {299, "Ls_DiversosPagar", FigureComputation::Share},
     {299, "Ls_RenegociacoesPagar", FigureComputation::Share},

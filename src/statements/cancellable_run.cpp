@@ -45,6 +45,8 @@ void restoreCompanyKeys(const std::vector<SavedRow>& rows) {
     frame::LimpaClausulaIn(1);
     frame::LimpaClausulaIn(2);
     for (const SavedRow& row : rows) frame::InsereClausulaIn(row.chave, row.valor);
+    // A run's own column keys could not be removed while the cancel interrupted every statement.
+    clearColumnKeys();
 }
 
 }  // namespace

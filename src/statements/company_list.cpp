@@ -8,12 +8,19 @@
 #include <QFile>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace orvex::statements {
 
 namespace {
 constexpr int kCompanyKey = 1;
 constexpr int kWarehouseKey = 2;
+// Column n's companies under key 1000 + n, its warehouses under 2000 + n: one value per row, as
+// every row of the parameter list holds.
+constexpr int kColumnCompanyKey = 1000;
+constexpr int kColumnWarehouseKey = 2000;
+constexpr size_t kMaxColumns = 1000;
 }  // namespace
 
 QStringList statementSql(const QString& folder, const QString& query) {
@@ -92,6 +99,53 @@ void fillCompanyKeys(const CompanyCodes& companies, db::Query& Q_ParamEmpresa) {
         const QString list = Q_ParamEmpresa.field(QStringLiteral("ALMOXARIFADOS")).toString();
         for (int code : warehouseCodes(list))
             frame::InsereClausulaIn(kWarehouseKey, frame::Variant(static_cast<std::int32_t>(code)));
+    }
+}
+
+void clearColumnKeys() {
+    db::Query q;
+    q.setSql(statementSql(QStringLiteral("common"), QStringLiteral("Q_LimpaClausulaInColunas")));
+    q.exec();
+}
+
+ColumnKeys::ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa) {
+    if (columns.size() > kMaxColumns)
+        throw Error(QStringLiteral("Mais de %1 colunas numa leitura").arg(kMaxColumns));
+    clearColumnKeys();
+    try {
+        // Each pair once: a company or warehouse named twice in a column counts once in it, as
+        // the membership tests of keys 1 and 2 count it.
+        std::set<std::pair<std::int32_t, size_t>> companies;
+        std::set<std::pair<std::int32_t, size_t>> warehouses;
+        for (size_t column = 0; column < columns.size(); ++column)
+            for (const std::int32_t code : columns[column]) companies.insert({code, column});
+        for (Q_ParamEmpresa.first(); !Q_ParamEmpresa.eof(); Q_ParamEmpresa.next()) {
+            const auto company = static_cast<std::int32_t>(
+                Q_ParamEmpresa.field(QStringLiteral("CODIGO_EMPRESA")).toInt());
+            const QString list = Q_ParamEmpresa.field(QStringLiteral("ALMOXARIFADOS")).toString();
+            for (size_t column = 0; column < columns.size(); ++column) {
+                if (!companies.contains({company, column})) continue;
+                for (const int code : warehouseCodes(list))
+                    warehouses.insert({static_cast<std::int32_t>(code), column});
+            }
+        }
+        for (const auto& [code, column] : companies)
+            frame::InsereClausulaIn(kColumnCompanyKey + static_cast<std::int32_t>(column),
+                                    frame::Variant(code));
+        for (const auto& [code, column] : warehouses)
+            frame::InsereClausulaIn(kColumnWarehouseKey + static_cast<std::int32_t>(column),
+                                    frame::Variant(code));
+    } catch (...) {
+        clearColumnKeys();
+        throw;
+    }
+}
+
+ColumnKeys::~ColumnKeys() {
+    // A destructor never throws: rows left by a failed delete are replaced by the next run's.
+    try {
+        clearColumnKeys();
+    } catch (...) {
     }
 }
 

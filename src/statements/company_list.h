@@ -40,6 +40,22 @@ void checkCompanyRights(const CompanyCodes& companies);
 // and reopened).
 void fillCompanyKeys(const CompanyCodes& companies, db::Query& Q_ParamEmpresa);
 
+// Parameter-list keys for a statement run in columns (n from 0): column n's companies under key
+// 1000 + n and the warehouses their balance parameters list under key 2000 + n; at most 1000
+// columns. They belong to one run: filled before its statement and removed after it (also when
+// it fails), so no other run reads them. `Q_ParamEmpresa` is open on the parameters of key 1,
+// which holds every column's companies (fillCompanyKeys).
+class ColumnKeys {
+public:
+    ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa);
+    ~ColumnKeys();
+    ColumnKeys(const ColumnKeys&) = delete;
+    ColumnKeys& operator=(const ColumnKeys&) = delete;
+};
+
+// Removes the rows of the column keys (a run that was stopped before it could).
+void clearColumnKeys();
+
 // A company list's text with the text form of a search result added as a new last line; a null
 // result leaves it unchanged. Codes already listed are not looked for.
 QString withCompanyAppended(const QString& companyListText, const db::Value& code);

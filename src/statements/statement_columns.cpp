@@ -271,7 +271,14 @@ bool placedBefore(const BalanceLinePlace& a, const BalanceLinePlace& b) {
     return a.detail < b.detail;
 }
 
-std::vector<BalanceColumn::Line> readBalanceLines(db::Query& Qr_Relatorio) {
+Figure figureOf(const db::ResultSet& rows, const QString& column) {
+    if (rows.isEmpty()) return std::nullopt;
+    const db::Value& value = rows.field(column);
+    if (value.isNull()) return std::nullopt;
+    return value.toDouble();
+}
+
+std::vector<BalanceColumn::Line> readBalanceLines(db::ResultSet& Qr_Relatorio) {
     std::vector<BalanceColumn::Line> lines;
     const auto text = [&](const char* column) {
         return Qr_Relatorio.field(QString::fromLatin1(column)).toString();
@@ -350,14 +357,20 @@ BalanceComparison runBalanceComparison(BalanceSheetData& data, BalanceComparison
                                        const CompanyCodes& companies) {
     std::vector<BalanceColumn> plan = planBalanceColumns(kind, baseDate, secondDate, companies,
                                                          openCompanyLabels(data.Q_Empresa));
-    const size_t current = kind == BalanceComparisonKind::BaseDate ? 0 : plan.size() - 1;
-    const auto run = [&](BalanceColumn& column) {
-        data.ExecutaConsultasBalanco(column.companies, daysOfDate(column.baseDate));
-        column.lines = readBalanceLines(data.Qr_Relatorio);
-    };
-    for (size_t i = 0; i < plan.size(); ++i)
-        if (i != current) run(plan[i]);
-    run(plan[current]);
+    if (kind == BalanceComparisonKind::BaseDate) {
+        // One run per date, the base date last.
+        for (size_t i = plan.size(); i-- > 0;) {
+            data.ExecutaConsultasBalanco(plan[i].companies, daysOfDate(plan[i].baseDate));
+            plan[i].lines = readBalanceLines(data.Qr_Relatorio.rows());
+        }
+    } else {
+        // One pass for every company and the whole list, which is left to the report.
+        std::vector<CompanyCodes> lists;
+        for (const BalanceColumn& column : plan) lists.push_back(column.companies);
+        std::vector<db::ResultSet> rows =
+            data.ExecutaConsultasBalancoColunas(lists, daysOfDate(baseDate), plan.size() - 1);
+        for (size_t i = 0; i < plan.size(); ++i) plan[i].lines = readBalanceLines(rows[i]);
+    }
 
     BalanceComparison comparison{kind, std::move(plan), std::nullopt};
     if (kind == BalanceComparisonKind::Companies) {

@@ -169,8 +169,9 @@ std::vector<BalanceColumn> planBalanceColumns(BalanceComparisonKind kind, const 
                                               const CompanyCodes& companies,
                                               const QHash<std::int32_t, QString>& companyNames);
 
-// As runIncomeComparison: each column is ExecutaConsultasBalanco for its date and companies,
-// the base date (or the whole list) last.
+// Base date: each column is ExecutaConsultasBalanco for its date, the base date last. Companies:
+// one pass grouped by company list (ExecutaConsultasBalancoColunas), each column the statement
+// for its list alone, data's Qr_Relatorio left with the whole list's.
 BalanceComparison runBalanceComparison(BalanceSheetData& data, BalanceComparisonKind kind,
                                        const QDate& baseDate, const QDate& secondDate,
                                        const CompanyCodes& companies);

@@ -111,5 +111,49 @@ TEST_F(BalanceComparison, CompaniesAddUpToTheConsolidatedColumn) {
     EXPECT_EQ(renegociacoes->saldo, (std::vector<Figure>{70, 30, 100}));
 }
 
+// One pass for every column: a warehouse goes to the column of each company whose parameters list
+// it, and once to the consolidated column; the pass's own parameter-list rows are gone after it.
+TEST_F(BalanceComparison, AWarehouseListedByTwoCompaniesCountsOnceInTheConsolidatedColumn) {
+    exec(QStringLiteral(R"(
+insert into orvex_ger.param_balanco_empresa (codigo_empresa, almoxarifados) values (1, '3'), (2, '3, 5,3');
+insert into orvex_mat.familia (codigo_familia, nome) values (1, 'TECIDOS');
+insert into orvex_mat.grupo (codigo_grupo, codigo_familia, nome) values (11, 1, 'ALGODAO');
+insert into orvex_mat.material (codigo_material, descricao, tipo_material, aplicacao_direta, codigo_familia, codigo_grupo) values
+  (1, 'Algodao', 'P', 0, 1, 11);
+insert into orvex_ven.produto (codigo_produto, codigo_material) values (1, 1);
+insert into orvex_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome) values (3, 1, 'Central'), (5, 2, 'Loja');
+insert into orvex_mat.estoque (codigo_almoxarifado, codigo_material) values (3, 1), (5, 1);
+insert into orvex_mat.movimento_estoque (codigo_empresa, codigo_almoxarifado, codigo_material, data, tipo, quantidade, peso, valor) values
+  (1, 3, 1, 45981, 'E', 10, 10, 64), (2, 5, 1, 45981, 'E', 4, 4, 16);
+)"));
+    const statements::BalanceComparison c =
+        runBalanceComparison(*data_, BalanceComparisonKind::Companies, kBaseDate, QDate(), {1, 2});
+    ASSERT_TRUE(c.total);
+    for (const BalanceColumn& column : c.columns) expectStatementAlone(column);
+    expectStatementAlone(*c.total);
+
+    // Warehouse 3: 10 kg at 6.40 of company 1; warehouse 5: 4 kg at 4.00 of company 2.
+    const std::vector<BalanceRow> rows = c.rows();
+    const BalanceRow* central = row(rows, 103, QStringLiteral("Central"));
+    const BalanceRow* loja = row(rows, 103, QStringLiteral("Loja"));
+    ASSERT_TRUE(central && loja);
+    EXPECT_EQ(central->saldo, (std::vector<Figure>{64, 64, 64}));
+    EXPECT_EQ(loja->saldo, (std::vector<Figure>{std::nullopt, 16, 16}));
+    EXPECT_NEAR(c.total->groupTotal(103), 80, 1e-9);
+
+    // The consolidated statement is the one the report and the drill-down read.
+    EXPECT_EQ(static_cast<size_t>(data_->Qr_Relatorio.rows().rowCount()), c.total->lines.size());
+    db::Query keys;
+    keys.setSql(
+        {QStringLiteral("select chave, count(*) from orvex.clausula_in group by chave "
+                        "order by chave")});
+    keys.open();
+    std::vector<std::pair<int, int>> counts;
+    for (; !keys.eof(); keys.next())
+        counts.emplace_back(int(keys.field(0).toInt()), int(keys.field(1).toInt()));
+    // Key 1: both companies; key 2: warehouse 3 listed by each company and 5, as typed.
+    EXPECT_EQ(counts, (std::vector<std::pair<int, int>>{{1, 2}, {2, 4}}));
+}
+
 }  // namespace
 }  // namespace orvex::statements::testing

@@ -40,6 +40,34 @@ protected:
         add(BankAccount{.id = 76});
         add(BankMovement{.id = 4, .conta = 76, .valor = 100, .complemento = "AJUSTE"});
         add(BankMovement{.id = 5, .conta = 76, .valor = 30, .tipo = "D", .complemento = "AJUSTE"});
+        // A supplier advance of 256 paid in December and not offset.
+        add(Payable{
+            .id = 2, .origem = "A", .valor = 256, .emissao = kNovembro, .baixa = kDezembro});
+        exec(
+            QStringLiteral("insert into orvex_fin.adiantamento_fornecedor "
+                           "(id_adiantamento_fornecedor, sequencial_titulo_pagar, codigo_empresa, "
+                           "valor_adiantamento) values (1, 2, 1, 256)"));
+        // On bank 12: a customer advance of 500 of which a receipt identified 120, and an
+        // unidentified credit of 80 that nothing identified.
+        add(BankAccount{.id = 12, .numero = "2000"});
+        add(BankMovement{.id = 6, .conta = 12, .valor = 500});
+        add(BankMovement{.id = 7, .conta = 12, .valor = 80});
+        add(Receivable{.id = 4, .valor = 1000, .cobranca = 2});
+        receipt(3, 4, 120, kDezembro, 6);
+        exec(
+            QStringLiteral("insert into orvex_fin.credito_indefinido (id_credito_indefinido, "
+                           "sequencial_movimento_bancario, tipo, valor) values (1, 6, 'A', 500), "
+                           "(2, 7, 'I', 80)"));
+        // A sales return of 400 with an abatement of 64.
+        exec(QStringLiteral(R"(
+insert into orvex_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_cliente, situacao, data_emissao, data_entrada, valor_total) values
+  (1, 1, 1, 'F', %1, %1, 400);
+insert into orvex_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_nota_entrada, codigo_cliente) values (1, 1, 1);
+insert into orvex_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, tipo_modificacao) values (1, 'ABATIMENTO', 'A');
+insert into orvex_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao_cobranca, data, complemento, id_boletim_ocorrencia_dev) values
+  (4, 1, %1, '64', 1);
+)")
+                 .arg(num(kDezembro)));
         lines_ = run();
     }
 
@@ -72,11 +100,46 @@ TEST_F(BalanceSheetDetailTest, RowsAndAmountsOfAFigureOfEachKind) {
         // The open 600 times the allocation's share 250 / 1000.
         {201, "FORNECEDORES", "Ls_Fornecedores", "PARTE", {0.25}, {150}, 150, 1},
         {900, "AJUSTE", "Ls_Resultado76", "VALOR", {100, -30}, {100, -30}, 70, 2},
+        // The advance less what offset and reimbursed it: nothing.
+        {104,
+         "ANDIANTAMENTO FORNECEDORES",
+         "Ls_AdiantamentosFornecedores",
+         "VALOR_COMPENSADO",
+         {0},
+         {256},
+         256,
+         1},
+        // The credit less what identified it: 500 - 120.
+        {202,
+         "ADIANTAMENTO CLIENTES",
+         "Ls_AdiantamentoClientes",
+         "IDENTIFICADO",
+         {120},
+         {380},
+         380,
+         1},
+        {202,
+         "CREDITOS NÃO IDENTIFICADOS",
+         "Ls_CreditosNaoIdentificados",
+         "VALOR_CREDITO",
+         {80},
+         {80},
+         80,
+         1},
+        // The return, then its abatement with the sign it takes.
+        {203,
+         "DEVOLUCOES DE VENDAS",
+         "Ls_DevolucoesVendas",
+         "ABATIMENTO",
+         {0, 64},
+         {400, -64},
+         336,
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        const BalanceSheetExplanation e =
-            detail.explain(data_->Qr_Relatorio.rows(), lineOf(c.grupo, QLatin1String(c.descricao)));
+        const BalanceSheetExplanation e = detail.explain(
+            data_->Qr_Relatorio.rows(), lineOf(c.grupo, QString::fromUtf8(c.descricao)));
         EXPECT_TRUE(e.explained);
         EXPECT_EQ(e.lines, c.lines);
         EXPECT_DOUBLE_EQ(e.figure, c.figure);
@@ -119,20 +182,23 @@ TEST_F(BalanceSheetDetailTest, TheBankRowCarriesTheDaysMovementsAndTheSupplierIt
               QStringLiteral("Fornecedor Um"));
 }
 
-// Every figure of the fixture: the explained ones tie; the others say they are not explained.
+// Every figure of the fixture has a row source and ties with its rows.
 TEST_F(BalanceSheetDetailTest, EveryFigureTiesWithItsRows) {
     BalanceSheetDetail detail(kBase);
     int explained = 0;
     for (const auto& e : detail.explainAll(data_->Qr_Relatorio.rows())) {
+        EXPECT_TRUE(e.explained);
         if (!e.explained) continue;
         ++explained;
         EXPECT_TRUE(e.ties()) << e.key.grupo.toInt() << " "
                               << e.key.descricaoSubgrupo.toString().toStdString() << ": "
                               << e.figure << " against " << e.total;
     }
-    // Bank 11, kind 1, suppliers, the 76 figure, and the unsplit rest of title 1 under 299
-    // (account 520 is a liability account, but the title is of origin M: no line).
-    EXPECT_EQ(explained, 4);
+    // Banks 11 and 12, kinds 1 and 2, suppliers, the 76 figure (the unsplit rest of title 1 under
+    // 299 makes no line: account 520 is a liability account, but the title is of origin M), and
+    // the lines that always exist: the supplier advances, purchase returns, receipts to settle,
+    // renegotiated receivables, customer advances, unidentified credits and sales returns.
+    EXPECT_EQ(explained, 13);
 }
 
 }  // namespace

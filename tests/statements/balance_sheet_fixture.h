@@ -9,6 +9,7 @@
 #include "db/error.h"
 #include "db/query.h"
 #include "statements/balance_sheet_data.h"
+#include "statements/balance_sheet_detail.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,7 @@ protected:
     std::vector<Line> run(const QStringList& companies = {QStringLiteral("1")},
                           double base = kBase) {
         runOnData([&](BalanceSheetData& data) { data.ExecutaConsultasBalanco(companies, base); });
+        lastBase_ = base;
         std::vector<Line> lines;
         db::Query& q = data_->Qr_Relatorio;
         for (q.first(); !q.eof(); q.next()) {
@@ -228,7 +230,23 @@ protected:
         return total;
     }
 
+    // Whatever a test checks, every figure of its last run equals the total of the rows the
+    // drill-down lists for it.
+    void TearDown() override {
+        if (lastBase_ && !HasFailure()) {
+            BalanceSheetDetail detail(*lastBase_);
+            for (const BalanceSheetExplanation& e : detail.explainAll(data_->Qr_Relatorio.rows()))
+                EXPECT_TRUE(e.explained && e.ties())
+                    << "figure " << e.key.grupo.toInt() << " "
+                    << e.key.descricaoSubgrupo.toString().toStdString() << ": " << e.figure
+                    << " against its rows' " << e.total;
+        }
+        StatementTest::TearDown();
+    }
+
 private:
+    std::optional<double> lastBase_;
+
     std::vector<const db::Query*> queries(const BalanceSheetData& d) const override {
         return {&d.Q_ParamEmpresa, &d.Qr_Relatorio};
     }

@@ -3,6 +3,8 @@
 #include "income_statement_fixture.h"
 
 #include "statements/balance_sheet_data.h"
+#include "statements/statement_columns.h"
+#include "statements/statement_periods.h"
 #include "suite/demo_data.h"
 
 #include <QFile>
@@ -10,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace orvex::statements::testing {
@@ -200,6 +203,49 @@ TEST_F(ReshapedOnDemoData, BalanceSheetQuery) {
         EXPECT_GT(expectSameRowsAsReference(QStringLiteral("balanco"),
                                             QStringLiteral("Qr_Relatorio"), data.Qr_Relatorio),
                   10);
+    }
+}
+
+// Company by company in one pass: each company's column is the statement run alone for it and
+// the consolidated column the statement for the whole list, line by line to the cent.
+TEST_F(ReshapedOnDemoData, BalanceSheetCompanyColumnsAreEachTheStatementAlone) {
+    BalanceSheetData data;
+    const CompanyCodes all = companyCodes(companies(data.Q_Empresa));
+    ASSERT_GT(all.size(), 1u);
+    for (const QDate& base : {QDate(2025, 12, 31), QDate(2025, 6, 30)}) {
+        SCOPED_TRACE(base.toString(Qt::ISODate).toStdString());
+        const BalanceComparison c =
+            runBalanceComparison(data, BalanceComparisonKind::Companies, base, QDate(), all);
+        ASSERT_TRUE(c.total);
+        EXPECT_GT(c.total->lines.size(), 10u);
+        std::vector<const BalanceColumn*> columns;
+        for (const BalanceColumn& column : c.columns) columns.push_back(&column);
+        columns.push_back(&*c.total);
+        BalanceSheetData alone;
+        for (const BalanceColumn* column : columns) {
+            SCOPED_TRACE(column->label.toStdString());
+            alone.ExecutaConsultasBalanco(column->companies, daysOfDate(base));
+            const db::ResultSet& rows = alone.Qr_Relatorio.rows();
+            ASSERT_EQ(static_cast<size_t>(rows.rowCount()), column->lines.size());
+            const int grupo = rows.fieldIndex(QStringLiteral("CODIGO_GRUPO"));
+            const int texto = rows.fieldIndex(QStringLiteral("DESCRICAO_SUBGRUPO"));
+            const int saldo = rows.fieldIndex(QStringLiteral("SALDO"));
+            const int computado = rows.fieldIndex(QStringLiteral("SALDO_COMPUTADO"));
+            for (int r = 0; r < rows.rowCount(); ++r) {
+                const BalanceColumn::Line& line = column->lines[size_t(r)];
+                const auto& row = rows.row(r);
+                EXPECT_EQ(line.place.group, row[size_t(grupo)].toInt()) << r;
+                EXPECT_EQ(line.place.subgroupText, row[size_t(texto)].toString()) << r;
+                const auto cents = [](const db::Value& v) {
+                    return v.isNull() ? std::optional<double>() : std::round(v.toDouble() * 100);
+                };
+                const auto figureCents = [](Figure f) {
+                    return f ? std::optional<double>(std::round(*f * 100)) : std::nullopt;
+                };
+                EXPECT_EQ(figureCents(line.saldo), cents(row[size_t(saldo)])) << r;
+                EXPECT_EQ(figureCents(line.saldoComputado), cents(row[size_t(computado)])) << r;
+            }
+        }
     }
 }
 

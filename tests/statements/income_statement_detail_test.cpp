@@ -218,9 +218,9 @@ TEST_F(IncomeStatementDetailTest, EveryFigureTiesWithItsRows) {
     }
     const int expenseLines = data_->Qr_DespesaContabil.rows().rowCount();
     EXPECT_EQ(unexplained, 1 + expenseLines);
-    // 19 face lines, 3 of the net profit, 12 cells per group, 4 per expense line and the total.
+    // 20 face lines, 3 of the net profit, 12 cells per group, 4 per expense line and the total.
     EXPECT_EQ(int(all.size()),
-              19 + 3 + 12 * data_->Qr_Relatorio.rows().rowCount() + 4 * expenseLines + 1);
+              20 + 3 + 12 * data_->Qr_Relatorio.rows().rowCount() + 4 * expenseLines + 1);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ constexpr BlockSource kSources[] = {
 
 bool sameKey(const BalanceSheetFigureKey& a, const BalanceSheetFigureKey& b) {
     return sameKeyValue(a.grupo, b.grupo) && sameKeyValue(a.subgrupo, b.subgrupo) &&
-           sameKeyValue(a.descricaoSubgrupo, b.descricaoSubgrupo) && sameKeyValue(a.detalhes, b.detalhes);
+           sameKeyValue(a.descricaoSubgrupo, b.descricaoSubgrupo) &&
+           sameKeyValue(a.detalhes, b.detalhes);
 }
 
 // A row belongs to the figure when every key column the row source carries matches; a source

@@ -26,13 +26,19 @@ struct Source {
     std::vector<const char*> inputs = {};
 };
 
-const Source kVendas{"Ls_VendasPorGrupo", "VENDA_VALOR", FigureComputation::Share,
+const Source kVendas{"Ls_VendasPorGrupo",
+                     "VENDA_VALOR",
+                     FigureComputation::Share,
                      {"TITULOS", "TOTAL_ITEM", "VALOR_NOTA"}};
-const Source kCompras{"Ls_Compras", "COMPRA_VALOR", FigureComputation::Share,
-                      {"VALOR_ITEM", "RATEIO"}};
-const Source kEstoqueInicial{"Ls_Estoques", "VALOR_ESTOQUE_INICIAL", FigureComputation::Stock,
+const Source kCompras{
+    "Ls_Compras", "COMPRA_VALOR", FigureComputation::Share, {"VALOR_ITEM", "RATEIO"}};
+const Source kEstoqueInicial{"Ls_Estoques",
+                             "VALOR_ESTOQUE_INICIAL",
+                             FigureComputation::Stock,
                              {"PESO_ESTOQUE_INICIAL", "CUSTO_MEDIO_INICIAL"}};
-const Source kEstoqueFinal{"Ls_Estoques", "VALOR_ESTOQUE_FINAL", FigureComputation::Stock,
+const Source kEstoqueFinal{"Ls_Estoques",
+                           "VALOR_ESTOQUE_FINAL",
+                           FigureComputation::Stock,
                            {"PESO_ESTOQUE_FINAL", "CUSTO_MEDIO_FINAL"}};
 
 // The face lines that add up row sources, over all their rows. RECEITAS_VENDAS, COMPRAS and the
@@ -49,7 +55,9 @@ const std::map<QString, std::vector<Source>>& faceSources() {
          {{"Ls_LiquidacoesReceber", "DESCONTOS_CONCEDIDOS"}}},
         {QStringLiteral("JUROS_COBRADOS"),
          {{"Ls_LiquidacoesReceber", "JUROS_COBRADOS"},
-          {"Ls_CreditosIdentificados", "JUROS_COBRADOS", FigureComputation::Sum,
+          {"Ls_CreditosIdentificados",
+           "JUROS_COBRADOS",
+           FigureComputation::Sum,
            {"ACRESCIMO", "DESCONTO"}}}},
         {QStringLiteral("ABATIMENTO_CONCEDIDO"), {{"Ls_Abatimentos", "ABATIMENTO_CONCEDIDO"}}},
         {QStringLiteral("ABATIMENTO_ACORDO"), {{"Ls_Abatimentos", "ABATIMENTO_ACORDO"}}},
@@ -57,9 +65,13 @@ const std::map<QString, std::vector<Source>>& faceSources() {
         {QStringLiteral("BAIXA_CANCELAMENTO_PAGAR"),
          {{"Ls_BaixasPagar", "VALOR", FigureComputation::Share, {"VALOR_BRUTO", "PARTE"}}}},
         {QStringLiteral("DESCONTOS_OBTIDOS"),
-         {{"Ls_LiquidacoesPagar", "DESCONTOS_OBTIDOS", FigureComputation::Share,
+         {{"Ls_LiquidacoesPagar",
+           "DESCONTOS_OBTIDOS",
+           FigureComputation::Share,
            {"DESCONTO", "PARTE"}},
-          {"Ls_AbatimentosPagar", "DESCONTOS_OBTIDOS", FigureComputation::Share,
+          {"Ls_AbatimentosPagar",
+           "DESCONTOS_OBTIDOS",
+           FigureComputation::Share,
            {"ABATIMENTO", "PARTE"}}}},
         {QStringLiteral("JUROS_PAGOS"), {{"Ls_LiquidacoesPagar", "JUROS_PAGOS"}}},
         {QStringLiteral("RECEITAS_DIVERSAS"), {{"Ls_ReceitasDiversas", "VALOR"}}},
@@ -161,10 +173,6 @@ const std::map<QString, std::vector<Term>>& sumLines() {
     return lines;
 }
 
-double cents(double value) {
-    return std::round(value * 100.0);
-}
-
 const db::ResultSet& queryRows(const IncomeStatementData& data, const QString& query) {
     return query == kRelatorio    ? data.Qr_Relatorio.rows()
            : query == kDespesas   ? data.Qr_DespesaContabil.rows()
@@ -189,8 +197,10 @@ QStringList names(const std::vector<const char*>& columns) {
 
 }  // namespace
 
+// Within half a cent: a figure summed in another order (per material, then per group) may fall
+// on the other side of a half cent than its rows' total, and is still the same figure.
 bool IncomeStatementExplanation::ties() const {
-    return explained && cents(total) == cents(figure);
+    return explained && std::fabs(total - figure) < 0.005;
 }
 
 IncomeStatementDetail::IncomeStatementDetail(const IncomeStatementData& data) : data_(data) {}
@@ -297,7 +307,10 @@ IncomeStatementExplanation IncomeStatementDetail::explain(const QString& asked) 
                             db::Value(value)});
             e.total += value;
         }
-        e.sources.push_back({query, QStringLiteral("VALOR"), FigureComputation::Lines, {},
+        e.sources.push_back({query,
+                             QStringLiteral("VALOR"),
+                             FigureComputation::Lines,
+                             {},
                              db::ResultSet({QStringLiteral("FIGURA"), QStringLiteral("SINAL"),
                                             QStringLiteral("VALOR")},
                                            std::move(rows))});
@@ -333,7 +346,8 @@ IncomeStatementExplanation IncomeStatementDetail::explain(const QString& asked) 
         const db::ResultSet& all = rowSource(name);
         const int valor = all.fieldIndex(QLatin1String(source.column));
         if (valor < 0)
-            throw Error(QStringLiteral("%1 não tem a coluna %2").arg(name, QLatin1String(source.column)));
+            throw Error(
+                QStringLiteral("%1 não tem a coluna %2").arg(name, QLatin1String(source.column)));
         std::vector<std::pair<int, int>> keyColumns;  // statement column, source column
         if (key)
             for (const auto& [inStatement, inSource] : *key)
@@ -342,13 +356,15 @@ IncomeStatementExplanation IncomeStatementDetail::explain(const QString& asked) 
         std::vector<std::vector<db::Value>> rows;
         for (int r = 0; r < all.rowCount(); ++r) {
             const auto& values = all.row(r);
-            if (values[static_cast<size_t>(valor)].isNull()) continue;
+            // A row that adds nothing (a payment with interest but no discount) is not listed.
+            const db::Value& amount = values[static_cast<size_t>(valor)];
+            if (amount.isNull() || amount.toDouble() == 0) continue;
             bool matches = true;
             for (const auto& [s, c] : keyColumns)
                 matches = matches && sameKeyValue(statement.row(row)[static_cast<size_t>(s)],
                                                   values[static_cast<size_t>(c)]);
             if (!matches) continue;
-            e.total += values[static_cast<size_t>(valor)].toDouble();
+            e.total += amount.toDouble();
             rows.push_back(values);
         }
         e.sources.push_back({name, QLatin1String(source.column), source.computation,

@@ -19,7 +19,7 @@ struct IncomeStatementRowSource {
     QString column;  // the row source's column whose amount enters the figure
     FigureComputation computation = FigureComputation::Sum;
     QStringList inputs;  // the columns a row's amount is computed from, for a share or a stock
-    db::ResultSet rows;  // the figure's rows only (its amount not null)
+    db::ResultSet rows;  // the figure's rows only (those whose amount is not null or 0)
 };
 
 struct IncomeStatementExplanation {

@@ -53,10 +53,11 @@ insert into orvex_mat.item_entrada (sequencial_nota_entrada, codigo_material, qu
         add(Allocation{.titulo = 2, .valor = 250});
         add(Allocation{.titulo = 2, .conta = kAluguel, .valor = 750, .objeto = 7});
         add(BankMovement{.id = 1, .valor = 968, .origem = "P"});
-        exec(QStringLiteral("insert into orvex_fin.pagamento_titulo (sequencial_titulo_pagar, "
-                            "sequencial_movimento_bancario, codigo_tipo_baixa, data, valor_liquido, "
-                            "desconto1, acrescimo1) values (2, 1, 1, %1, 968, 40, 8)")
-                 .arg(num(kInicio)));
+        exec(
+            QStringLiteral("insert into orvex_fin.pagamento_titulo (sequencial_titulo_pagar, "
+                           "sequencial_movimento_bancario, codigo_tipo_baixa, data, valor_liquido, "
+                           "desconto1, acrescimo1) values (2, 1, 1, %1, 968, 40, 8)")
+                .arg(num(kInicio)));
         exec(QStringLiteral("insert into orvex_fin.historico_ocorrencia (sequencial_titulo_pagar, "
                             "id_ocorrencia_pagar, data, complemento) values (2, 5, %1, '16')")
                  .arg(num(kInicio)));
@@ -103,9 +104,9 @@ TEST_F(IncomeStatementDetailTest, RowsAndAmountsOfAFigureOfEachKind) {
     IncomeStatementDetail detail(*data_);
     const QString grupo11 = QStringLiteral("Qr_Relatorio/%1/")
                                 .arg(rowOf(data_->Qr_Relatorio, "CODIGO_GRUPO", db::Value(11)));
-    const QString avulsos =
-        QStringLiteral("Qr_Relatorio/%1/")
-            .arg(rowOf(data_->Qr_Relatorio, "NOME_GRUPO", db::Value(QStringLiteral("TITULOS AVULSOS"))));
+    const QString avulsos = QStringLiteral("Qr_Relatorio/%1/")
+                                .arg(rowOf(data_->Qr_Relatorio, "NOME_GRUPO",
+                                           db::Value(QStringLiteral("TITULOS AVULSOS"))));
     const QString loja = QStringLiteral("Qr_DespesaContabil/%1/")
                              .arg(rowOf(data_->Qr_DespesaContabil, "CODIGO_OBJETO_CUSTO", 7));
     const struct {
@@ -122,9 +123,17 @@ TEST_F(IncomeStatementDetailTest, RowsAndAmountsOfAFigureOfEachKind) {
         {QStringLiteral("DESCONTOS_OBTIDOS"), "Ls_AbatimentosPagar", "PARTE", {0.25}, {4}, 14},
         {QStringLiteral("JUROS_PAGOS"), "Ls_LiquidacoesPagar", "JUROS_PAGOS", {8}, {8}, 8},
         // Stock at average cost: 128 kg at 5.21875, and 100 kg at 5 the day before the period.
-        {grupo11 + "VALOR_ESTOQUE_FINAL", "Ls_Estoques", "CUSTO_MEDIO_FINAL", {5.21875}, {668},
+        {grupo11 + "VALOR_ESTOQUE_FINAL",
+         "Ls_Estoques",
+         "CUSTO_MEDIO_FINAL",
+         {5.21875},
+         {668},
          668},
-        {QStringLiteral("ESTOQUE_INICIAL"), "Ls_Estoques", "PESO_ESTOQUE_INICIAL", {100}, {500},
+        {QStringLiteral("ESTOQUE_INICIAL"),
+         "Ls_Estoques",
+         "PESO_ESTOQUE_INICIAL",
+         {100},
+         {500},
          500},
         // The item of 600 by the invoice's share 0.8 on account 57.
         {grupo11 + "COMPRA_VALOR", "Ls_Compras", "VALOR_ITEM", {600}, {480}, 480},
@@ -138,8 +147,12 @@ TEST_F(IncomeStatementDetailTest, RowsAndAmountsOfAFigureOfEachKind) {
         {loja + "SALDO", "Ls_Despesas", "PARTE", {0, 0.75}, {-256, -726}, -982},
         {loja + "CREDITO", "Ls_Despesas", "VALOR_CREDITO", {}, {}, 0},
         // Lines: net revenue is the sales of 1096 less no returns.
-        {QStringLiteral("RECEITA_LIQUIDA"), "Qr_LucroBrutoAtualizado", "VALOR", {1096, -0},
-         {1096, -0}, 1096},
+        {QStringLiteral("RECEITA_LIQUIDA"),
+         "Qr_LucroBrutoAtualizado",
+         "VALOR",
+         {1096, -0},
+         {1096, -0},
+         1096},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key.toStdString() + " " + c.source);
@@ -196,7 +209,8 @@ TEST_F(IncomeStatementDetailTest, KeysAsTheJsonNamesThem) {
         {"Qr_LucroBrutoAtualizado/1/CMV", ""},
         {"NAO_EXISTE", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(detail.figureKey(c.asked), c.key) << c.asked.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(detail.figureKey(c.asked), c.key) << c.asked.toStdString();
     EXPECT_THROW(detail.explain(QStringLiteral("NAO_EXISTE")), Error);
 }
 
@@ -213,8 +227,7 @@ TEST_F(IncomeStatementDetailTest, EveryFigureTiesWithItsRows) {
                 << e.key.toStdString();
             continue;
         }
-        EXPECT_TRUE(e.ties()) << e.key.toStdString() << ": " << e.figure << " against "
-                              << e.total;
+        EXPECT_TRUE(e.ties()) << e.key.toStdString() << ": " << e.figure << " against " << e.total;
     }
     const int expenseLines = data_->Qr_DespesaContabil.rows().rowCount();
     EXPECT_EQ(unexplained, 1 + expenseLines);

@@ -11,6 +11,7 @@
 #include "frame/date_time.h"
 #include "statements/comparison_workbook.h"
 #include "statements/income_statement_data.h"
+#include "statements/income_statement_detail.h"
 #include "statements/income_statement_workbook.h"
 #include "statements/statement_columns.h"
 
@@ -24,17 +25,69 @@ namespace orvex::host {
 // 1,2,...]
 //                  [--cost-objects] [--user NAME] [--json FILE|-] [--pdf FILE] [--png DIR]
 //                  [--xlsx FILE] [--compare previous|last-year|months|companies]
+//                  [--explain KEY | --explain-all]
+// --explain writes the rows behind one figure as JSON instead of the statement: KEY names it as
+// the statement's JSON does, a face line by its column (LUCRO_BRUTO), a cell of the
+// family-and-group table or an expense line by query, row (from 0) and column
+// (Qr_Relatorio/2/COMPRA_VALOR, Qr_DespesaContabil/0/SALDO). --explain-all checks every figure
+// against its rows and prints the differences.
 // With --compare the JSON gets a "comparison" with every column's figures and --pdf/--png print
 // the columns side by side, as does --xlsx with formulas and a chart.
-// Exit codes: 0 done, 2 bad arguments or input, 3 no data for the parameters, 1 other failures.
+// Exit codes: 0 done, 2 bad arguments or input, 3 no data for the parameters, 1 other failures
+// (and a figure that differs from its rows).
+namespace {
+
+QJsonObject explanationJson(const statements::IncomeStatementExplanation& e) {
+    QJsonArray sources;
+    for (const auto& source : e.sources)
+        sources.append(QJsonObject{
+            {QStringLiteral("source"), source.name},
+            {QStringLiteral("column"), source.column},
+            {QStringLiteral("computation"), statements::computationName(source.computation)},
+            {QStringLiteral("inputs"), QJsonArray::fromStringList(source.inputs)},
+            {QStringLiteral("rows"), rowsToJson(source.rows)},
+        });
+    return QJsonObject{
+        {QStringLiteral("key"), e.key},
+        {QStringLiteral("figure"), e.figure},
+        {QStringLiteral("explained"), e.explained},
+        {QStringLiteral("total"), e.total},
+        {QStringLiteral("ties"), e.ties()},
+        {QStringLiteral("sources"), sources},
+    };
+}
+
+// Every figure against its rows: the differences on stdout, a summary on stderr; 1 when any.
+int checkAllFigures(statements::IncomeStatementDetail& detail) {
+    int differences = 0;
+    int unexplained = 0;
+    int checked = 0;
+    for (const auto& e : detail.explainAll()) {
+        if (!e.explained) {
+            ++unexplained;
+            continue;
+        }
+        ++checked;
+        if (e.ties()) continue;
+        ++differences;
+        std::printf("%s: figure %.2f, rows %.2f, difference %.2f\n",
+                    e.key.toLocal8Bit().constData(), e.figure, e.total, e.figure - e.total);
+    }
+    std::fprintf(stderr, "%d figures checked, %d differ, %d not a total of rows\n", checked,
+                 differences, unexplained);
+    return differences == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int runDre(const QStringList& args) {
     const BatchOptions options(
         args,
         {QStringLiteral("db"), QStringLiteral("odbc"), QStringLiteral("from"), QStringLiteral("to"),
          QStringLiteral("companies"), QStringLiteral("user"), QStringLiteral("json"),
          QStringLiteral("pdf"), QStringLiteral("png"), QStringLiteral("xlsx"),
-         QStringLiteral("compare")},
-        {QStringLiteral("cost-objects")});
+         QStringLiteral("compare"), QStringLiteral("explain")},
+        {QStringLiteral("cost-objects"), QStringLiteral("explain-all")});
     const QString folder = databaseFolder(options);
     const double dataInicial = options.date(QStringLiteral("from"));
     const double dataFinal = options.date(QStringLiteral("to"));
@@ -58,6 +111,16 @@ int runDre(const QStringList& args) {
                                    .arg(months)
                                    .arg(statements::kMaxComparisonMonths));
     }
+
+    const bool explainAll = options.flag(QStringLiteral("explain-all"));
+    const bool explainOne = options.has(QStringLiteral("explain"));
+    if ((explainAll || explainOne) && comparing)
+        throw badArguments(QStringLiteral("--explain and --explain-all take no comparison"));
+    if (explainAll && explainOne)
+        throw badArguments(QStringLiteral("--explain and --explain-all exclude each other"));
+    if (explainOne || explainAll)
+        requireJsonOnly(outputs,
+                        explainOne ? QStringLiteral("--explain") : QStringLiteral("--explain-all"));
 
     CompanySelection companies = CompanySelection::fromOptions(options);
 
@@ -85,6 +148,21 @@ int runDre(const QStringList& args) {
         {QStringLiteral("user"), session.user()},
     };
     if (comparing) parameters.insert(QStringLiteral("compare"), compare);
+    if (explainOne || explainAll) {
+        statements::IncomeStatementDetail detail(data);
+        if (explainAll) return checkAllFigures(detail);
+        const QString key = options.value(QStringLiteral("explain"));
+        if (detail.figureKey(key).isEmpty())
+            throw badArguments(
+                QStringLiteral("--explain: '%1' is not a figure of the statement (a face line "
+                               "LUCRO_BRUTO, Qr_Relatorio/N/COLUMN, Qr_DespesaContabil/N/COLUMN)")
+                    .arg(key));
+        writeJson(QJsonObject{{QStringLiteral("statement"), QStringLiteral("dre")},
+                              {QStringLiteral("parameters"), parameters},
+                              {QStringLiteral("explain"), explanationJson(detail.explain(key))}},
+                  outputs.jsonPath);
+        return 0;
+    }
     if (!outputs.jsonPath.isEmpty()) {
         QJsonObject document = statementDocument(
             QStringLiteral("dre"), parameters,

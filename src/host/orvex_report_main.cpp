@@ -18,15 +18,18 @@ const char* const kUsage =
     "               [--companies 1,2,...] [--cost-objects] [--user NAME]\n"
     "               [--json FILE|-] [--pdf FILE] [--png DIR] [--xlsx FILE]\n"
     "               [--compare previous|last-year|months|companies]\n"
+    "               [--explain KEY | --explain-all]\n"
     "  orvex-report balanco --db DIR|--odbc CONNECTION --date DD/MM/YYYY\n"
     "               [--companies 1,2,...] [--user NAME] [--json FILE|-] [--pdf FILE]\n"
     "               [--png DIR] [--xlsx FILE]\n"
     "               [--compare-date DD/MM/YYYY | --compare companies]\n"
     "               [--explain Qr_Relatorio/N | --explain-all]\n"
     "  With a comparison, --xlsx writes the columns side by side with their formulas.\n"
-    "  --explain writes the rows behind a figure: line N (from 0) of the Qr_Relatorio array of\n"
-    "  the statement's JSON. --explain-all checks that every figure equals the total of its\n"
-    "  rows, prints each difference and exits 1 when there is one.\n";
+    "  --explain writes the rows behind a figure: for balanco line N (from 0) of the\n"
+    "  Qr_Relatorio array of the statement's JSON; for dre a face line by its column\n"
+    "  (LUCRO_BRUTO) or a cell by query, row and column (Qr_Relatorio/N/COMPRA_VALOR,\n"
+    "  Qr_DespesaContabil/N/SALDO). --explain-all checks that every figure equals the total\n"
+    "  of its rows, prints each difference and exits 1 when there is one.\n";
 
 void printError(const QString& message) {
     std::fprintf(stderr, "orvex-report: %s\n", message.toLocal8Bit().constData());

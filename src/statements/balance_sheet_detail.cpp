@@ -8,6 +8,13 @@
 
 namespace orvex::statements {
 
+bool sameKeyValue(const db::Value& a, const db::Value& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    if (a.type() == db::Value::Type::Text || b.type() == db::Value::Type::Text)
+        return a.toString() == b.toString();
+    return a.toDouble() == b.toDouble();
+}
+
 namespace {
 
 struct BlockSource {
@@ -39,17 +46,10 @@ constexpr BlockSource kSources[] = {
     {900, "Ls_Resultado76", FigureComputation::Sum},
 };
 
-// Null matches null, as the statement's GROUP BY puts them together; codes compare as numbers.
-bool sameValue(const db::Value& a, const db::Value& b) {
-    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
-    if (a.type() == db::Value::Type::Text || b.type() == db::Value::Type::Text)
-        return a.toString() == b.toString();
-    return a.toDouble() == b.toDouble();
-}
-
 bool sameKey(const BalanceSheetFigureKey& a, const BalanceSheetFigureKey& b) {
-    return sameValue(a.grupo, b.grupo) && sameValue(a.subgrupo, b.subgrupo) &&
-           sameValue(a.descricaoSubgrupo, b.descricaoSubgrupo) && sameValue(a.detalhes, b.detalhes);
+    return sameKeyValue(a.grupo, b.grupo) && sameKeyValue(a.subgrupo, b.subgrupo) &&
+           sameKeyValue(a.descricaoSubgrupo, b.descricaoSubgrupo) &&
+           sameKeyValue(a.detalhes, b.detalhes);
 }
 
 // A row belongs to the figure when every key column the row source carries matches; a source
@@ -62,7 +62,7 @@ bool rowMatches(const db::ResultSet& rows, int r, const BalanceSheetFigureKey& k
     };
     for (const auto& [name, value] : columns) {
         const int c = rows.fieldIndex(QLatin1String(name));
-        if (c >= 0 && !sameValue(rows.row(r)[static_cast<size_t>(c)], *value)) return false;
+        if (c >= 0 && !sameKeyValue(rows.row(r)[static_cast<size_t>(c)], *value)) return false;
     }
     return true;
 }
@@ -95,6 +95,8 @@ QString computationName(FigureComputation computation) {
             return QStringLiteral("share");
         case FigureComputation::Stock:
             return QStringLiteral("stock");
+        case FigureComputation::Lines:
+            return QStringLiteral("lines");
     }
     return {};
 }

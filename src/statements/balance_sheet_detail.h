@@ -16,6 +16,7 @@ enum class FigureComputation {
     Balance,  // per account: SALDO_ANTERIOR (running total) - VALOR_DEBITO + VALOR_CREDITO
     Share,    // per allocation: round(VALOR_ABERTO * PARTE, 2), then the total
     Stock,    // per material: round(QUANTIDADE * CUSTO_MEDIO, 6); the total rounded to 2 places
+    Lines,    // a line that adds other lines of the statement, each with its sign (SINAL)
 };
 
 // A figure of the balance sheet as the statement names it: the line's group, subgroup, subgroup
@@ -66,6 +67,10 @@ private:
     double dataBase_;
     std::map<QString, db::ResultSet> opened_;
 };
+
+// A key column of a figure against a row source's: null matches null, as a GROUP BY puts them
+// together, and codes compare as numbers.
+bool sameKeyValue(const db::Value& a, const db::Value& b);
 
 // The figures' key columns and the tie as JSON-able names, for the batch tool.
 QString computationName(FigureComputation computation);

@@ -24,6 +24,7 @@ const QString kLine = QStringLiteral("LINHA");  // a sum's line: its row in the 
 QString computationText(FigureComputation computation) {
     switch (computation) {
         case FigureComputation::Sum:
+        case FigureComputation::Lines:
             return {};
         case FigureComputation::Balance:
             return DrillTr::tr(

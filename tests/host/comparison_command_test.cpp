@@ -1,5 +1,6 @@
 // orvex-report's comparisons: --compare for dre, --compare-date and --compare companies for
-// balanco, read back from the JSON, and the values it refuses.
+// balanco, read back from the JSON, and the values it refuses; and dre's --explain on the same
+// sales.
 #include "suite/accounts.h"
 
 #include "suite/suite_database.h"
@@ -522,6 +523,33 @@ TEST_F(ComparisonCommands, BalancoPdfPrintsEveryColumnOfTheJson) {
         EXPECT_EQ(printedResult, r.result) << r.args.join(' ').toStdString();
         EXPECT_EQ(printedCarteira, r.carteira) << r.args.join(' ').toStdString();
     }
+}
+
+// The sales of March are the one title of 400; every figure ties, the percentage apart.
+TEST_F(ComparisonCommands, DreExplainsAFigureAndChecksThemAll) {
+    const QStringList march = {"dre",        "--from",      "01/03/2025", "--to",
+                               "31/03/2025", "--companies", "1"};
+    QByteArray out, err;
+    ASSERT_EQ(run(march + QStringList{"--explain", "receitas_vendas"}, &out, &err), 0)
+        << err.constData();
+    const QJsonObject e = QJsonDocument::fromJson(out).object()["explain"].toObject();
+    EXPECT_EQ(e["key"].toString(), "Qr_LucroBrutoAtualizado/RECEITAS_VENDAS");
+    EXPECT_EQ(e["figure"].toDouble(), 400);
+    EXPECT_TRUE(e["ties"].toBool());
+    const QJsonArray rows = e["sources"][0]["rows"].toArray();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]["VENDA_VALOR"].toDouble(), 400);
+    EXPECT_EQ(rows[0]["NOME_GRUPO"].toString(), "TITULOS AVULSOS");
+
+    EXPECT_EQ(run(march + QStringList{"--explain-all"}, &out, &err), 0) << out.constData();
+    EXPECT_TRUE(err.contains(" 0 differ, 1 not a total of rows")) << err.constData();
+
+    EXPECT_EQ(run(march + QStringList{"--explain", "Qr_Relatorio/9/VENDA_VALOR"}, &out, &err), 2);
+    EXPECT_TRUE(err.contains("is not a figure")) << err.constData();
+    EXPECT_EQ(run(march + QStringList{"--explain-all", "--compare", "previous"}, &out, &err), 2);
+    EXPECT_EQ(
+        run(march + QStringList{"--explain-all", "--xlsx", dir_.filePath("x.xlsx")}, &out, &err),
+        2);
 }
 
 TEST_F(ComparisonCommands, RefusesBadValuesInItsOwnWords) {

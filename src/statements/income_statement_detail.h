@@ -1,0 +1,65 @@
+#pragma once
+
+#include "statements/balance_sheet_detail.h"
+
+#include "db/result_set.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+namespace orvex::statements {
+
+class IncomeStatementData;
+
+struct IncomeStatementRowSource {
+    QString name;    // the .sql file under dre/ that the statement adds up
+    QString column;  // the row source's column whose amount enters the figure
+    FigureComputation computation = FigureComputation::Sum;
+    QStringList inputs;  // the columns a row's amount is computed from, for a share or a stock
+    db::ResultSet rows;  // the figure's rows only (those whose amount is not null or 0)
+};
+
+struct IncomeStatementExplanation {
+    QString key;             // as the statement's JSON names the figure (see figureKeys)
+    double figure = 0;       // the statement's value, null read as 0
+    double total = 0;        // the rows' amounts added up
+    bool explained = false;  // false for a figure that is not a total (a percentage)
+    std::vector<IncomeStatementRowSource> sources;
+
+    // The figure and its rows agree to the cent.
+    bool ties() const;
+};
+
+// The drill-down of the income statement: the rows behind a figure, read from the same row
+// sources (dre/Ls_*.sql) that the statement's queries add up. Runs after a complete data run, on
+// the parameter-list keys it left and with its dates and cost-object option; each row source is
+// opened once and kept.
+//
+// Keys: a face line by its column ("LUCRO_BRUTO", or "Qr_LucroBrutoAtualizado/LUCRO_BRUTO"), a
+// cell of the family-and-group table or of the expense listing by query, row (from 0) and column
+// ("Qr_Relatorio/2/COMPRA_VALOR", "Qr_DespesaContabil/0/SALDO"), and the net profit's lines as
+// "Qr_LucroLiquido/LUCRO_LIQUIDO".
+class IncomeStatementDetail {
+public:
+    explicit IncomeStatementDetail(const IncomeStatementData& data);
+
+    // The canonical form of a key, or an empty text when it names no figure of the run.
+    QString figureKey(const QString& key) const;
+    // Every figure of the run, face first, then the table's cells and the expense lines.
+    QStringList figureKeys() const;
+
+    // The rows behind one figure; throws orvex::Error for a key that names none.
+    IncomeStatementExplanation explain(const QString& key);
+    std::vector<IncomeStatementExplanation> explainAll();
+
+private:
+    const db::ResultSet& rowSource(const QString& name);
+
+    const IncomeStatementData& data_;
+    std::map<QString, db::ResultSet> opened_;
+};
+
+}  // namespace orvex::statements

@@ -1,0 +1,33 @@
+-- VENDAS: cada item da nota de saida impressa de titulos de faturamento emitidos no periodo, pela
+-- parte do item nos titulos da nota (titulos vezes total do item sobre o valor da nota), e cada
+-- titulo sem nota pelo seu valor
+-- os titulos de cada nota somados antes de ratear pelos itens: cada nota e seus itens sao lidos
+-- uma vez, e nao uma vez por parcela (soma de t.valor * x = soma de t.valor vezes x)
+select nvl(ns.codigo_empresa, ta.codigo_empresa) codigo_empresa,
+       nvl(ns.data_emissao, ta.data_emissao) data,
+       decode(ns.nota_saida, null, 'TITULO A RECEBER', 'NOTA DE SAIDA') documento,
+       decode(ns.nota_saida, null, ta.numero_titulo, ns.nota_saida) numero,
+       nvl(ns.codigo_cliente, ta.codigo_cliente) codigo_cliente,
+       inf.codigo_material,
+       tit.valor titulos,
+       ns.valor_total valor_nota,
+       inf.total_item,
+       tit.valor / nullif(ns.valor_total,0) parte,
+       inf.quantidade_volumes * (tit.valor / nullif(ns.valor_total,0)) venda_quantidade,
+       inf.quantidade * (tit.valor / nullif(ns.valor_total,0)) venda_peso,
+       decode(ns.nota_saida,NULL,tit.valor, (tit.valor * (inf.total_item / nullif(ns.valor_total,0))) ) venda_valor
+  from (select rt.sequencial_nota_saida,
+               -- um titulo sem nota e a sua propria linha
+               decode(rt.sequencial_nota_saida, null, t.sequencial_titulo_receber) sequencial_titulo_receber,
+               sum(t.valor) valor
+          from orvex_fin.titulo_receber t
+          left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
+         where t.origem = 'F'
+           and t.data_emissao between :data_inicial and :data_final
+           and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
+         group by rt.sequencial_nota_saida, decode(rt.sequencial_nota_saida, null, t.sequencial_titulo_receber)) tit
+  left join orvex_fin.titulo_receber ta on ta.sequencial_titulo_receber = tit.sequencial_titulo_receber
+  left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = tit.sequencial_nota_saida
+  left join orvex_nfe.nota_fiscal nfe on nfe.sequencial_nota_saida = ns.sequencial_nota_saida
+  left join orvex_nfe.item_nota inf on inf.id_nota_fiscal = nfe.id_nota_fiscal
+ where nvl(ns.situacao,'I') = 'I'

@@ -1,5 +1,7 @@
 #include "statements/income_statement_controller.h"
 
+#include "statements/income_statement_drill.h"
+
 #include "statements/cancellable_run.h"
 #include "statements/comparison_workbook.h"
 #include "statements/income_statement_workbook.h"
@@ -104,6 +106,11 @@ std::function<void(const QString& path)> IncomeStatementController::workbookWrit
         else
             writeIncomeStatementWorkbook(data, costObjects, std::move(header), path);
     };
+}
+
+reporting::FigureOpener IncomeStatementController::figureOpener() {
+    if (comparison) return {};
+    return incomeFigureOpener(data);
 }
 
 }  // namespace orvex::statements

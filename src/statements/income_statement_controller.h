@@ -58,6 +58,9 @@ public:
     // Writes the last run as a workbook to the path it is given: what the preview offers as
     // "Excel" under "Salvar como...". The run's parameters are taken now.
     std::function<void(const QString& path)> workbookWriter() override;
+    // A figure of the preview opens its rows, read on the last run's parameters; a comparison's
+    // columns open nothing.
+    reporting::FigureOpener figureOpener() override;
 
     // The run as the report form base drives it: Ready is something to print.
     bool execute(reporting::RunObserver* observer) override;

@@ -1,6 +1,7 @@
 #include "statements/income_statement_report.h"
 
 #include "statements/income_statement_data.h"
+#include "statements/income_statement_drill.h"
 
 #include "bands/generator.h"
 #include "db/result_set.h"
@@ -50,6 +51,7 @@ void addFaceLine(Band& band, const IncomeFaceBlock& block, const IncomeFaceLine&
             QRectF(valueRight - kFaceValueWidth, top, kFaceValueWidth, kFaceTextHeight), line.field,
             f, kRight, QStringLiteral("##,#0.00"));
         value.pipeline = pipeline;
+        value.link = line.field;  // the figure opens its rows in the preview
     }
     if (!line.sign.isEmpty()) {
         band.addLabel(QStringLiteral("ppSinal") + line.stem,
@@ -329,6 +331,18 @@ std::shared_ptr<Report> IncomeStatementReport::buildStockMovement(db::ResultSet&
                            c.field, {}, bold, kRight, c.totalFormat);
         }
     }
+    // Each cell opens the rows behind it.
+    detail.beforePrint = [](Band& band, const db::ResultSet* rows) {
+        if (!rows) return;
+        for (Element& e : band.elements) {
+            if (e.kind == bands::ElementKind::DataText &&
+                e.name.startsWith(QLatin1String("ppDBText")) &&
+                e.name != QLatin1String("ppDBTextCodigoFamilia") &&
+                e.name != QLatin1String("ppDBTextCodigoGrupo") &&
+                e.name != QLatin1String("ppDBTextNomeGrupo"))
+                e.link = incomeTableLink(rows->recNo(), e.dataField);
+        }
+    };
     return sub;
 }
 
@@ -423,6 +437,16 @@ std::shared_ptr<Report> IncomeStatementReport::buildExpenses(db::ResultSet& desp
         summary.addSum(QStringLiteral("ppDBCalc") + c.stem, QRectF(c.left, 0.75, c.width, 3.2),
                        c.field, {}, bold, kRight, c.format);
     }
+    // Each line's figures open the entries behind them; the total of the balances is the face's
+    // expense total.
+    detail.beforePrint = [columns](Band& band, const db::ResultSet* rows) {
+        if (!rows) return;
+        for (const Column& c : columns) {
+            if (!c.stem.isEmpty())
+                band.element(c.textName)->link = incomeExpenseLink(rows->recNo(), c.field);
+        }
+    };
+    summary.element(QStringLiteral("ppDBCalcValor"))->link = QStringLiteral("VALOR_TOTAL");
     return sub;
 }
 

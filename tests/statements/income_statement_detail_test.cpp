@@ -4,6 +4,12 @@
 #include "income_statement_fixture.h"
 
 #include "statements/income_statement_detail.h"
+#include "statements/income_statement_drill.h"
+#include "statements/income_statement_report.h"
+
+#include "bands/document.h"
+
+#include <memory>
 
 namespace orvex::statements::testing {
 namespace {
@@ -234,6 +240,58 @@ TEST_F(IncomeStatementDetailTest, EveryFigureTiesWithItsRows) {
     // 20 face lines, 3 of the net profit, 12 cells per group, 4 per expense line and the total.
     EXPECT_EQ(int(all.size()),
               20 + 3 + 12 * data_->Qr_Relatorio.rows().rowCount() + 4 * expenseLines + 1);
+}
+
+// Every figure the preview links (the face, the table's cells, the expense lines and their
+// total) opens a detail of the figure printed, whose rows tie with it; a line that adds others
+// lists them, and each of those opens its own rows.
+TEST_F(IncomeStatementDetailTest, EveryPrintedFigureOpensADetailOfThatFigure) {
+    IncomeStatementReport report(
+        data_->Qr_Relatorio.rows(), data_->Qr_DespesaContabil.rows(),
+        data_->Qr_LucroBrutoAtualizado.rows(), data_->Qr_LucroLiquido.rows(),
+        ReportHeaderSources{[]() -> std::optional<QImage> { return std::nullopt; },
+                            [] { return QStringLiteral("DEMO"); }});
+    report.applyLayoutSwitches(true);
+    const bands::Document document = report.generate();
+    auto detail = std::make_shared<IncomeStatementDetail>(*data_);
+    QStringList kinds;
+    for (int page = 0; page < document.pageCount(); ++page) {
+        for (const bands::TextOp* op : document.links(page)) {
+            SCOPED_TRACE(op->link.toStdString());
+            const reporting::FigureDetail d = incomeFigureDetail(*detail, *data_, op->link);
+            const double printed = QString(op->text)
+                                       .remove(QLatin1Char('.'))
+                                       .replace(QLatin1Char(','), QLatin1Char('.'))
+                                       .toDouble();
+            // Quantities print without decimals, percentages with three.
+            const double places = op->link.contains(QLatin1String("QUANTIDADE"))   ? 0.5
+                                  : op->link.endsWith(QLatin1String("PERCENTUAL")) ? 0.0005
+                                                                                   : 0.005;
+            EXPECT_NEAR(d.figure, printed, places);
+            EXPECT_TRUE(d.ties());
+            EXPECT_FALSE(d.title.isEmpty());
+            kinds << op->link.section(QLatin1Char('/'), 0, 0);
+        }
+    }
+    kinds.removeDuplicates();
+    for (const char* kind :
+         {"RECEITAS_VENDAS", "LUCRO_BRUTO", "Qr_Relatorio", "Qr_DespesaContabil", "VALOR_TOTAL"})
+        EXPECT_TRUE(kinds.contains(QLatin1String(kind))) << kind;
+
+    // Gross profit: net revenue less CMV, each line opening its own rows.
+    const reporting::FigureDetail gross =
+        incomeFigureDetail(*detail, *data_, QStringLiteral("LUCRO_BRUTO"));
+    EXPECT_EQ(gross.title, "LUCRO BRUTO");
+    ASSERT_EQ(gross.parts.size(), 1u);
+    ASSERT_EQ(gross.parts[0].rows.rowCount(), 2);
+    const auto net = incomeFigureDrill(detail, *data_)(gross, 0, 0);
+    ASSERT_TRUE(net.has_value());
+    EXPECT_DOUBLE_EQ(net->figure, at(data_->Qr_LucroBrutoAtualizado.rows(), 0, "RECEITA_LIQUIDA"));
+    // The share of a purchase says what it is taken from.
+    const reporting::FigureDetail purchases =
+        incomeFigureDetail(*detail, *data_, incomeTableLink(0, QStringLiteral("COMPRA_VALOR")));
+    EXPECT_FALSE(purchases.computation.isEmpty());
+    EXPECT_THROW(incomeFigureDetail(*detail, *data_, QStringLiteral("NAO_EXISTE")), Error);
 }
 
 }  // namespace

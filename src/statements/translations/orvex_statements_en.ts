@@ -231,4 +231,27 @@
         <translation>Balance result</translation>
     </message>
 </context>
+<context>
+    <name>IncomeStatementDrill</name>
+    <message>
+        <source>Cada documento entra com a sua parte (%1); o valor é a soma.</source>
+        <translation>Each document enters with its share (%1); the figure is the sum.</translation>
+    </message>
+    <message>
+        <source>Cada material entra com o seu saldo vezes o custo médio (%1); o valor é a soma.</source>
+        <translation>Each material enters with its balance times the average cost (%1); the figure is the sum.</translation>
+    </message>
+    <message>
+        <source>Soma das linhas abaixo, cada uma com o seu sinal; cada linha abre as suas.</source>
+        <translation>Sum of the lines below, each with its sign; each line opens its own rows.</translation>
+    </message>
+    <message>
+        <source>Saldo de cada conta a partir do saldo anterior e dos movimentos.</source>
+        <translation>Balance of each account from the previous balance and the movements.</translation>
+    </message>
+    <message>
+        <source>Este valor é uma proporção entre outros valores do demonstrativo, não uma soma de linhas.</source>
+        <translation>This figure is a ratio between other figures of the statement, not a sum of rows.</translation>
+    </message>
+</context>
 </TS>

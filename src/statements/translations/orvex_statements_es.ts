@@ -231,4 +231,27 @@
         <translation>Resultado del balance</translation>
     </message>
 </context>
+<context>
+    <name>IncomeStatementDrill</name>
+    <message>
+        <source>Cada documento entra com a sua parte (%1); o valor é a soma.</source>
+        <translation>Cada documento entra con su parte (%1); el valor es la suma.</translation>
+    </message>
+    <message>
+        <source>Cada material entra com o seu saldo vezes o custo médio (%1); o valor é a soma.</source>
+        <translation>Cada material entra con su saldo por el costo medio (%1); el valor es la suma.</translation>
+    </message>
+    <message>
+        <source>Soma das linhas abaixo, cada uma com o seu sinal; cada linha abre as suas.</source>
+        <translation>Suma de las líneas de abajo, cada una con su signo; cada línea abre las suyas.</translation>
+    </message>
+    <message>
+        <source>Saldo de cada conta a partir do saldo anterior e dos movimentos.</source>
+        <translation>Saldo de cada cuenta a partir del saldo anterior y de los movimientos.</translation>
+    </message>
+    <message>
+        <source>Este valor é uma proporção entre outros valores do demonstrativo, não uma soma de linhas.</source>
+        <translation>Este valor es una proporción entre otros valores del demostrativo, no una suma de líneas.</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "db/result_set.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <functional>
@@ -25,7 +26,8 @@ struct FigureDetail {
     struct Part {
         QString name;  // the row source
         db::ResultSet rows;
-        QString amountField;  // the column that enters the figure; empty for none
+        QString amountField;       // the column that enters the figure; empty for none
+        QStringList hiddenFields;  // kept for drilling further, not shown
     };
     std::vector<Part> parts;
 

@@ -46,9 +46,18 @@ QString money(double value) {
 // first has the lazy model hand over the rest.
 class DetailFilterModel : public QSortFilterProxyModel {
 public:
-    explicit DetailFilterModel(frame::ResultSetModel* rows, QObject* parent)
-        : QSortFilterProxyModel(parent), rows_(rows) {
+    DetailFilterModel(frame::ResultSetModel* rows, int amountColumn, QObject* parent)
+        : QSortFilterProxyModel(parent), rows_(rows), amountColumn_(amountColumn) {
         setSourceModel(rows);
+    }
+
+    // The amount that enters the figure reads as money, as the report prints it.
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == amountColumn_) {
+            const db::Value& v = rows_->value(mapToSource(index).row(), amountColumn_);
+            if (!v.isNull() && v.type() != db::Value::Type::Text) return money(v.toDouble());
+        }
+        return QSortFilterProxyModel::data(index, role);
     }
 
     void setSearch(const QString& text) {
@@ -84,8 +93,45 @@ protected:
 
 private:
     frame::ResultSetModel* rows_;
+    int amountColumn_;
     QString key_;
 };
+
+namespace {
+
+// Dates that reach the rows as day numbers (date arithmetic in the statement's SQL) read as
+// dates: a column named DATA... whose values are all numbers in the range of days of real
+// dates.
+db::ResultSet withDates(const db::ResultSet& rows) {
+    std::vector<int> dateColumns;
+    for (int c = 0; c < rows.fieldCount(); ++c) {
+        if (!rows.fieldNames().at(c).startsWith(QLatin1String("DATA"), Qt::CaseInsensitive))
+            continue;
+        bool days = true;
+        for (int r = 0; r < rows.rowCount() && days; ++r) {
+            const db::Value& v = rows.row(r).at(size_t(c));
+            days = v.isNull() || v.type() == db::Value::Type::DateTime ||
+                   ((v.type() == db::Value::Type::Double || v.type() == db::Value::Type::Integer) &&
+                    v.toDouble() > 2 && v.toDouble() < 80000);
+        }
+        if (days) dateColumns.push_back(c);
+    }
+    if (dateColumns.empty()) return rows;
+    std::vector<std::vector<db::Value>> converted;
+    converted.reserve(size_t(rows.rowCount()));
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        std::vector<db::Value> row = rows.row(r);
+        for (int c : dateColumns) {
+            db::Value& v = row[size_t(c)];
+            if (!v.isNull() && v.type() != db::Value::Type::DateTime)
+                v = db::Value::dateTime(v.toDouble());
+        }
+        converted.push_back(std::move(row));
+    }
+    return db::ResultSet(rows.fieldNames(), std::move(converted));
+}
+
+}  // namespace
 
 FigureDetailWindow::FigureDetailWindow(FigureDetail detail, FigureDrill drill, QWidget* parent)
     : QDialog(parent),
@@ -124,9 +170,12 @@ FigureDetailWindow::FigureDetailWindow(FigureDetail detail, FigureDrill drill, Q
     Tabs->setObjectName(QStringLiteral("Tabs"));
     for (size_t p = 0; p < detail_.parts.size(); ++p) {
         FigureDetail::Part& source = detail_.parts[p];
+        source.rows = withDates(source.rows);
         auto* model = new frame::ResultSetModel(this);
         model->setRows(&source.rows);
-        auto* filter = new DetailFilterModel(model, this);
+        const int amount =
+            source.amountField.isEmpty() ? -1 : source.rows.fieldIndex(source.amountField);
+        auto* filter = new DetailFilterModel(model, amount, this);
         auto* grid = new QTableView(Tabs);
         grid->setObjectName(QStringLiteral("Grid_%1").arg(p));
         grid->setModel(filter);
@@ -138,6 +187,10 @@ FigureDetailWindow::FigureDetailWindow(FigureDetail detail, FigureDrill drill, Q
         grid->setAlternatingRowColors(true);
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
         grid->verticalHeader()->hide();
+        for (const QString& hidden : source.hiddenFields) {
+            const int c = source.rows.fieldIndex(hidden);
+            if (c >= 0) grid->setColumnHidden(c, true);
+        }
         grid->resizeColumnsToContents();
         const int part = int(p);
         connect(grid, &QTableView::activated, this,

@@ -114,7 +114,7 @@ reporting::FigureDetail sumDetail(const db::ResultSet& statement, const char* fi
     d.figure = std::round(total * 100) / 100;
     d.total = d.figure;
     d.computation = DrillTr::tr("Soma das linhas abaixo; cada linha abre as suas.");
-    d.parts.push_back({kLines, db::ResultSet(columns, std::move(rows)), amount});
+    d.parts.push_back({kLines, db::ResultSet(columns, std::move(rows)), amount, {kLine}});
     return d;
 }
 

@@ -1,9 +1,15 @@
 // Saves PNGs of the statement windows (pt, es, en) with the company names beside the codes, of
 // the run's progress dialog and of a balance sheet page whose header lists twelve companies, into
 // the folder given as the only argument. Run offscreen by scripts/screenshots.
+#include "statements/balance_sheet_data.h"
+#include "statements/balance_sheet_detail.h"
+#include "statements/balance_sheet_drill.h"
 #include "statements/balance_sheet_report.h"
 #include "statements/balance_sheet_window.h"
 #include "statements/date_edit.h"
+#include "statements/income_statement_data.h"
+#include "statements/income_statement_detail.h"
+#include "statements/income_statement_drill.h"
 #include "statements/income_statement_window.h"
 #include "statements/report_header.h"
 #include "statements/run_progress_dialog.h"
@@ -15,7 +21,9 @@
 #include "db/connection.h"
 #include "db/sqlite_folder.h"
 #include "frame/language_dispatcher.h"
+#include "reporting/figure_detail_window.h"
 #include "suite/accounts.h"
+#include "suite/demo_data.h"
 #include "suite/suite_database.h"
 #include "support/screenshots.h"
 
@@ -46,6 +54,55 @@ bool save(QWidget& window, const QString& dir, const QString& name) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// The rows behind figures of both statements on a small demo database: a face line, a cell of
+// the family-and-group table, a balance sheet line and a figure that is computed rather than
+// summed (a stock at average cost), each in its detail window.
+bool saveFigureDetails(const QString& out) {
+    QTemporaryDir dir;
+    suite::DemoOptions options;
+    options.scale = 0.05;
+    suite::createDemoDatabase(dir.path(), options);
+    auto handle = suite::openDatabase(dir.path(), QStringLiteral("DEMO"));
+    bool ok = true;
+    {
+        db::Connection connection(QStringLiteral("Data_Base"));
+        connection.adopt(handle);
+        const auto day = [](int y, int m, int d) {
+            return double(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
+        };
+        const auto shoot = [&](reporting::FigureDetail detail, const char* name) {
+            reporting::FigureDetailWindow window(std::move(detail), {});
+            window.resize(900, 460);
+            ok = save(window, out, QLatin1String(name)) && ok;
+        };
+        statements::IncomeStatementData dre;
+        dre.ExecutaConsultasDRE(statements::CompanyCodes{1}, day(2025, 1, 1), day(2025, 3, 31),
+                                false);
+        statements::IncomeStatementDetail income(dre);
+        shoot(statements::incomeFigureDetail(income, dre, QStringLiteral("RECEITAS_VENDAS")),
+              "figure_detail_face");
+        shoot(statements::incomeFigureDetail(
+                  income, dre, statements::incomeTableLink(0, QStringLiteral("COMPRA_VALOR"))),
+              "figure_detail_group_cell");
+        shoot(statements::incomeFigureDetail(income, dre, QStringLiteral("ESTOQUE_FINAL")),
+              "figure_detail_computed");
+        statements::BalanceSheetData balanco;
+        balanco.ExecutaConsultasBalanco(statements::CompanyCodes{1}, day(2025, 12, 31));
+        statements::BalanceSheetDetail balance(day(2025, 12, 31));
+        shoot(statements::balanceFigureDetail(balance, balanco.Qr_Relatorio.rows(),
+                                              statements::balanceLineLink(0)),
+              "figure_detail_balance_line");
+        shoot(statements::balanceFigureDetail(
+                  balance, balanco.Qr_Relatorio.rows(),
+                  statements::balanceGroupLink(balanco.Qr_Relatorio.rows().row(0).at(2).toInt())),
+              "figure_detail_balance_subtotal");
+        connection.closeDataSets();
+        connection.release();
+    }
+    handle.close();
+    return ok;
 }
 
 }  // namespace
@@ -135,5 +192,5 @@ bool orvex::test::saveScreenshots(const QDir& folder) {
         connection.release();
     }
     handle.close();
-    return ok;
+    return saveFigureDetails(out) && ok;
 }

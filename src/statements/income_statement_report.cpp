@@ -247,15 +247,18 @@ std::shared_ptr<Report> IncomeStatementReport::buildStockMovement(db::ResultSet&
         QString weight;
         QString value;
         QString quantityFormat;
+        QString faceField;  // the face's line that totals the measure's value
     };
     const std::vector<Measure> measures{
         {"Estoque Inicial", "EstoqueInicial", "QUANTIDADE_ESTOQUE_INICIAL", "PESO_ESTOQUE_INICIAL",
-         "VALOR_ESTOQUE_INICIAL", "##,#0"},
-        {"Compras", "Compra", "COMPRA_QUANTIDADE", "COMPRA_PESO", "COMPRA_VALOR", "##,#0"},
-        {"Vendas", "Venda", "VENDA_QUANTIDADE", "VENDA_PESO", "VENDA_VALOR", "##,#0"},
+         "VALOR_ESTOQUE_INICIAL", "##,#0", "ESTOQUE_INICIAL"},
+        {"Compras", "Compra", "COMPRA_QUANTIDADE", "COMPRA_PESO", "COMPRA_VALOR", "##,#0",
+         "COMPRAS"},
+        {"Vendas", "Venda", "VENDA_QUANTIDADE", "VENDA_PESO", "VENDA_VALOR", "##,#0",
+         "RECEITAS_VENDAS"},
         // The closing quantity prints as the number stands, as the layout always had it.
         {"Estoque Final", "EstoqueFinal", "QUANTIDADE_ESTOQUE_FINAL", "PESO_ESTOQUE_FINAL",
-         "VALOR_ESTOQUE_FINAL", ""},
+         "VALOR_ESTOQUE_FINAL", "", "ESTOQUE_FINAL"},
     };
 
     Group& all = sub->addGroup(QStringLiteral("ppGroup4"));
@@ -327,8 +330,11 @@ std::shared_ptr<Report> IncomeStatementReport::buildStockMovement(db::ResultSet&
                 .addDataText(QStringLiteral("ppDBText") + m.stem + c.suffix, cell, c.field, f,
                              kRight, c.format)
                 .blankWhenZero = true;
-            summary.addSum(QStringLiteral("ppDBCalc") + m.stem + c.suffix, cell.translated(0, 1.9),
-                           c.field, {}, bold, kRight, c.totalFormat);
+            Element& total =
+                summary.addSum(QStringLiteral("ppDBCalc") + m.stem + c.suffix,
+                               cell.translated(0, 1.9), c.field, {}, bold, kRight, c.totalFormat);
+            // A value column's total is the face's figure of that measure: it opens its rows.
+            if (c.suffix == QLatin1String("Valor")) total.link = m.faceField;
         }
     }
     // Each cell opens the rows behind it.

@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -303,14 +304,16 @@ void printRoutineCalls(const std::function<void()>& run) {
 }
 
 int runScales(int argc, char** argv, const char* program, const ScaleBench& benchScale) {
-    QCoreApplication app(argc, argv);
+    // A bench with windows makes its QApplication first.
+    std::optional<QCoreApplication> own;
+    if (!QCoreApplication::instance()) own.emplace(argc, argv);
     // Line by line, so a long scale-100 run shows its figures as they come, also into a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QString work = QDir(QCoreApplication::applicationDirPath())
                        .absoluteFilePath(QStringLiteral("../bench-data"));
     QStringList scales{QStringLiteral("1"), QStringLiteral("10")};
     Options options;
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--work") && i + 1 < args.size()) {
             work = args[++i];

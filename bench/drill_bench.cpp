@@ -83,7 +83,14 @@ bench::ScaleResult benchScale(const QString& folder, double scale, const bench::
     std::printf(
         "scale %g, %zu figures opened: median %.1f ms, slowest %.1f ms (%s); target 300 ms\n",
         scale, opened.size(), ms[ms.size() / 2], slowest->ms, qPrintable(slowest->link));
-    result.bestMs = ms.front();
+    std::vector<Opened> slowestFive = opened;
+    std::sort(slowestFive.begin(), slowestFive.end(),
+              [](const Opened& a, const Opened& b) { return a.ms > b.ms; });
+    slowestFive.resize(std::min<size_t>(5, slowestFive.size()));
+    for (const Opened& o : slowestFive)
+        std::printf("  %8.1f ms  %s\n", o.ms, qPrintable(o.link));
+    // The summary's figure: the slowest open.
+    result.bestMs = slowestFive.front().ms;
     return result;
 }
 

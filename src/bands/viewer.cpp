@@ -1,5 +1,6 @@
 #include "bands/viewer.h"
 
+#include "bands/font_style.h"
 #include "bands/generator.h"
 #include "bands/page_painter.h"
 #include "bands/renderers.h"
@@ -51,13 +52,18 @@ protected:
                            match.height() * scale);
             painter.fillRect(r.adjusted(-2, -1, 2, 1), QColor(255, 200, 0, 110));
         }
-        const QRectF link = viewer_->selectedLinkRect();
-        if (!link.isEmpty()) {
-            const QRectF r(link.x() * scale, link.y() * scale, link.width() * scale,
-                           link.height() * scale);
+        if (!viewer_->selectedLinkRect().isEmpty()) {
+            // The frame goes round the text itself, not the whole width it is aligned in.
+            const TextOp* op = viewer_->selectedLinkOp();
+            const FontStyle& style = doc->fonts.at(size_t(op->font));
+            const double fontFactor = scale * 25.4 / std::max(logicalDpiY(), 1);
+            painter.setFont(toQFont(style, style.pointSize * fontFactor));
+            const QRectF box(op->rect.x() * scale, op->rect.y() * scale, op->rect.width() * scale,
+                             op->rect.height() * scale);
+            const QRectF text = painter.boundingRect(box, op->flags, op->text);
             painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(r.adjusted(-2, -1, 2, 1));
+            painter.drawRect(text.adjusted(-3, -1, 3, 1));
         }
         emit viewer_->pagePainted(viewer_->absolutePageNo());
     }

@@ -137,7 +137,23 @@ bool previews(const QString& dir) {
         QTest::qWait(50);
         ok = save(preview, dir, QStringLiteral("preview_%1").arg(QLatin1String(suffix))) && ok;
     }
-    return ok;
+    dispatcher.setActiveLanguage(frame::LanguageDispatcher::Portuguese);
+
+    // Balances that open their rows: the third selected by Tab, framed, the hand over it.
+    report.detail.beforePrint = [](bands::Band& band, const db::ResultSet* r) {
+        band.element(QStringLiteral("saldo"))->link = QString::number(r->recNo());
+    };
+    reporting::TF_Preview linked;
+    linked.setFigureOpener([](const QString&, QWidget*) {});
+    linked.ppViewer1->setReport(&report);
+    linked.resize(1100, 800);
+    linked.show();
+    if (!QTest::qWaitForWindowActive(&linked)) return false;
+    linked.generatePages();
+    linked.ppViewer1->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(linked.ppViewer1, Qt::Key_Tab);
+    QTest::qWait(50);
+    return save(linked, dir, QStringLiteral("preview_figure_selected")) && ok;
 }
 
 // Qt's own save dialog (the one "Salvar como..." opens) in the module's default language.

@@ -4,8 +4,8 @@
 select mc.data,
        mc.documento,
        mc.numero,
-       mc.historico,
-       mc.valor
+       mc.valor,
+       mc.historico
   from (select null data,
                'SALDO INICIAL' documento,
                null numero,

@@ -113,6 +113,16 @@ const db::ResultSet& BalanceSheetDetail::rowSource(const QString& name) {
     return opened_.emplace(name, q.rows()).first->second;
 }
 
+db::ResultSet BalanceSheetDetail::rowsOf(const QString& name, const QString& parameter,
+                                         const db::Value& key) const {
+    db::Query q;
+    q.setSql(statementSql(QStringLiteral("balanco"), name));
+    q.setParam(QStringLiteral("DATA_BASE"), db::Value::dateTime(dataBase_));
+    q.setParam(parameter, key);
+    q.open();
+    return q.rows();
+}
+
 BalanceSheetExplanation BalanceSheetDetail::explain(const db::ResultSet& statement, int row) {
     BalanceSheetExplanation e;
     e.key = BalanceSheetFigureKey::ofLine(statement, row);

@@ -61,6 +61,11 @@ public:
     // One explanation per distinct figure of the statement, in the statement's order.
     std::vector<BalanceSheetExplanation> explainAll(const db::ResultSet& statement);
 
+    // The rows that a row of a row source adds up, where it is itself a sum (an account's
+    // movements, a title's settlements): the query `name` under balanco/ at the base date, with
+    // `key` bound as `parameter`. Not kept: each row opens its own.
+    db::ResultSet rowsOf(const QString& name, const QString& parameter, const db::Value& key) const;
+
 private:
     const db::ResultSet& rowSource(const QString& name);
 

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvex::statements {
@@ -20,6 +21,9 @@ struct DrillTr {
 
 const QString kLines = QStringLiteral("Qr_Relatorio");
 const QString kLine = QStringLiteral("LINHA");  // a sum's line: its row in the statement
+// A title's key in a row source's rows: kept for opening its settlements, not shown.
+const QString kReceivable = QStringLiteral("SEQUENCIAL_TITULO_RECEBER");
+const QString kPayable = QStringLiteral("SEQUENCIAL_TITULO_PAGAR");
 
 QString computationText(FigureComputation computation) {
     switch (computation) {
@@ -80,7 +84,8 @@ reporting::FigureDetail lineDetail(BalanceSheetDetail& detail, const db::ResultS
     for (const BalanceSheetRowSource& source : e.sources) {
         const QString text = computationText(source.computation);
         if (!text.isEmpty() && !how.contains(text)) how << text;
-        d.parts.push_back({source.name, source.rows, QStringLiteral("VALOR")});
+        d.parts.push_back(
+            {source.name, source.rows, QStringLiteral("VALOR"), {kReceivable, kPayable}});
     }
     if (e.lines > 1)
         how << DrillTr::tr("O valor junta %1 linhas do relatório com o mesmo texto.").arg(e.lines);
@@ -115,6 +120,75 @@ reporting::FigureDetail sumDetail(const db::ResultSet& statement, const char* fi
     d.total = d.figure;
     d.computation = DrillTr::tr("Soma das linhas abaixo; cada linha abre as suas.");
     d.parts.push_back({kLines, db::ResultSet(columns, std::move(rows)), amount, {kLine}});
+    return d;
+}
+
+db::Value field(const db::ResultSet& rows, int row, const QString& name) {
+    const int c = rows.fieldIndex(name);
+    return c < 0 ? db::Value() : rows.row(row).at(size_t(c));
+}
+
+// What the rows of a movement or settlement list come to: their VALOR, rounded to the cent.
+double valorTotal(const db::ResultSet& rows) {
+    const int c = rows.fieldIndex(QStringLiteral("VALOR"));
+    double total = 0;
+    for (int r = 0; r < rows.rowCount(); ++r) total += rows.row(r).at(size_t(c)).toDouble();
+    return std::round(total * 100) / 100;
+}
+
+// A bank line's row: the account's balance at the base date, from its opening balance and
+// movements.
+reporting::FigureDetail accountDetail(const BalanceSheetDetail& detail, const db::ResultSet& rows,
+                                      int row) {
+    reporting::FigureDetail d;
+    d.title = DrillTr::tr("Movimentos da conta %1 %2")
+                  .arg(field(rows, row, QStringLiteral("DESCRICAO_SUBGRUPO")).toString().trimmed(),
+                       field(rows, row, QStringLiteral("DETALHES_1")).toString().trimmed())
+                  .trimmed();
+    d.figure = field(rows, row, QStringLiteral("VALOR")).toDouble();
+    const db::ResultSet movements =
+        detail.rowsOf(QStringLiteral("Ls_MovimentosConta"), QStringLiteral("CONTA"),
+                      field(rows, row, QStringLiteral("NUMERO")));
+    d.total = valorTotal(movements);
+    d.computation = DrillTr::tr(
+        "O saldo da conta é o saldo inicial mais os créditos e menos os débitos até a "
+        "data base (VALOR). O relatório lê o saldo anterior ao dia do total corrido que a "
+        "suíte mantém destes movimentos (orvex_fin.saldo_anterior) e soma a ele os "
+        "débitos e créditos do dia.");
+    d.parts.push_back(
+        {QStringLiteral("Ls_MovimentosConta"), movements, QStringLiteral("VALOR"), {}});
+    return d;
+}
+
+// A title's row (its open value, or a share of it): the title's value less its settlements up
+// to the base date.
+reporting::FigureDetail titleDetail(const BalanceSheetDetail& detail, const db::ResultSet& rows,
+                                    int row, bool receivable) {
+    const QString name = receivable ? QStringLiteral("Ls_BaixasTituloReceber")
+                                    : QStringLiteral("Ls_BaixasTituloPagar");
+    const db::ResultSet settlements = detail.rowsOf(
+        name, QStringLiteral("TITULO"), field(rows, row, receivable ? kReceivable : kPayable));
+    reporting::FigureDetail d;
+    d.title = DrillTr::tr("Baixas do título %1 de %2")
+                  .arg(field(rows, row, QStringLiteral("NUMERO")).toString().trimmed(),
+                       field(rows, row, QStringLiteral("CONTRAPARTE")).toString().trimmed());
+    // A share of a title (a payable's allocation) opens the title's whole open value.
+    const bool share = rows.fieldIndex(QStringLiteral("VALOR_ABERTO")) >= 0;
+    d.figure = field(rows, row, share ? QStringLiteral("VALOR_ABERTO") : QStringLiteral("VALOR"))
+                   .toDouble();
+    // The suite's open value never falls below zero.
+    d.total = std::max(0.0, valorTotal(settlements));
+    d.computation =
+        DrillTr::tr(
+            "O valor em aberto é o da rotina da suíte (%1): o valor do título menos as "
+            "baixas até a data base (VALOR), nunca abaixo de zero.")
+            .arg(receivable ? QStringLiteral("orvex_fin.pkg_titulo_receber.valor_aberto")
+                            : QStringLiteral("orvex_fin.pkg_titulo_pagar.valor_aberto"));
+    if (share)
+        d.computation += QLatin1Char(' ') + DrillTr::tr(
+                                                "A linha entra no balanço com a parte do rateio "
+                                                "(PARTE) deste valor.");
+    d.parts.push_back({name, settlements, QStringLiteral("VALOR"), {}});
     return d;
 }
 
@@ -179,8 +253,14 @@ reporting::FigureDrill balanceFigureDrill(std::shared_ptr<BalanceSheetDetail> de
                                 int row) -> std::optional<reporting::FigureDetail> {
         const reporting::FigureDetail::Part& p = shown.parts.at(size_t(part));
         const int line = p.rows.fieldIndex(kLine);
-        if (p.name != kLines || line < 0) return std::nullopt;
-        return lineDetail(*detail, statement, p.rows.row(row).at(size_t(line)).toInt());
+        if (p.name == kLines && line >= 0)
+            return lineDetail(*detail, statement, p.rows.row(row).at(size_t(line)).toInt());
+        if (p.name == QLatin1String("Ls_Bancos")) return accountDetail(*detail, p.rows, row);
+        for (const bool receivable : {true, false}) {
+            if (!field(p.rows, row, receivable ? kReceivable : kPayable).isNull())
+                return titleDetail(*detail, p.rows, row, receivable);
+        }
+        return std::nullopt;
     };
 }
 

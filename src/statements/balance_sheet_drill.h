@@ -28,7 +28,9 @@ QString balanceResultLink();
 reporting::FigureDetail balanceFigureDetail(BalanceSheetDetail& detail,
                                             const db::ResultSet& statement, const QString& link);
 
-// From a sum's lines into a line's rows.
+// From a sum's lines into a line's rows, and from a row that is itself a sum into its rows: a
+// bank account's balance into its opening balance and movements, a title's open value (or an
+// allocation's share of it) into the title and its settlements up to the base date.
 reporting::FigureDrill balanceFigureDrill(std::shared_ptr<BalanceSheetDetail> detail,
                                           const db::ResultSet& statement);
 

@@ -218,6 +218,28 @@ const db::ResultSet& IncomeStatementDetail::rowSource(const QString& name) {
     return opened_.emplace(name, q.rows()).first->second;
 }
 
+db::ResultSet IncomeStatementDetail::rowsOf(const QString& name,
+                                            const std::map<QString, db::Value>& params) const {
+    db::Query q;
+    q.setSql(statementSql(QStringLiteral("dre"), name));
+    for (const char* p : {"DATA_INICIAL", "DATA_FINAL"})
+        q.setParam(QLatin1String(p), data_.Qr_Relatorio.param(QLatin1String(p)));
+    for (const auto& [param, value] : params) q.setParam(param, value);
+    q.open();
+    return q.rows();
+}
+
+db::ResultSet IncomeStatementDetail::rowsWith(const QString& name, const QString& column,
+                                              const db::Value& key) {
+    const db::ResultSet& all = rowSource(name);
+    const int c = all.fieldIndex(column);
+    if (c < 0) throw Error(QStringLiteral("%1 não tem a coluna %2").arg(name, column));
+    std::vector<std::vector<db::Value>> rows;
+    for (int r = 0; r < all.rowCount(); ++r)
+        if (sameKeyValue(all.row(r)[static_cast<size_t>(c)], key)) rows.push_back(all.row(r));
+    return db::ResultSet(all.fieldNames(), std::move(rows));
+}
+
 QString IncomeStatementDetail::figureKey(const QString& key) const {
     QStringList parts = key.trimmed().split(QLatin1Char('/'));
     if (parts.size() == 1) {

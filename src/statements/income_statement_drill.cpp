@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace orvex::statements {
 
 namespace {
@@ -18,6 +20,9 @@ struct DrillTr {
 };
 
 const QString kFigure = QStringLiteral("FIGURA");  // a sum line's line: its key
+// A document's key in a row source's rows: kept for opening its items, not shown.
+const QString kNotaSaida = QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
+const QString kNotaEntrada = QStringLiteral("SEQUENCIAL_NOTA_ENTRADA");
 
 QString computationText(FigureComputation computation, const QStringList& inputs) {
     const QString columns = inputs.join(QStringLiteral(", "));
@@ -76,6 +81,94 @@ QString figureTitle(const IncomeStatementData& data, const QString& key) {
            QStringLiteral(" — ") + column;
 }
 
+db::Value field(const db::ResultSet& rows, int row, const QString& name) {
+    const int c = rows.fieldIndex(name);
+    return c < 0 ? db::Value() : rows.row(row).at(size_t(c));
+}
+
+double sum(const db::ResultSet& rows, const char* column) {
+    const int c = rows.fieldIndex(QLatin1String(column));
+    double total = 0;
+    for (int r = 0; r < rows.rowCount(); ++r) total += rows.row(r).at(size_t(c)).toDouble();
+    return total;
+}
+
+// A stock row (a material in a warehouse at a date): its movements up to the date, from which
+// the weight in stock and the average cost follow.
+reporting::FigureDetail stockDetail(const IncomeStatementDetail& detail,
+                                    const reporting::FigureDetail::Part& part, int row,
+                                    const QString& date) {
+    const db::ResultSet& rows = part.rows;
+    const db::ResultSet movements = detail.rowsOf(
+        QStringLiteral("Ls_MovimentosEstoque"),
+        {{QStringLiteral("MATERIAL"), field(rows, row, QStringLiteral("NUMERO"))},
+         {QStringLiteral("ALMOXARIFADO"), field(rows, row, QStringLiteral("CODIGO_ALMOXARIFADO"))},
+         {QStringLiteral("EMPRESA"), field(rows, row, QStringLiteral("CODIGO_EMPRESA"))},
+         {QStringLiteral("DATA"), field(rows, row, date)}});
+    reporting::FigureDetail d;
+    d.title = DrillTr::tr("Movimentos de estoque de %1 em %2")
+                  .arg(field(rows, row, QStringLiteral("CONTRAPARTE")).toString().trimmed(),
+                       field(rows, row, QStringLiteral("ALMOXARIFADO")).toString().trimmed());
+    d.figure = field(rows, row, part.amountField).toDouble();
+    const double peso = sum(movements, "PESO");
+    const double pesoEntradas = sum(movements, "PESO_ENTRADA");
+    // Without entries there is no average cost, and the stock is valued at 0.
+    const double custo = pesoEntradas > 0 ? sum(movements, "VALOR_ENTRADA") / pesoEntradas : 0;
+    d.total = std::round(peso * custo * 1e6) / 1e6;
+    d.computation = DrillTr::tr(
+        "O valor do estoque é o peso em estoque (a soma de PESO) vezes o custo médio (a "
+        "soma de VALOR_ENTRADA sobre a soma de PESO_ENTRADA), arredondado a 6 casas. O "
+        "relatório lê o peso e o custo médio das rotinas da suíte, dos saldos corridos "
+        "que ela mantém destes movimentos.");
+    d.parts.push_back({QStringLiteral("Ls_MovimentosEstoque"), movements, {}, {}});
+    return d;
+}
+
+// A share of a sale or a purchase (an item of a document): the document's items, and the
+// titles its share is taken from.
+reporting::FigureDetail shareDetail(IncomeStatementDetail& detail,
+                                    const reporting::FigureDetail::Part& part, int row, bool sale) {
+    const db::ResultSet& rows = part.rows;
+    const QString key = sale ? kNotaSaida : kNotaEntrada;
+    const db::Value nota = field(rows, row, key);
+    const QString titlesName =
+        sale ? QStringLiteral("Ls_TitulosNotaSaida") : QStringLiteral("Ls_RateioNotaEntrada");
+    const db::ResultSet titles = detail.rowsOf(titlesName, {{QStringLiteral("NOTA"), nota}});
+    reporting::FigureDetail d;
+    d.title =
+        DrillTr::tr("%1 %2: a parte do item %3")
+            .arg(field(rows, row, QStringLiteral("DOCUMENTO")).toString().trimmed(),
+                 field(rows, row, QStringLiteral("NUMERO")).toString().trimmed(),
+                 field(rows, row, sale ? QStringLiteral("MATERIAL") : QStringLiteral("CONTRAPARTE"))
+                     .toString()
+                     .trimmed());
+    d.figure = field(rows, row, part.amountField).toDouble();
+    if (sale) {
+        const double valorNota = field(rows, row, QStringLiteral("VALOR_NOTA")).toDouble();
+        d.total = valorNota == 0
+                      ? 0
+                      : sum(titles, "VALOR") *
+                            field(rows, row, QStringLiteral("TOTAL_ITEM")).toDouble() / valorNota;
+        d.computation = DrillTr::tr(
+            "A parte do item é a soma dos títulos da nota (VALOR, em %1) vezes o total do "
+            "item (TOTAL_ITEM) sobre o valor da nota (VALOR_NOTA); %2 traz todos os itens "
+            "da nota, cada um com a sua parte.");
+    } else {
+        d.total = field(rows, row, QStringLiteral("VALOR_ITEM")).toDouble() * sum(titles, "RATEIO");
+        d.computation = DrillTr::tr(
+            "A parte do item é o seu valor (VALOR_ITEM) vezes o rateio da nota: a soma dos "
+            "rateios dos seus títulos na conta 57 (RATEIO, em %1); %2 traz todos os itens "
+            "da nota, cada um com a sua parte.");
+    }
+    d.computation = d.computation.arg(titlesName, part.name);
+    d.parts.push_back({part.name,
+                       detail.rowsWith(part.name, key, nota),
+                       part.amountField,
+                       {kNotaSaida, kNotaEntrada}});
+    d.parts.push_back({titlesName, titles, sale ? QStringLiteral("VALOR") : QString(), {}});
+    return d;
+}
+
 }  // namespace
 
 QString incomeTableLink(int row, const QString& column) {
@@ -103,7 +196,7 @@ reporting::FigureDetail incomeFigureDetail(IncomeStatementDetail& detail,
     for (const IncomeStatementRowSource& source : e.sources) {
         const QString text = computationText(source.computation, source.inputs);
         if (!text.isEmpty() && !how.contains(text)) how << text;
-        d.parts.push_back({source.name, source.rows, source.column});
+        d.parts.push_back({source.name, source.rows, source.column, {kNotaSaida, kNotaEntrada}});
     }
     d.computation = how.join(QLatin1Char(' '));
     return d;
@@ -113,9 +206,26 @@ reporting::FigureDrill incomeFigureDrill(std::shared_ptr<IncomeStatementDetail> 
                                          const IncomeStatementData& data) {
     return [detail, &data](const reporting::FigureDetail& shown, int part,
                            int row) -> std::optional<reporting::FigureDetail> {
-        const db::ResultSet& rows = shown.parts.at(size_t(part)).rows;
+        const reporting::FigureDetail::Part& p = shown.parts.at(size_t(part));
+        const db::ResultSet& rows = p.rows;
         const int figure = rows.fieldIndex(kFigure);
-        if (figure < 0) return std::nullopt;
+        if (figure < 0) {
+            // Where a row is itself a sum: a stock's value, a share of a document's value.
+            if (p.name == QLatin1String("Ls_Estoques")) {
+                if (p.amountField == QLatin1String("VALOR_ESTOQUE_INICIAL"))
+                    return stockDetail(*detail, p, row, QStringLiteral("DATA_ESTOQUE_INICIAL"));
+                if (p.amountField == QLatin1String("VALOR_ESTOQUE_FINAL"))
+                    return stockDetail(*detail, p, row, QStringLiteral("DATA_ESTOQUE_FINAL"));
+            }
+            if (p.name == QLatin1String("Ls_VendasPorGrupo") &&
+                p.amountField == QLatin1String("VENDA_VALOR") &&
+                !field(rows, row, kNotaSaida).isNull())
+                return shareDetail(*detail, p, row, true);
+            if (p.name == QLatin1String("Ls_Compras") &&
+                p.amountField == QLatin1String("COMPRA_VALOR"))
+                return shareDetail(*detail, p, row, false);
+            return std::nullopt;
+        }
         const QString key = detail->figureKey(rows.row(row).at(size_t(figure)).toString());
         // An expense total of a run without expenses names no figure: nothing to open.
         if (key.isEmpty()) return std::nullopt;

@@ -22,7 +22,9 @@ QString incomeExpenseLink(int row, const QString& column);
 // computed. orvex::Error for a link that names no figure of the run.
 reporting::FigureDetail incomeFigureDetail(IncomeStatementDetail& detail,
                                            const IncomeStatementData& data, const QString& link);
-// From a sum line's lines into a line.
+// From a sum line's lines into a line, and from a row that is itself a sum into its rows: a
+// stock's value into the material's movements up to its date, a sold or bought item's share
+// into its document's items and the titles the share is taken from.
 reporting::FigureDrill incomeFigureDrill(std::shared_ptr<IncomeStatementDetail> detail,
                                          const IncomeStatementData& data);
 // What the preview's figures open, read on the last run's parameters; `data` must outlive it.

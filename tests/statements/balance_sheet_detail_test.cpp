@@ -265,11 +265,136 @@ TEST_F(BalanceSheetDetailTest, EveryPrintedFigureOpensADetailOfThatFigure) {
     ASSERT_EQ(bank->parts.size(), 1u);
     EXPECT_EQ(bank->parts[0].name, "Ls_Bancos");
     EXPECT_FALSE(bank->computation.isEmpty());  // a balance, not a sum: it says how
-    // A row of a row source is no sum of further rows here.
-    EXPECT_FALSE(balanceFigureDrill(detail, statement)(*bank, 0, 0).has_value());
+    // The account's row opens its movements, and a movement is no sum of further rows.
+    const auto movements = balanceFigureDrill(detail, statement)(*bank, 0, 0);
+    ASSERT_TRUE(movements.has_value());
+    EXPECT_FALSE(balanceFigureDrill(detail, statement)(*movements, 0, 0).has_value());
 
     for (const char* link : {"grupo/4242", "Qr_Relatorio/999", "outra/1", ""})
         EXPECT_THROW(balanceFigureDetail(*detail, statement, QLatin1String(link)), Error) << link;
+}
+
+}  // namespace
+}  // namespace orvex::statements::testing
+
+namespace orvex::statements::testing {
+namespace {
+
+// A row that is itself a sum opens its rows: a bank account's balance its opening balance and
+// movements up to the base date, a title's open value the title less its settlements up to it.
+// What is dated after the base date is left out.
+TEST_F(BalanceSheetDetailTest, ARowThatIsASumOpensItsRows) {
+    // Client title 5 of 1000 (kind 1): a receipt of 600 with a discount of 16 and interest of 4,
+    // a write-off of 100 without money, and a receipt after the base date.
+    add(Receivable{.id = 5, .valor = 1000, .cobranca = 1});
+    exec(
+        QStringLiteral("insert into orvex_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo) "
+                       "values (7, 'CANCELAMENTO', 'C')"));
+    exec(QStringLiteral("insert into orvex_fin.recebimento_titulo (id_recebimento_titulo, "
+                        "sequencial_titulo_receber, codigo_tipo_baixa, data, valor_bruto, "
+                        "valor_liquido, desconto1, acrescimo2) values (8, 5, 1, %1, 600, 588, "
+                        "16, 4)")
+             .arg(num(kDezembro)));
+    exec(QStringLiteral("insert into orvex_fin.recebimento_fatura (sequencial_titulo_receber, "
+                        "codigo_tipo_baixa, data, valor_bruto) values (5, 7, %1, 100)")
+             .arg(num(kDezembro)));
+    receipt(9, 5, 50, kDepois);
+    payment(1, 32, kDepois);
+    add(BankMovement{.id = 8, .conta = 11, .valor = 64, .data = kDepois});
+    run();
+
+    auto detail = std::make_shared<BalanceSheetDetail>(kBase);
+    const db::ResultSet& statement = data_->Qr_Relatorio.rows();
+    const reporting::FigureDrill drill = balanceFigureDrill(detail, statement);
+    const struct {
+        int grupo;
+        const char* descricao;
+        const char* source;  // the line's row source
+        const char* key;     // the column that tells the row apart, and its value
+        int value;
+        const char* deeper;             // what the row opens
+        std::vector<double> valores;    // VALOR of the rows it opens, in order
+        std::vector<double> descontos;  // their DESCONTO, where the list has one
+        std::vector<double> juros;
+        double figure;
+    } cases[] = {
+        // The opening 1000, then +200 before the base day, -50 and +30 on it: 1180.
+        {101,
+         "Conta 11",
+         "Ls_Bancos",
+         "NUMERO",
+         11,
+         "Ls_MovimentosConta",
+         {1000, 200, -50, 30},
+         {},
+         {},
+         1180},
+        // The title's 1000 less the receipt of 600 and the write-off of 100: 300.
+        {102,
+         "CARTEIRA",
+         "Ls_Clientes",
+         "SEQUENCIAL_TITULO_RECEBER",
+         5,
+         "Ls_BaixasTituloReceber",
+         {1000, -600, -100},
+         {0, 16, 0},
+         {0, 4, 0},
+         300},
+        // The allocation's row opens its title's whole open value: 1000 less 400 paid.
+        {201,
+         "FORNECEDORES",
+         "Ls_Fornecedores",
+         "SEQUENCIAL_TITULO_PAGAR",
+         1,
+         "Ls_BaixasTituloPagar",
+         {1000, -400},
+         {0, 0},
+         {0, 0},
+         600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const reporting::FigureDetail line = balanceFigureDetail(
+            *detail, statement, balanceLineLink(lineOf(c.grupo, QString::fromUtf8(c.descricao))));
+        ASSERT_EQ(line.parts.at(0).name, QLatin1String(c.source));
+        const db::ResultSet& rows = line.parts[0].rows;
+        int row = -1;
+        for (int r = 0; r < rows.rowCount(); ++r)
+            if (rows.row(r)[size_t(rows.fieldIndex(QLatin1String(c.key)))].toInt() == c.value)
+                row = r;
+        ASSERT_GE(row, 0);
+        // The title's key is kept for opening it, not shown.
+        if (c.grupo != 101) {
+            EXPECT_TRUE(line.parts[0].hiddenFields.contains(QLatin1String(c.key)));
+        }
+        const auto deeper = drill(line, 0, row);
+        ASSERT_TRUE(deeper.has_value());
+        ASSERT_EQ(deeper->parts.size(), 1u);
+        EXPECT_EQ(deeper->parts[0].name, QLatin1String(c.deeper));
+        EXPECT_DOUBLE_EQ(deeper->figure, c.figure);
+        EXPECT_DOUBLE_EQ(deeper->total, c.figure);
+        EXPECT_TRUE(deeper->ties());
+        EXPECT_FALSE(deeper->computation.isEmpty());
+        const db::ResultSet& opened = deeper->parts[0].rows;
+        ASSERT_EQ(opened.rowCount(), int(c.valores.size()));
+        for (int r = 0; r < opened.rowCount(); ++r) {
+            const auto at = [&](const char* column) {
+                return opened.row(r)[size_t(opened.fieldIndex(QLatin1String(column)))].toDouble();
+            };
+            EXPECT_DOUBLE_EQ(at("VALOR"), c.valores[size_t(r)]) << r;
+            if (!c.descontos.empty()) {
+                EXPECT_DOUBLE_EQ(at("DESCONTO"), c.descontos[size_t(r)]) << r;
+                EXPECT_DOUBLE_EQ(at("JUROS"), c.juros[size_t(r)]) << r;
+            }
+        }
+        // The settlements name their kind.
+        if (c.grupo == 102) {
+            EXPECT_EQ(opened.row(2)[size_t(opened.fieldIndex("TIPO_BAIXA"))].toString(),
+                      QStringLiteral("CANCELAMENTO"));
+        }
+        // A movement or settlement is no sum of further rows.
+        EXPECT_FALSE(drill(*deeper, 0, 0).has_value());
+    }
 }
 
 }  // namespace

@@ -296,3 +296,98 @@ TEST_F(IncomeStatementDetailTest, EveryPrintedFigureOpensADetailOfThatFigure) {
 
 }  // namespace
 }  // namespace orvex::statements::testing
+
+namespace orvex::statements::testing {
+namespace {
+
+// A row that is itself a sum opens its rows: a stock row the material's movements up to its
+// date (the weight in the warehouse and the company's entries for the average cost), a share of
+// a sale or purchase the document's items and the titles the share is taken from.
+TEST_F(IncomeStatementDetailTest, ARowThatIsASumOpensItsRows) {
+    // Material 1 also leaves warehouse 3 (8 kg) and enters company 1's warehouse 4 (72 kg for
+    // 332) in the period, and moves after it: the final stock is 120 kg at 1000 / 200 = 5.
+    exec(QStringLiteral("insert into orvex_mat.movimento_estoque (codigo_empresa, "
+                        "codigo_almoxarifado, codigo_material, data, tipo, quantidade, peso, "
+                        "valor) values (1, 4, 1, %1, 'E', 72, 72, 332), "
+                        "(1, 3, 1, %2, 'S', 8, 8, 40), (1, 3, 1, %3, 'E', 64, 64, 512)")
+             .arg(num(day(2025, 3, 22)), num(day(2025, 3, 25)), num(kDepois)));
+    ASSERT_TRUE(run(true));
+    auto detail = std::make_shared<IncomeStatementDetail>(*data_);
+    const reporting::FigureDrill drill = incomeFigureDrill(detail, *data_);
+    const int grupo11 = rowOf(data_->Qr_Relatorio, "CODIGO_GRUPO", db::Value(11));
+
+    const struct {
+        const char* column;  // the cell of group 11
+        int part;            // the part of the opened detail checked
+        const char* name;
+        const char* amount;  // a column of its rows, and its values in order
+        std::vector<double> amounts;
+        double figure;
+    } cases[] = {
+        // Before the period: 100 kg entered for 500.
+        {"VALOR_ESTOQUE_INICIAL", 0, "Ls_MovimentosEstoque", "PESO", {100}, 500},
+        // Weight in warehouse 3: 100 + 28 - 8 (warehouse 4's entry counts for the cost only).
+        {"VALOR_ESTOQUE_FINAL", 0, "Ls_MovimentosEstoque", "PESO", {100, 28, 0, -8}, 600},
+        // Cost: the company's entries, 500 + 168 + 332 over 100 + 28 + 72 kg.
+        {"VALOR_ESTOQUE_FINAL",
+         0,
+         "Ls_MovimentosEstoque",
+         "VALOR_ENTRADA",
+         {500, 168, 332, 0},
+         600},
+        // The item of 600 by the invoice's share on account 57: its items of 600 and 400 ...
+        {"COMPRA_VALOR", 0, "Ls_Compras", "COMPRA_VALOR", {480, 320}, 480},
+        // ... and its title's allocation of 800 of 1000.
+        {"COMPRA_VALOR", 1, "Ls_RateioNotaEntrada", "RATEIO", {0.8}, 480},
+        // The item of 768 of an invoice of 1000: its items of 768 and 232 ...
+        {"VENDA_VALOR", 0, "Ls_VendasPorGrupo", "VENDA_VALOR", {768, 232}, 768},
+        // ... and the two installments of 500 that bill it.
+        {"VENDA_VALOR", 1, "Ls_TitulosNotaSaida", "VALOR", {500, 500}, 768},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.name);
+        const reporting::FigureDetail cell =
+            incomeFigureDetail(*detail, *data_, incomeTableLink(grupo11, QLatin1String(c.column)));
+        // Group 11's row of material 1 (the stock, the purchase's item, the sale's item).
+        const db::ResultSet& rows = cell.parts.at(0).rows;
+        int row = -1;
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            const char* material =
+                cell.parts[0].name == QLatin1String("Ls_Estoques") ? "NUMERO" : "CODIGO_MATERIAL";
+            if (at(rows, r, material) == 1) row = r;
+        }
+        ASSERT_GE(row, 0);
+        const auto deeper = drill(cell, 0, row);
+        ASSERT_TRUE(deeper.has_value());
+        EXPECT_DOUBLE_EQ(deeper->figure, c.figure);
+        EXPECT_NEAR(deeper->total, c.figure, 1e-9);
+        EXPECT_TRUE(deeper->ties());
+        EXPECT_FALSE(deeper->computation.isEmpty());
+        ASSERT_GT(deeper->parts.size(), size_t(c.part));
+        const auto& part = deeper->parts[size_t(c.part)];
+        EXPECT_EQ(part.name, QLatin1String(c.name));
+        ASSERT_EQ(part.rows.rowCount(), int(c.amounts.size()));
+        for (int r = 0; r < part.rows.rowCount(); ++r)
+            EXPECT_DOUBLE_EQ(at(part.rows, r, c.amount), c.amounts[size_t(r)]) << r;
+    }
+
+    // A title without invoice is its own value, a stock quantity no value at average cost, and
+    // a title of a document no sum: none opens further.
+    const int avulsos =
+        rowOf(data_->Qr_Relatorio, "NOME_GRUPO", db::Value(QStringLiteral("TITULOS AVULSOS")));
+    const reporting::FigureDetail titles = incomeFigureDetail(
+        *detail, *data_, incomeTableLink(avulsos, QStringLiteral("VENDA_VALOR")));
+    EXPECT_FALSE(drill(titles, 0, 0).has_value());
+    const reporting::FigureDetail quantity = incomeFigureDetail(
+        *detail, *data_, incomeTableLink(grupo11, QStringLiteral("QUANTIDADE_ESTOQUE_FINAL")));
+    EXPECT_FALSE(drill(quantity, 0, 0).has_value());
+    const auto sale =
+        drill(incomeFigureDetail(*detail, *data_,
+                                 incomeTableLink(grupo11, QStringLiteral("VENDA_VALOR"))),
+              0, 0);
+    ASSERT_TRUE(sale.has_value());
+    EXPECT_FALSE(drill(*sale, 1, 0).has_value());
+}
+
+}  // namespace
+}  // namespace orvex::statements::testing

@@ -230,6 +230,26 @@
         <source>Resultado do balanço</source>
         <translation>Balance result</translation>
     </message>
+    <message>
+        <source>Movimentos da conta %1 %2</source>
+        <translation>Movements of account %1 %2</translation>
+    </message>
+    <message>
+        <source>O saldo da conta é o saldo inicial mais os créditos e menos os débitos até a data base (VALOR). O relatório lê o saldo anterior ao dia do total corrido que a suíte mantém destes movimentos (orvex_fin.saldo_anterior) e soma a ele os débitos e créditos do dia.</source>
+        <translation>The account's balance is the opening balance plus the credits and less the debits up to the base date (VALOR). The report reads the balance before the day from the running total the suite keeps of these movements (orvex_fin.saldo_anterior) and adds the day's debits and credits to it.</translation>
+    </message>
+    <message>
+        <source>Baixas do título %1 de %2</source>
+        <translation>Settlements of title %1 of %2</translation>
+    </message>
+    <message>
+        <source>O valor em aberto é o da rotina da suíte (%1): o valor do título menos as baixas até a data base (VALOR), nunca abaixo de zero.</source>
+        <translation>The open value is the suite routine's (%1): the title's value less its settlements up to the base date (VALOR), never below zero.</translation>
+    </message>
+    <message>
+        <source>A linha entra no balanço com a parte do rateio (PARTE) deste valor.</source>
+        <translation>The row enters the balance sheet with the allocation's share (PARTE) of this value.</translation>
+    </message>
 </context>
 <context>
     <name>IncomeStatementDrill</name>
@@ -252,6 +272,26 @@
     <message>
         <source>Este valor é uma proporção entre outros valores do demonstrativo, não uma soma de linhas.</source>
         <translation>This figure is a ratio between other figures of the statement, not a sum of rows.</translation>
+    </message>
+    <message>
+        <source>Movimentos de estoque de %1 em %2</source>
+        <translation>Stock movements of %1 in %2</translation>
+    </message>
+    <message>
+        <source>O valor do estoque é o peso em estoque (a soma de PESO) vezes o custo médio (a soma de VALOR_ENTRADA sobre a soma de PESO_ENTRADA), arredondado a 6 casas. O relatório lê o peso e o custo médio das rotinas da suíte, dos saldos corridos que ela mantém destes movimentos.</source>
+        <translation>The stock's value is the weight in stock (the sum of PESO) times the average cost (the sum of VALOR_ENTRADA over the sum of PESO_ENTRADA), rounded to 6 places. The report reads the weight and the average cost from the suite's routines, from the running balances it keeps of these movements.</translation>
+    </message>
+    <message>
+        <source>%1 %2: a parte do item %3</source>
+        <translation>%1 %2: the share of item %3</translation>
+    </message>
+    <message>
+        <source>A parte do item é a soma dos títulos da nota (VALOR, em %1) vezes o total do item (TOTAL_ITEM) sobre o valor da nota (VALOR_NOTA); %2 traz todos os itens da nota, cada um com a sua parte.</source>
+        <translation>The item's share is the sum of the invoice's titles (VALOR, in %1) times the item's total (TOTAL_ITEM) over the invoice's value (VALOR_NOTA); %2 lists every item of the invoice, each with its share.</translation>
+    </message>
+    <message>
+        <source>A parte do item é o seu valor (VALOR_ITEM) vezes o rateio da nota: a soma dos rateios dos seus títulos na conta 57 (RATEIO, em %1); %2 traz todos os itens da nota, cada um com a sua parte.</source>
+        <translation>The item's share is its value (VALOR_ITEM) times the invoice's allocation: the sum of the allocations of its titles to account 57 (RATEIO, in %1); %2 lists every item of the invoice, each with its share.</translation>
     </message>
 </context>
 </TS>

@@ -230,6 +230,26 @@
         <source>Resultado do balanço</source>
         <translation>Resultado del balance</translation>
     </message>
+    <message>
+        <source>Movimentos da conta %1 %2</source>
+        <translation>Movimientos de la cuenta %1 %2</translation>
+    </message>
+    <message>
+        <source>O saldo da conta é o saldo inicial mais os créditos e menos os débitos até a data base (VALOR). O relatório lê o saldo anterior ao dia do total corrido que a suíte mantém destes movimentos (orvex_fin.saldo_anterior) e soma a ele os débitos e créditos do dia.</source>
+        <translation>El saldo de la cuenta es el saldo inicial más los créditos y menos los débitos hasta la fecha base (VALOR). El informe lee el saldo anterior al día del total acumulado que la suite mantiene de estos movimientos (orvex_fin.saldo_anterior) y le suma los débitos y créditos del día.</translation>
+    </message>
+    <message>
+        <source>Baixas do título %1 de %2</source>
+        <translation>Bajas del título %1 de %2</translation>
+    </message>
+    <message>
+        <source>O valor em aberto é o da rotina da suíte (%1): o valor do título menos as baixas até a data base (VALOR), nunca abaixo de zero.</source>
+        <translation>El valor pendiente es el de la rutina de la suite (%1): el valor del título menos las bajas hasta la fecha base (VALOR), nunca por debajo de cero.</translation>
+    </message>
+    <message>
+        <source>A linha entra no balanço com a parte do rateio (PARTE) deste valor.</source>
+        <translation>La línea entra en el balance con la parte del prorrateo (PARTE) de este valor.</translation>
+    </message>
 </context>
 <context>
     <name>IncomeStatementDrill</name>
@@ -252,6 +272,26 @@
     <message>
         <source>Este valor é uma proporção entre outros valores do demonstrativo, não uma soma de linhas.</source>
         <translation>Este valor es una proporción entre otros valores del demostrativo, no una suma de líneas.</translation>
+    </message>
+    <message>
+        <source>Movimentos de estoque de %1 em %2</source>
+        <translation>Movimientos de existencias de %1 en %2</translation>
+    </message>
+    <message>
+        <source>O valor do estoque é o peso em estoque (a soma de PESO) vezes o custo médio (a soma de VALOR_ENTRADA sobre a soma de PESO_ENTRADA), arredondado a 6 casas. O relatório lê o peso e o custo médio das rotinas da suíte, dos saldos corridos que ela mantém destes movimentos.</source>
+        <translation>El valor de las existencias es el peso en existencia (la suma de PESO) por el costo medio (la suma de VALOR_ENTRADA sobre la suma de PESO_ENTRADA), redondeado a 6 decimales. El informe lee el peso y el costo medio de las rutinas de la suite, de los saldos acumulados que ella mantiene de estos movimientos.</translation>
+    </message>
+    <message>
+        <source>%1 %2: a parte do item %3</source>
+        <translation>%1 %2: la parte del ítem %3</translation>
+    </message>
+    <message>
+        <source>A parte do item é a soma dos títulos da nota (VALOR, em %1) vezes o total do item (TOTAL_ITEM) sobre o valor da nota (VALOR_NOTA); %2 traz todos os itens da nota, cada um com a sua parte.</source>
+        <translation>La parte del ítem es la suma de los títulos de la factura (VALOR, en %1) por el total del ítem (TOTAL_ITEM) sobre el valor de la factura (VALOR_NOTA); %2 trae todos los ítems de la factura, cada uno con su parte.</translation>
+    </message>
+    <message>
+        <source>A parte do item é o seu valor (VALOR_ITEM) vezes o rateio da nota: a soma dos rateios dos seus títulos na conta 57 (RATEIO, em %1); %2 traz todos os itens da nota, cada um com a sua parte.</source>
+        <translation>La parte del ítem es su valor (VALOR_ITEM) por el prorrateo de la factura: la suma de los prorrateos de sus títulos en la cuenta 57 (RATEIO, en %1); %2 trae todos los ítems de la factura, cada uno con su parte.</translation>
     </message>
 </context>
 </TS>

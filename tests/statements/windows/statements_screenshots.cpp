@@ -39,6 +39,11 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace orvex;
 
@@ -98,6 +103,60 @@ bool saveFigureDetails(const QString& out) {
                   balance, balanco.Qr_Relatorio.rows(),
                   statements::balanceGroupLink(balanco.Qr_Relatorio.rows().row(0).at(2).toInt())),
               "figure_detail_balance_subtotal");
+
+        // Rows that are themselves sums, opened: a bank account's movements, a client title's
+        // settlements, a material's stock movements and a sold item's document.
+        const db::ResultSet& lines = balanco.Qr_Relatorio.rows();
+        auto balanceShared = std::make_shared<statements::BalanceSheetDetail>(day(2025, 12, 31));
+        const reporting::FigureDrill balanceDrill =
+            statements::balanceFigureDrill(balanceShared, lines);
+        // The first row of the details with more than one row behind it, for a fuller picture,
+        // else the first that opens at all.
+        const auto shootDrilled = [&](const std::vector<reporting::FigureDetail>& details,
+                                      const reporting::FigureDrill& drill, const char* name) {
+            std::optional<reporting::FigureDetail> first;
+            for (const reporting::FigureDetail& detail : details) {
+                for (size_t p = 0; p < detail.parts.size(); ++p) {
+                    for (int r = 0; r < detail.parts[p].rows.rowCount(); ++r) {
+                        auto deeper = drill(detail, int(p), r);
+                        if (!deeper) continue;
+                        if (deeper->parts[0].rows.rowCount() > 1) {
+                            shoot(std::move(*deeper), name);
+                            return;
+                        }
+                        if (!first) first = std::move(deeper);
+                    }
+                }
+            }
+            if (first) {
+                shoot(std::move(*first), name);
+                return;
+            }
+            std::fprintf(stderr, "no row to open for %s\n", name);
+            ok = false;
+        };
+        const auto linesOf = [&](std::initializer_list<int> grupos) {
+            std::vector<reporting::FigureDetail> details;
+            for (int r = 0; r < lines.rowCount(); ++r) {
+                for (const int grupo : grupos) {
+                    if (lines.row(r).at(2).toInt() == grupo)
+                        details.push_back(statements::balanceFigureDetail(
+                            *balanceShared, lines, statements::balanceLineLink(r)));
+                }
+            }
+            return details;
+        };
+        shootDrilled(linesOf({101}), balanceDrill, "figure_detail_bank_movements");
+        shootDrilled(linesOf({102, 180, 199, 201, 280, 299}), balanceDrill,
+                     "figure_detail_title_settlements");
+        auto incomeShared = std::make_shared<statements::IncomeStatementDetail>(dre);
+        const reporting::FigureDrill incomeDrill = statements::incomeFigureDrill(incomeShared, dre);
+        shootDrilled(
+            {statements::incomeFigureDetail(*incomeShared, dre, QStringLiteral("ESTOQUE_FINAL"))},
+            incomeDrill, "figure_detail_stock_movements");
+        shootDrilled(
+            {statements::incomeFigureDetail(*incomeShared, dre, QStringLiteral("RECEITAS_VENDAS"))},
+            incomeDrill, "figure_detail_sale_document");
         connection.closeDataSets();
         connection.release();
     }

@@ -6,14 +6,16 @@ select ab.codigo_subgrupo,
        ab.documento,
        ab.numero,
        ab.contraparte,
-       ab.valor
+       ab.valor,
+       ab.sequencial_titulo_receber
   from (select t.id_especie_cobranca codigo_subgrupo,
                t.codigo_empresa,
                t.data_emissao data,
                'TITULO A RECEBER' documento,
                t.numero_titulo numero,
                cl.razao_social contraparte,
-               orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor
+               orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor,
+               t.sequencial_titulo_receber
           from orvex_fin.titulo_receber t
           left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
           left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = rt.sequencial_nota_saida

@@ -9,7 +9,8 @@ select dvp.codigo_subgrupo,
        dvp.contraparte,
        dvp.valor_aberto,
        dvp.parte,
-       round(dvp.valor_aberto * dvp.parte, 2) valor
+       round(dvp.valor_aberto * dvp.parte, 2) valor,
+       dvp.sequencial_titulo_pagar
   from (select c.conta codigo_subgrupo,
                c.descricao descricao_subgrupo,
                t.codigo_empresa,
@@ -18,7 +19,8 @@ select dvp.codigo_subgrupo,
                t.numero_titulo numero,
                f.razao_social contraparte,
                orvex_fin.pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, :data_base) valor_aberto,
-               decode(ctp.id_custo_titulo_pagar, null, 1, nvl(ctp.valor / nullif(t.valor, 0), 0)) parte
+               decode(ctp.id_custo_titulo_pagar, null, 1, nvl(ctp.valor / nullif(t.valor, 0), 0)) parte,
+               t.sequencial_titulo_pagar
           from orvex_fin.titulo_pagar t
           left join orvex_fin.custo_titulo_pagar ctp on ctp.sequencial_titulo_pagar = t.sequencial_titulo_pagar
           left join orvex_ger.empenho em on em.codigo_empenho = ctp.codigo_empenho

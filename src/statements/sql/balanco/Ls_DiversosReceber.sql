@@ -7,7 +7,8 @@ select t.codigo_empenho codigo_subgrupo,
        'TITULO A RECEBER' documento,
        t.numero_titulo numero,
        cl.razao_social contraparte,
-       orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor
+       orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor,
+       t.sequencial_titulo_receber
   from orvex_fin.titulo_receber t
   join orvex_fin.especie_titulo et on et.codigo_especie_titulo = t.codigo_especie_titulo
   left join orvex_fis.conta_contabil cc on cc.conta = t.codigo_empenho

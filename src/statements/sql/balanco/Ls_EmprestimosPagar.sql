@@ -9,7 +9,8 @@ select epg.codigo_subgrupo,
        epg.contraparte,
        epg.valor_aberto,
        epg.parte,
-       round(epg.valor_aberto * epg.parte, 2) valor
+       round(epg.valor_aberto * epg.parte, 2) valor,
+       epg.sequencial_titulo_pagar
   from (select c.conta codigo_subgrupo,
                c.descricao descricao_subgrupo,
                t.codigo_empresa,
@@ -18,7 +19,8 @@ select epg.codigo_subgrupo,
                t.numero_titulo numero,
                f.razao_social contraparte,
                orvex_fin.pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar, :data_base) valor_aberto,
-               decode(ctp.id_custo_titulo_pagar, null, 1, nvl(ctp.valor / nullif(t.valor, 0), 0)) parte
+               decode(ctp.id_custo_titulo_pagar, null, 1, nvl(ctp.valor / nullif(t.valor, 0), 0)) parte,
+               t.sequencial_titulo_pagar
           from orvex_fin.titulo_pagar t
           join orvex_fin.contrato ct on ct.sequencial_contrato = t.sequencial_contrato
           join orvex_fin.tipo_contrato tc on tc.codigo_tipo_contrato = ct.codigo_tipo_contrato

@@ -7,7 +7,8 @@ select t.codigo_empenho codigo_subgrupo,
        'TITULO A RECEBER' documento,
        t.numero_titulo numero,
        cl.razao_social contraparte,
-       orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor
+       orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor,
+       t.sequencial_titulo_receber
   from orvex_fin.titulo_receber t
   join orvex_fin.contrato ct on ct.sequencial_contrato = t.sequencial_contrato
   join orvex_fin.tipo_contrato tc on tc.codigo_tipo_contrato = ct.codigo_tipo_contrato

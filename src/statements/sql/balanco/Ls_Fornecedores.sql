@@ -9,7 +9,8 @@ select frn.codigo_subgrupo,
        frn.contraparte,
        frn.valor_aberto,
        frn.parte,
-       round(frn.valor_aberto * frn.parte, 2) valor
+       round(frn.valor_aberto * frn.parte, 2) valor,
+       frn.sequencial_titulo_pagar
   from (select cc.conta codigo_subgrupo,
                cc.descricao descricao_subgrupo,
                tit.codigo_empresa,
@@ -18,7 +19,8 @@ select frn.codigo_subgrupo,
                tit.numero_titulo numero,
                f.razao_social contraparte,
                orvex_fin.pkg_titulo_pagar.valor_aberto(tit.sequencial_titulo_pagar, :data_base) valor_aberto,
-               nvl(ctp.valor / nullif(tit.valor, 0), 0) parte
+               nvl(ctp.valor / nullif(tit.valor, 0), 0) parte,
+               tit.sequencial_titulo_pagar
           from orvex_fin.titulo_pagar tit
           join orvex_fin.custo_titulo_pagar ctp on ctp.sequencial_titulo_pagar = tit.sequencial_titulo_pagar
           join orvex_fis.conta_contabil cc on cc.conta = ctp.codigo_empenho

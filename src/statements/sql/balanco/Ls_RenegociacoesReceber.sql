@@ -6,14 +6,16 @@ select rr.codigo_subgrupo,
        rr.documento,
        rr.numero,
        rr.contraparte,
-       rr.valor
+       rr.valor,
+       rr.sequencial_titulo_receber
   from (select 9997 codigo_subgrupo,
                t.codigo_empresa,
                t.data_emissao data,
                'TITULO A RECEBER' documento,
                t.numero_titulo numero,
                cl.razao_social contraparte,
-               orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor
+               orvex_fin.pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, :data_base) valor,
+               t.sequencial_titulo_receber
           from orvex_fin.titulo_receber t
           join orvex_fin.especie_cobranca e on e.id_especie_cobranca = t.id_especie_cobranca
           left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber

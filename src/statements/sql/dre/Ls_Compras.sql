@@ -17,22 +17,17 @@ select g.codigo_grupo,
        tn.rateio,
        i.quantidade * tn.rateio compra_quantidade,
        orvex_mat.pkg_conta_corrente_estoque.quantidade_convertida(i.codigo_material, i.quantidade, i.unidade_entrada) * tn.rateio compra_peso,
-       (nvl(i.valor_mercadoria,0) + nvl(i.valor_ipi,0) + nvl(i.valor_icms_st,0) + nvl(i.valor_frete,0) + nvl(i.despesas_acessorias,0) - nvl(i.desconto_nota,0) ) * tn.rateio compra_valor
-  from (select n.sequencial_nota_entrada,
-               n.codigo_empresa,
-               n.data_entrada,
-               n.numero_nota,
-               -- nota ou titulo de valor zero nao tem rateio (nullif evita a divisao por zero)
-               sum((t.valor / nullif(n.valor_total,0)) * (ctp.valor / nullif(t.valor,0))) rateio
-          from orvex_mat.nota_entrada n
-          join orvex_mat.categoria_nota_entrada c on c.codigo_categoria_nota_entrada = n.codigo_categoria_nota_entrada
-          join orvex_fin.titulo_pagar t on t.sequencial_nota_entrada = n.sequencial_nota_entrada
-          join orvex_fin.custo_titulo_pagar ctp on ctp.sequencial_titulo_pagar = t.sequencial_titulo_pagar
-         where ctp.codigo_empenho = 57 -- fornecedores de mercadoria: fixo ate a definicao do grupo financeiro do passivo
-           and n.situacao = 'F'
-           and n.data_entrada between :data_inicial and :data_final
-           and n.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
-         group by n.sequencial_nota_entrada, n.codigo_empresa, n.data_entrada, n.numero_nota) tn
+       (nvl(i.valor_mercadoria,0) + nvl(i.valor_ipi,0) + nvl(i.valor_icms_st,0) + nvl(i.valor_frete,0) + nvl(i.despesas_acessorias,0) - nvl(i.desconto_nota,0) ) * tn.rateio compra_valor,
+       tn.sequencial_nota_entrada
+  from (select rc.sequencial_nota_entrada,
+               rc.codigo_empresa,
+               rc.data_entrada,
+               rc.numero_nota,
+               sum(rc.rateio) rateio
+          from (
+                -- @linhas Ls_RateioCompras
+               ) rc
+         group by rc.sequencial_nota_entrada, rc.codigo_empresa, rc.data_entrada, rc.numero_nota) tn
   join orvex_mat.item_entrada i on i.sequencial_nota_entrada = tn.sequencial_nota_entrada
   join orvex_mat.material m on m.codigo_material = i.codigo_material
   join orvex_mat.grupo g on g.codigo_grupo = m.codigo_grupo

@@ -15,17 +15,16 @@ select nvl(ns.codigo_empresa, ta.codigo_empresa) codigo_empresa,
        tit.valor / nullif(ns.valor_total,0) parte,
        inf.quantidade_volumes * (tit.valor / nullif(ns.valor_total,0)) venda_quantidade,
        inf.quantidade * (tit.valor / nullif(ns.valor_total,0)) venda_peso,
-       decode(ns.nota_saida,NULL,tit.valor, (tit.valor * (inf.total_item / nullif(ns.valor_total,0))) ) venda_valor
-  from (select rt.sequencial_nota_saida,
+       decode(ns.nota_saida,NULL,tit.valor, (tit.valor * (inf.total_item / nullif(ns.valor_total,0))) ) venda_valor,
+       ns.sequencial_nota_saida
+  from (select tv.sequencial_nota_saida,
                -- um titulo sem nota e a sua propria linha
-               decode(rt.sequencial_nota_saida, null, t.sequencial_titulo_receber) sequencial_titulo_receber,
-               sum(t.valor) valor
-          from orvex_fin.titulo_receber t
-          left join orvex_fin.relacionamento_titulo_receber rt on rt.sequencial_titulo_receber = t.sequencial_titulo_receber
-         where t.origem = 'F'
-           and t.data_emissao between :data_inicial and :data_final
-           and t.codigo_empresa in (select numero from orvex.clausula_in c where c.chave = 1)
-         group by rt.sequencial_nota_saida, decode(rt.sequencial_nota_saida, null, t.sequencial_titulo_receber)) tit
+               decode(tv.sequencial_nota_saida, null, tv.sequencial_titulo_receber) sequencial_titulo_receber,
+               sum(tv.valor) valor
+          from (
+                -- @linhas Ls_TitulosVendas
+               ) tv
+         group by tv.sequencial_nota_saida, decode(tv.sequencial_nota_saida, null, tv.sequencial_titulo_receber)) tit
   left join orvex_fin.titulo_receber ta on ta.sequencial_titulo_receber = tit.sequencial_titulo_receber
   left join orvex_mat.nota_saida ns on ns.sequencial_nota_saida = tit.sequencial_nota_saida
   left join orvex_nfe.nota_fiscal nfe on nfe.sequencial_nota_saida = ns.sequencial_nota_saida

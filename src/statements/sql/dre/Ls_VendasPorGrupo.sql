@@ -16,7 +16,8 @@ select g.codigo_familia,
        vd.parte,
        vd.venda_quantidade,
        vd.venda_peso,
-       vd.venda_valor
+       vd.venda_valor,
+       vd.sequencial_nota_saida
   from (
         -- @linhas Ls_Vendas
        ) vd

@@ -177,8 +177,9 @@ TEST_F(IncomeStatementDetailTest, RowsAndAmountsOfAFigureOfEachKind) {
             EXPECT_DOUBLE_EQ(at(rows, r, c.input), c.inputs[size_t(r)]);
             EXPECT_DOUBLE_EQ(at(rows, r, source->column.toLatin1().constData()),
                              c.amounts[size_t(r)]);
-            if (source->computation != FigureComputation::Lines)
+            if (source->computation != FigureComputation::Lines) {
                 EXPECT_EQ(at(rows, r, "CODIGO_EMPRESA"), 1);
+            }
         }
     }
 }

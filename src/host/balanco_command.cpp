@@ -126,15 +126,9 @@ int runBalanco(const QStringList& args) {
         compareKind = statements::BalanceComparisonKind::BaseDate;
         secondDate = statements::dateOfDays(options.date(QStringLiteral("compare-date")));
     }
-    const bool explainAll = options.flag(QStringLiteral("explain-all"));
-    const bool explainOne = options.has(QStringLiteral("explain"));
-    if ((explainAll || explainOne) && compareKind)
-        throw badArguments(QStringLiteral("--explain and --explain-all take no comparison"));
-    if (explainAll && explainOne)
-        throw badArguments(QStringLiteral("--explain and --explain-all exclude each other"));
-    if (explainOne || explainAll)
-        requireJsonOnly(outputs,
-                        explainOne ? QStringLiteral("--explain") : QStringLiteral("--explain-all"));
+    const ExplainMode explain = explainMode(options, outputs, compareKind.has_value());
+    const bool explainOne = explain == ExplainMode::One;
+    const bool explainAll = explain == ExplainMode::All;
 
     CompanySelection companies = CompanySelection::fromOptions(options);
 

@@ -112,15 +112,9 @@ int runDre(const QStringList& args) {
                                    .arg(statements::kMaxComparisonMonths));
     }
 
-    const bool explainAll = options.flag(QStringLiteral("explain-all"));
-    const bool explainOne = options.has(QStringLiteral("explain"));
-    if ((explainAll || explainOne) && comparing)
-        throw badArguments(QStringLiteral("--explain and --explain-all take no comparison"));
-    if (explainAll && explainOne)
-        throw badArguments(QStringLiteral("--explain and --explain-all exclude each other"));
-    if (explainOne || explainAll)
-        requireJsonOnly(outputs,
-                        explainOne ? QStringLiteral("--explain") : QStringLiteral("--explain-all"));
+    const ExplainMode explain = explainMode(options, outputs, comparing);
+    const bool explainOne = explain == ExplainMode::One;
+    const bool explainAll = explain == ExplainMode::All;
 
     CompanySelection companies = CompanySelection::fromOptions(options);
 

@@ -61,10 +61,20 @@ StatementOutputs StatementOutputs::fromOptions(const BatchOptions& options) {
     return outputs;
 }
 
-void requireJsonOnly(const StatementOutputs& outputs, const QString& option) {
+ExplainMode explainMode(const BatchOptions& options, const StatementOutputs& outputs,
+                        bool comparing) {
+    const bool all = options.flag(QStringLiteral("explain-all"));
+    const bool one = options.has(QStringLiteral("explain"));
+    if (!all && !one) return ExplainMode::None;
+    if (comparing)
+        throw badArguments(QStringLiteral("--explain and --explain-all take no comparison"));
+    if (all && one)
+        throw badArguments(QStringLiteral("--explain and --explain-all exclude each other"));
     if (outputs.report.wanted() || !outputs.xlsxPath.isEmpty())
         throw badArguments(
-            QStringLiteral("%1 writes JSON only; leave out --pdf, --png and --xlsx").arg(option));
+            QStringLiteral("%1 writes JSON only; leave out --pdf, --png and --xlsx")
+                .arg(one ? QStringLiteral("--explain") : QStringLiteral("--explain-all")));
+    return one ? ExplainMode::One : ExplainMode::All;
 }
 
 QString databaseFolder(const BatchOptions& options) {

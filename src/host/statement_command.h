@@ -50,9 +50,13 @@ struct StatementOutputs {
     static StatementOutputs fromOptions(const BatchOptions& options);
 };
 
-// The rows behind the figures (--explain, --explain-all) are written as JSON only: asking for a
-// rendered output or a workbook with them is refused rather than silently ignored.
-void requireJsonOnly(const StatementOutputs& outputs, const QString& option);
+// What the command line asks of the rows behind the figures: nothing, one figure's rows
+// (--explain) or every figure checked against its rows (--explain-all). They are written as JSON
+// only and take no comparison: asking for a rendered output, a workbook or a comparison with them,
+// or for both, is refused rather than silently ignored.
+enum class ExplainMode { None, One, All };
+ExplainMode explainMode(const BatchOptions& options, const StatementOutputs& outputs,
+                        bool comparing);
 
 // The --db folder, or empty with --odbc (usage errors for both, neither or --user with --odbc).
 QString databaseFolder(const BatchOptions& options);

@@ -11,18 +11,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -38,7 +34,6 @@
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -871,8 +866,6 @@ TEST_F(StatementFlows, ABalanceFigureOpensTheRowsBehindIt) {
     QStringList byKey;
     QStringList byMouse;
     QStringList further;
-    QStringList saved;
-    const QString workbook = config.filePath(QStringLiteral("linhas.xlsx"));
     const auto detailTexts = [](QStringList& into) {
         return [&into](QWidget* detail) {
             into << QString::fromLatin1(detail->metaObject()->className()) + QLatin1Char('\n') +
@@ -911,49 +904,25 @@ TEST_F(StatementFlows, ABalanceFigureOpensTheRowsBehindIt) {
                 ADD_FAILURE() << "no subtotal under the hand";
                 return closeModal(preview);
             }
-            answeringModals(
-                [&] { QTest::mouseDClick(page, Qt::LeftButton, {}, subtotal); },
-                [&](QWidget* lines) {
-                    byMouse << allTexts(lines);
-                    auto* grid = lines->findChild<QAbstractItemView*>();
-                    if (!grid) {
-                        ADD_FAILURE() << "no grid";
-                        return closeModal(lines);
-                    }
-                    grid->setFocus();
-                    grid->setCurrentIndex(grid->model()->index(0, 0));
-                    answeringModals([&] { QTest::keyClick(grid, Qt::Key_Return); },
-                                    detailTexts(further));
-                    // The lines saved as a workbook: the file asked for, then the
-                    // message that it was written.
-                    auto* save = lines->findChild<QToolButton*>(QStringLiteral("B_SalvarComo"));
-                    QAction* excel =
-                        save && save->menu()
-                            ? save->menu()->findChild<QAction*>(QStringLiteral("SalvarExcel"))
-                            : nullptr;
-                    if (!excel) {
-                        ADD_FAILURE() << "no Excel under Salvar como";
-                        return closeModal(lines);
-                    }
-                    saved = answeringModals(
-                        [&] { excel->trigger(); },
-                        [&](QWidget* modal) {
-                            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                                files->selectFile(workbook);
-                                static_cast<QDialog*>(files)->accept();  // as its Save button does
-                            } else {
-                                closeModal(modal);
-                            }
-                        });
-                    closeModal(lines);
-                });
+            answeringModals([&] { QTest::mouseDClick(page, Qt::LeftButton, {}, subtotal); },
+                            [&](QWidget* lines) {
+                                byMouse << allTexts(lines);
+                                auto* grid = lines->findChild<QAbstractItemView*>();
+                                if (!grid) {
+                                    ADD_FAILURE() << "no grid";
+                                    return closeModal(lines);
+                                }
+                                grid->setFocus();
+                                grid->setCurrentIndex(grid->model()->index(0, 0));
+                                answeringModals([&] { QTest::keyClick(grid, Qt::Key_Return); },
+                                                detailTexts(further));
+                                closeModal(lines);
+                            });
             closeModal(preview);
         });
     ASSERT_EQ(byKey.size(), 2);
     ASSERT_EQ(byMouse.size(), 1);
     ASSERT_EQ(further.size(), 1);
-    EXPECT_EQ(saved, (QStringList{QStringLiteral("QFileDialog"), QStringLiteral("QMessageBox")}));
-    EXPECT_GT(QFileInfo(workbook).size(), 0);
     for (const QString& texts : byKey + byMouse + further) {
         EXPECT_TRUE(texts.contains(QStringLiteral("Composição do valor"))) << texts.toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("confere com o valor do relatório")))

@@ -79,24 +79,10 @@ QString keyText(const statements::BalanceSheetFigureKey& k) {
 // Every figure against its rows: the differences on stdout, a summary on stderr; 1 when any.
 int checkAllFigures(const db::ResultSet& statement, double dataBase) {
     statements::BalanceSheetDetail detail(dataBase);
-    int differences = 0;
-    int unexplained = 0;
-    int checked = 0;
-    for (const auto& e : detail.explainAll(statement)) {
-        if (!e.explained) {
-            ++unexplained;
-            continue;
-        }
-        ++checked;
-        if (e.ties()) continue;
-        ++differences;
-        std::printf("%s: figure %.2f, rows %.2f, difference %.2f\n",
-                    keyText(e.key).toLocal8Bit().constData(), e.figure, e.total,
-                    e.figure - e.total);
-    }
-    std::fprintf(stderr, "%d figures checked, %d differ, %d without row source\n", checked,
-                 differences, unexplained);
-    return differences == 0 ? 0 : 1;
+    std::vector<FigureTie> figures;
+    for (const auto& e : detail.explainAll(statement))
+        figures.push_back({keyText(e.key), e.figure, e.total, e.explained, e.ties()});
+    return reportFigureTies(figures, "without row source");
 }
 
 }  // namespace

@@ -59,23 +59,10 @@ QJsonObject explanationJson(const statements::IncomeStatementExplanation& e) {
 
 // Every figure against its rows: the differences on stdout, a summary on stderr; 1 when any.
 int checkAllFigures(statements::IncomeStatementDetail& detail) {
-    int differences = 0;
-    int unexplained = 0;
-    int checked = 0;
-    for (const auto& e : detail.explainAll()) {
-        if (!e.explained) {
-            ++unexplained;
-            continue;
-        }
-        ++checked;
-        if (e.ties()) continue;
-        ++differences;
-        std::printf("%s: figure %.2f, rows %.2f, difference %.2f\n",
-                    e.key.toLocal8Bit().constData(), e.figure, e.total, e.figure - e.total);
-    }
-    std::fprintf(stderr, "%d figures checked, %d differ, %d not a total of rows\n", checked,
-                 differences, unexplained);
-    return differences == 0 ? 0 : 1;
+    std::vector<FigureTie> figures;
+    for (const auto& e : detail.explainAll())
+        figures.push_back({e.key, e.figure, e.total, e.explained, e.ties()});
+    return reportFigureTies(figures, "not a total of rows");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace orvex::host {
 
 CompanySelection CompanySelection::fromOptions(const BatchOptions& options) {
@@ -75,6 +77,26 @@ ExplainMode explainMode(const BatchOptions& options, const StatementOutputs& out
             QStringLiteral("%1 writes JSON only; leave out --pdf, --png and --xlsx")
                 .arg(one ? QStringLiteral("--explain") : QStringLiteral("--explain-all")));
     return one ? ExplainMode::One : ExplainMode::All;
+}
+
+int reportFigureTies(const std::vector<FigureTie>& figures, const char* unexplainedAs) {
+    int differences = 0;
+    int unexplained = 0;
+    int checked = 0;
+    for (const FigureTie& f : figures) {
+        if (!f.explained) {
+            ++unexplained;
+            continue;
+        }
+        ++checked;
+        if (f.ties) continue;
+        ++differences;
+        std::printf("%s: figure %.2f, rows %.2f, difference %.2f\n",
+                    f.key.toLocal8Bit().constData(), f.figure, f.total, f.figure - f.total);
+    }
+    std::fprintf(stderr, "%d figures checked, %d differ, %d %s\n", checked, differences,
+                 unexplained, unexplainedAs);
+    return differences == 0 ? 0 : 1;
 }
 
 QString databaseFolder(const BatchOptions& options) {

@@ -58,6 +58,18 @@ enum class ExplainMode { None, One, All };
 ExplainMode explainMode(const BatchOptions& options, const StatementOutputs& outputs,
                         bool comparing);
 
+// One figure of --explain-all: whether its rows explain it, and if so whether they tie.
+struct FigureTie {
+    QString key;
+    double figure = 0;
+    double total = 0;
+    bool explained = false;
+    bool ties = false;
+};
+// Prints each figure that differs from its rows on stdout and a summary on stderr, the figures
+// without rows counted as `unexplainedAs` says; 1 when any differs, else 0.
+int reportFigureTies(const std::vector<FigureTie>& figures, const char* unexplainedAs);
+
 // The --db folder, or empty with --odbc (usage errors for both, neither or --user with --odbc).
 QString databaseFolder(const BatchOptions& options);
 

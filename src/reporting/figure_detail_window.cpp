@@ -251,9 +251,13 @@ bool FigureDetailWindow::drillInto(int part, int row) {
         deeper = drill_(detail_, part, row);
     }
     if (!deeper) return false;
-    FigureDetailWindow window(std::move(*deeper), drill_, this);
-    window.exec();
+    showFigureDetail(std::move(*deeper), drill_, this);
     return true;
+}
+
+void showFigureDetail(FigureDetail detail, FigureDrill drill, QWidget* parent) {
+    FigureDetailWindow window(std::move(detail), std::move(drill), parent);
+    window.exec();
 }
 
 void FigureDetailWindow::setFilter(const QString& text) {

@@ -66,4 +66,7 @@ private:
     std::vector<QTableView*> grids_;
 };
 
+// Shows a figure's detail window modally over `parent`: what a figure opener and a drill do.
+void showFigureDetail(FigureDetail detail, FigureDrill drill, QWidget* parent);
+
 }  // namespace orvex::reporting

@@ -1,6 +1,7 @@
 #include "statements/balance_sheet_drill.h"
 
 #include "statements/balance_sheet_detail.h"
+#include "statements/detail_rows.h"
 
 #include "db/error.h"
 #include "db/result_set.h"
@@ -50,8 +51,7 @@ QString computationText(FigureComputation computation) {
 }
 
 QString text(const db::ResultSet& statement, int row, const char* field) {
-    const int c = statement.fieldIndex(QLatin1String(field));
-    return c < 0 ? QString() : statement.row(row).at(size_t(c)).toString().trimmed();
+    return rowField(statement, row, QLatin1String(field)).toString().trimmed();
 }
 
 double number(const db::ResultSet& statement, int row, const char* field) {
@@ -123,17 +123,9 @@ reporting::FigureDetail sumDetail(const db::ResultSet& statement, const char* fi
     return d;
 }
 
-db::Value field(const db::ResultSet& rows, int row, const QString& name) {
-    const int c = rows.fieldIndex(name);
-    return c < 0 ? db::Value() : rows.row(row).at(size_t(c));
-}
-
 // What the rows of a movement or settlement list come to: their VALOR, rounded to the cent.
 double valorTotal(const db::ResultSet& rows) {
-    const int c = rows.fieldIndex(QStringLiteral("VALOR"));
-    double total = 0;
-    for (int r = 0; r < rows.rowCount(); ++r) total += rows.row(r).at(size_t(c)).toDouble();
-    return std::round(total * 100) / 100;
+    return std::round(columnTotal(rows, QStringLiteral("VALOR")) * 100) / 100;
 }
 
 // A bank line's row: the account's balance at the base date, from its opening balance and
@@ -141,14 +133,15 @@ double valorTotal(const db::ResultSet& rows) {
 reporting::FigureDetail accountDetail(const BalanceSheetDetail& detail, const db::ResultSet& rows,
                                       int row) {
     reporting::FigureDetail d;
-    d.title = DrillTr::tr("Movimentos da conta %1 %2")
-                  .arg(field(rows, row, QStringLiteral("DESCRICAO_SUBGRUPO")).toString().trimmed(),
-                       field(rows, row, QStringLiteral("DETALHES_1")).toString().trimmed())
-                  .trimmed();
-    d.figure = field(rows, row, QStringLiteral("VALOR")).toDouble();
+    d.title =
+        DrillTr::tr("Movimentos da conta %1 %2")
+            .arg(rowField(rows, row, QStringLiteral("DESCRICAO_SUBGRUPO")).toString().trimmed(),
+                 rowField(rows, row, QStringLiteral("DETALHES_1")).toString().trimmed())
+            .trimmed();
+    d.figure = rowField(rows, row, QStringLiteral("VALOR")).toDouble();
     const db::ResultSet movements =
         detail.rowsOf(QStringLiteral("Ls_MovimentosConta"), QStringLiteral("CONTA"),
-                      field(rows, row, QStringLiteral("NUMERO")));
+                      rowField(rows, row, QStringLiteral("NUMERO")));
     d.total = valorTotal(movements);
     d.computation = DrillTr::tr(
         "O saldo da conta é o saldo inicial mais os créditos e menos os débitos até a "
@@ -167,14 +160,14 @@ reporting::FigureDetail titleDetail(const BalanceSheetDetail& detail, const db::
     const QString name = receivable ? QStringLiteral("Ls_BaixasTituloReceber")
                                     : QStringLiteral("Ls_BaixasTituloPagar");
     const db::ResultSet settlements = detail.rowsOf(
-        name, QStringLiteral("TITULO"), field(rows, row, receivable ? kReceivable : kPayable));
+        name, QStringLiteral("TITULO"), rowField(rows, row, receivable ? kReceivable : kPayable));
     reporting::FigureDetail d;
     d.title = DrillTr::tr("Baixas do título %1 de %2")
-                  .arg(field(rows, row, QStringLiteral("NUMERO")).toString().trimmed(),
-                       field(rows, row, QStringLiteral("CONTRAPARTE")).toString().trimmed());
+                  .arg(rowField(rows, row, QStringLiteral("NUMERO")).toString().trimmed(),
+                       rowField(rows, row, QStringLiteral("CONTRAPARTE")).toString().trimmed());
     // A share of a title (a payable's allocation) opens the title's whole open value.
     const bool share = rows.fieldIndex(QStringLiteral("VALOR_ABERTO")) >= 0;
-    d.figure = field(rows, row, share ? QStringLiteral("VALOR_ABERTO") : QStringLiteral("VALOR"))
+    d.figure = rowField(rows, row, share ? QStringLiteral("VALOR_ABERTO") : QStringLiteral("VALOR"))
                    .toDouble();
     // The suite's open value never falls below zero.
     d.total = std::max(0.0, valorTotal(settlements));
@@ -257,7 +250,7 @@ reporting::FigureDrill balanceFigureDrill(std::shared_ptr<BalanceSheetDetail> de
             return lineDetail(*detail, statement, p.rows.row(row).at(size_t(line)).toInt());
         if (p.name == QLatin1String("Ls_Bancos")) return accountDetail(*detail, p.rows, row);
         for (const bool receivable : {true, false}) {
-            if (!field(p.rows, row, receivable ? kReceivable : kPayable).isNull())
+            if (!rowField(p.rows, row, receivable ? kReceivable : kPayable).isNull())
                 return titleDetail(*detail, p.rows, row, receivable);
         }
         return std::nullopt;
@@ -267,9 +260,8 @@ reporting::FigureDrill balanceFigureDrill(std::shared_ptr<BalanceSheetDetail> de
 reporting::FigureOpener balanceFigureOpener(const db::ResultSet& statement, double dataBase) {
     auto detail = std::make_shared<BalanceSheetDetail>(dataBase);
     return [detail, &statement](const QString& link, QWidget* parent) {
-        reporting::FigureDetailWindow window(balanceFigureDetail(*detail, statement, link),
-                                             balanceFigureDrill(detail, statement), parent);
-        window.exec();
+        reporting::showFigureDetail(balanceFigureDetail(*detail, statement, link),
+                                    balanceFigureDrill(detail, statement), parent);
     };
 }
 

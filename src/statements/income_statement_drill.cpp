@@ -1,5 +1,6 @@
 #include "statements/income_statement_drill.h"
 
+#include "statements/detail_rows.h"
 #include "statements/income_statement_data.h"
 #include "statements/income_statement_detail.h"
 #include "statements/income_statement_report.h"
@@ -61,12 +62,6 @@ QString columnCaption(const QString& column) {
     return column;
 }
 
-QString text(const db::ResultSet& rows, int row, const char* field) {
-    const int c = rows.fieldIndex(QLatin1String(field));
-    return c < 0 || row < 0 || row >= rows.rowCount() ? QString()
-                                                      : rows.row(row).at(size_t(c)).toString();
-}
-
 // What a figure is, from its key: a face line's caption, a table cell's group and column, an
 // expense line's account and column.
 QString figureTitle(const IncomeStatementData& data, const QString& key) {
@@ -75,22 +70,14 @@ QString figureTitle(const IncomeStatementData& data, const QString& key) {
     if (parts.size() < 3 || column == QLatin1String("VALOR_TOTAL")) return columnCaption(column);
     const int row = parts[1].toInt();
     if (parts[0] == QLatin1String("Qr_Relatorio"))
-        return text(data.Qr_Relatorio.rows(), row, "NOME_GRUPO").trimmed() + QStringLiteral(" — ") +
-               column;
-    return text(data.Qr_DespesaContabil.rows(), row, "CONTA_CONTABIL").trimmed() +
+        return rowField(data.Qr_Relatorio.rows(), row, QStringLiteral("NOME_GRUPO"))
+                   .toString()
+                   .trimmed() +
+               QStringLiteral(" — ") + column;
+    return rowField(data.Qr_DespesaContabil.rows(), row, QStringLiteral("CONTA_CONTABIL"))
+               .toString()
+               .trimmed() +
            QStringLiteral(" — ") + column;
-}
-
-db::Value field(const db::ResultSet& rows, int row, const QString& name) {
-    const int c = rows.fieldIndex(name);
-    return c < 0 ? db::Value() : rows.row(row).at(size_t(c));
-}
-
-double sum(const db::ResultSet& rows, const char* column) {
-    const int c = rows.fieldIndex(QLatin1String(column));
-    double total = 0;
-    for (int r = 0; r < rows.rowCount(); ++r) total += rows.row(r).at(size_t(c)).toDouble();
-    return total;
 }
 
 // A stock row (a material in a warehouse at a date): its movements up to the date, from which
@@ -101,19 +88,22 @@ reporting::FigureDetail stockDetail(const IncomeStatementDetail& detail,
     const db::ResultSet& rows = part.rows;
     const db::ResultSet movements = detail.rowsOf(
         QStringLiteral("Ls_MovimentosEstoque"),
-        {{QStringLiteral("MATERIAL"), field(rows, row, QStringLiteral("NUMERO"))},
-         {QStringLiteral("ALMOXARIFADO"), field(rows, row, QStringLiteral("CODIGO_ALMOXARIFADO"))},
-         {QStringLiteral("EMPRESA"), field(rows, row, QStringLiteral("CODIGO_EMPRESA"))},
-         {QStringLiteral("DATA"), field(rows, row, date)}});
+        {{QStringLiteral("MATERIAL"), rowField(rows, row, QStringLiteral("NUMERO"))},
+         {QStringLiteral("ALMOXARIFADO"),
+          rowField(rows, row, QStringLiteral("CODIGO_ALMOXARIFADO"))},
+         {QStringLiteral("EMPRESA"), rowField(rows, row, QStringLiteral("CODIGO_EMPRESA"))},
+         {QStringLiteral("DATA"), rowField(rows, row, date)}});
     reporting::FigureDetail d;
     d.title = DrillTr::tr("Movimentos de estoque de %1 em %2")
-                  .arg(field(rows, row, QStringLiteral("CONTRAPARTE")).toString().trimmed(),
-                       field(rows, row, QStringLiteral("ALMOXARIFADO")).toString().trimmed());
-    d.figure = field(rows, row, part.amountField).toDouble();
-    const double peso = sum(movements, "PESO");
-    const double pesoEntradas = sum(movements, "PESO_ENTRADA");
+                  .arg(rowField(rows, row, QStringLiteral("CONTRAPARTE")).toString().trimmed(),
+                       rowField(rows, row, QStringLiteral("ALMOXARIFADO")).toString().trimmed());
+    d.figure = rowField(rows, row, part.amountField).toDouble();
+    const double peso = columnTotal(movements, QStringLiteral("PESO"));
+    const double pesoEntradas = columnTotal(movements, QStringLiteral("PESO_ENTRADA"));
     // Without entries there is no average cost, and the stock is valued at 0.
-    const double custo = pesoEntradas > 0 ? sum(movements, "VALOR_ENTRADA") / pesoEntradas : 0;
+    const double custo =
+        pesoEntradas > 0 ? columnTotal(movements, QStringLiteral("VALOR_ENTRADA")) / pesoEntradas
+                         : 0;
     d.total = std::round(peso * custo * 1e6) / 1e6;
     d.computation = DrillTr::tr(
         "O valor do estoque é o peso em estoque (a soma de PESO) vezes o custo médio (a "
@@ -130,31 +120,33 @@ reporting::FigureDetail shareDetail(IncomeStatementDetail& detail,
                                     const reporting::FigureDetail::Part& part, int row, bool sale) {
     const db::ResultSet& rows = part.rows;
     const QString key = sale ? kNotaSaida : kNotaEntrada;
-    const db::Value nota = field(rows, row, key);
+    const db::Value nota = rowField(rows, row, key);
     const QString titlesName =
         sale ? QStringLiteral("Ls_TitulosNotaSaida") : QStringLiteral("Ls_RateioNotaEntrada");
     const db::ResultSet titles = detail.rowsOf(titlesName, {{QStringLiteral("NOTA"), nota}});
     reporting::FigureDetail d;
-    d.title =
-        DrillTr::tr("%1 %2: a parte do item %3")
-            .arg(field(rows, row, QStringLiteral("DOCUMENTO")).toString().trimmed(),
-                 field(rows, row, QStringLiteral("NUMERO")).toString().trimmed(),
-                 field(rows, row, sale ? QStringLiteral("MATERIAL") : QStringLiteral("CONTRAPARTE"))
-                     .toString()
-                     .trimmed());
-    d.figure = field(rows, row, part.amountField).toDouble();
+    d.title = DrillTr::tr("%1 %2: a parte do item %3")
+                  .arg(rowField(rows, row, QStringLiteral("DOCUMENTO")).toString().trimmed(),
+                       rowField(rows, row, QStringLiteral("NUMERO")).toString().trimmed(),
+                       rowField(rows, row,
+                                sale ? QStringLiteral("MATERIAL") : QStringLiteral("CONTRAPARTE"))
+                           .toString()
+                           .trimmed());
+    d.figure = rowField(rows, row, part.amountField).toDouble();
     if (sale) {
-        const double valorNota = field(rows, row, QStringLiteral("VALOR_NOTA")).toDouble();
+        const double valorNota = rowField(rows, row, QStringLiteral("VALOR_NOTA")).toDouble();
         d.total = valorNota == 0
                       ? 0
-                      : sum(titles, "VALOR") *
-                            field(rows, row, QStringLiteral("TOTAL_ITEM")).toDouble() / valorNota;
+                      : columnTotal(titles, QStringLiteral("VALOR")) *
+                            rowField(rows, row, QStringLiteral("TOTAL_ITEM")).toDouble() /
+                            valorNota;
         d.computation = DrillTr::tr(
             "A parte do item é a soma dos títulos da nota (VALOR, em %1) vezes o total do "
             "item (TOTAL_ITEM) sobre o valor da nota (VALOR_NOTA); %2 traz todos os itens "
             "da nota, cada um com a sua parte.");
     } else {
-        d.total = field(rows, row, QStringLiteral("VALOR_ITEM")).toDouble() * sum(titles, "RATEIO");
+        d.total = rowField(rows, row, QStringLiteral("VALOR_ITEM")).toDouble() *
+                  columnTotal(titles, QStringLiteral("RATEIO"));
         d.computation = DrillTr::tr(
             "A parte do item é o seu valor (VALOR_ITEM) vezes o rateio da nota: a soma dos "
             "rateios dos seus títulos na conta 57 (RATEIO, em %1); %2 traz todos os itens "
@@ -219,7 +211,7 @@ reporting::FigureDrill incomeFigureDrill(std::shared_ptr<IncomeStatementDetail> 
             }
             if (p.name == QLatin1String("Ls_VendasPorGrupo") &&
                 p.amountField == QLatin1String("VENDA_VALOR") &&
-                !field(rows, row, kNotaSaida).isNull())
+                !rowField(rows, row, kNotaSaida).isNull())
                 return shareDetail(*detail, p, row, true);
             if (p.name == QLatin1String("Ls_Compras") &&
                 p.amountField == QLatin1String("COMPRA_VALOR"))
@@ -236,9 +228,8 @@ reporting::FigureDrill incomeFigureDrill(std::shared_ptr<IncomeStatementDetail> 
 reporting::FigureOpener incomeFigureOpener(const IncomeStatementData& data) {
     auto detail = std::make_shared<IncomeStatementDetail>(data);
     return [detail, &data](const QString& link, QWidget* parent) {
-        reporting::FigureDetailWindow window(incomeFigureDetail(*detail, data, link),
-                                             incomeFigureDrill(detail, data), parent);
-        window.exec();
+        reporting::showFigureDetail(incomeFigureDetail(*detail, data, link),
+                                    incomeFigureDrill(detail, data), parent);
     };
 }
 

@@ -88,6 +88,22 @@ bool saveFigureDetails(const QString& out) {
         statements::IncomeStatementDetail income(dre);
         shoot(statements::incomeFigureDetail(income, dre, QStringLiteral("RECEITAS_VENDAS")),
               "figure_detail_face");
+        {
+            // The window's own texts in the other languages.
+            frame::LanguageDispatcher languages;
+            languages.applyToApplication();
+            for (const auto& [language, name] :
+                 {std::pair{frame::LanguageDispatcher::Spanish, "figure_detail_face_es"},
+                  std::pair{frame::LanguageDispatcher::English, "figure_detail_face_en"}}) {
+                languages.setActiveLanguage(language);
+                QApplication::processEvents();
+                shoot(
+                    statements::incomeFigureDetail(income, dre, QStringLiteral("RECEITAS_VENDAS")),
+                    name);
+            }
+            languages.setActiveLanguage(frame::LanguageDispatcher::Portuguese);
+            QApplication::processEvents();
+        }
         shoot(statements::incomeFigureDetail(
                   income, dre, statements::incomeTableLink(0, QStringLiteral("COMPRA_VALOR"))),
               "figure_detail_group_cell");

@@ -2,8 +2,6 @@
 
 #include "statements/company_list.h"
 
-#include <algorithm>
-
 namespace orvex::statements {
 
 BalanceSheetData::BalanceSheetData() {
@@ -19,13 +17,7 @@ void BalanceSheetData::ExecutaConsultasBalanco(const QStringList& companyLines, 
 }
 
 void BalanceSheetData::fillKeys(const std::vector<CompanyCodes>& columns) {
-    CompanyCodes all;
-    for (const CompanyCodes& column : columns) {
-        requireCompanies(column);
-        for (const std::int32_t code : column)
-            if (std::find(all.begin(), all.end(), code) == all.end()) all.push_back(code);
-    }
-    requireCompanies(all);
+    const CompanyCodes all = columnCompanies(columns);
     checkCompanyRights(all);
     if (stepStarted) stepStarted(QStringLiteral("Q_ParamEmpresa"));
     fillCompanyKeys(columns.size() == 1 ? columns.front() : all, Q_ParamEmpresa);
@@ -52,20 +44,9 @@ std::vector<db::ResultSet> BalanceSheetData::ExecutaConsultasBalancoColunas(
         Qr_RelatorioColunas.setParam(QStringLiteral("DATA_BASE"), db::Value::dateTime(dataBase));
         Qr_RelatorioColunas.open();
     }
-    // Each line to its list, without the COLUNA column: ordered by it first, each list's lines
-    // keep the statement's order.
-    const db::ResultSet& all = Qr_RelatorioColunas.rows();
-    const QStringList names = all.fieldNames().mid(1);
-    std::vector<std::vector<std::vector<db::Value>>> rows(columns.size());
-    for (int r = 0; r < all.rowCount(); ++r) {
-        const std::vector<db::Value>& row = all.row(r);
-        const std::int64_t column = row.front().toInt();
-        if (row.front().isNull() || column < 0 || static_cast<size_t>(column) >= columns.size())
-            throw Error(QStringLiteral("Qr_RelatorioColunas: coluna %1 fora da lista")
-                            .arg(row.front().toString()));
-        rows[static_cast<size_t>(column)].emplace_back(row.begin() + 1, row.end());
-    }
-    for (size_t c = 0; c < columns.size(); ++c) out[c] = db::ResultSet(names, std::move(rows[c]));
+    // Ordered by column first, each list's lines keep the statement's order.
+    out = rowsByColumn(Qr_RelatorioColunas.rows(), columns.size(),
+                       QStringLiteral("Qr_RelatorioColunas"));
     Qr_RelatorioColunas.close();
 
     Qr_Relatorio.close();

@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "db/query.h"
+#include "db/result_set.h"
 #include "db/value.h"
 #include "frame/clausula_in.h"
 
@@ -20,6 +21,8 @@ constexpr int kWarehouseKey = 2;
 // every row of the parameter list holds.
 constexpr int kColumnCompanyKey = 1000;
 constexpr int kColumnWarehouseKey = 2000;
+constexpr int kColumnStartKey = 3000;
+constexpr int kColumnEndKey = 4000;
 constexpr size_t kMaxColumns = 1000;
 }  // namespace
 
@@ -108,9 +111,12 @@ void clearColumnKeys() {
     q.exec();
 }
 
-ColumnKeys::ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa) {
+ColumnKeys::ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa,
+                       const std::vector<ColumnPeriod>& periods) {
     if (columns.size() > kMaxColumns)
         throw Error(QStringLiteral("Mais de %1 colunas numa leitura").arg(kMaxColumns));
+    if (!periods.empty() && periods.size() != columns.size())
+        throw Error(QStringLiteral("%1 períodos para %2 colunas").arg(periods.size()).arg(columns.size()));
     clearColumnKeys();
     try {
         // Each pair once: a company or warehouse named twice in a column counts once in it, as
@@ -135,6 +141,13 @@ ColumnKeys::ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_Pa
         for (const auto& [code, column] : warehouses)
             frame::InsereClausulaIn(kColumnWarehouseKey + static_cast<std::int32_t>(column),
                                     frame::Variant(code));
+        for (size_t column = 0; column < periods.size(); ++column) {
+            const auto key = static_cast<std::int32_t>(column);
+            frame::InsereClausulaIn(kColumnStartKey + key,
+                                    frame::Variant::date(periods[column].dataInicial));
+            frame::InsereClausulaIn(kColumnEndKey + key,
+                                    frame::Variant::date(periods[column].dataFinal));
+        }
     } catch (...) {
         clearColumnKeys();
         throw;
@@ -147,6 +160,35 @@ ColumnKeys::~ColumnKeys() {
         clearColumnKeys();
     } catch (...) {
     }
+}
+
+std::vector<db::ResultSet> rowsByColumn(const db::ResultSet& all, size_t columns,
+                                        const QString& query) {
+    const QStringList names = all.fieldNames().mid(1);
+    std::vector<std::vector<std::vector<db::Value>>> rows(columns);
+    for (int r = 0; r < all.rowCount(); ++r) {
+        const std::vector<db::Value>& row = all.row(r);
+        const std::int64_t column = row.front().toInt();
+        if (row.front().isNull() || column < 0 || static_cast<size_t>(column) >= columns)
+            throw Error(QStringLiteral("%1: coluna %2 fora da lista")
+                            .arg(query, row.front().toString()));
+        rows[static_cast<size_t>(column)].emplace_back(row.begin() + 1, row.end());
+    }
+    std::vector<db::ResultSet> out;
+    out.reserve(columns);
+    for (auto& column : rows) out.emplace_back(names, std::move(column));
+    return out;
+}
+
+CompanyCodes columnCompanies(const std::vector<CompanyCodes>& columns) {
+    CompanyCodes all;
+    for (const CompanyCodes& column : columns) {
+        requireCompanies(column);
+        for (const std::int32_t code : column)
+            if (std::find(all.begin(), all.end(), code) == all.end()) all.push_back(code);
+    }
+    requireCompanies(all);
+    return all;
 }
 
 QString withCompanyAppended(const QString& companyListText, const db::Value& code) {

@@ -11,6 +11,7 @@
 
 namespace orvex::db {
 class Query;
+class ResultSet;
 class Value;
 }  // namespace orvex::db
 
@@ -40,18 +41,36 @@ void checkCompanyRights(const CompanyCodes& companies);
 // and reopened).
 void fillCompanyKeys(const CompanyCodes& companies, db::Query& Q_ParamEmpresa);
 
+// A column's period, in days since 1899-12-30.
+struct ColumnPeriod {
+    double dataInicial = 0;
+    double dataFinal = 0;
+};
+
 // Parameter-list keys for a statement run in columns (n from 0): column n's companies under key
-// 1000 + n and the warehouses their balance parameters list under key 2000 + n; at most 1000
-// columns. They belong to one run: filled before its statement and removed after it (also when
+// 1000 + n, the warehouses their balance parameters list under key 2000 + n and, when `periods`
+// are given (one per column), its period's first and last day under 3000 + n and 4000 + n; at
+// most 1000 columns. They belong to one run: filled before its statement and removed after it (also when
 // it fails), so no other run reads them. `Q_ParamEmpresa` is open on the parameters of key 1,
 // which holds every column's companies (fillCompanyKeys).
 class ColumnKeys {
 public:
-    ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa);
+    ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa,
+               const std::vector<ColumnPeriod>& periods = {});
     ~ColumnKeys();
     ColumnKeys(const ColumnKeys&) = delete;
     ColumnKeys& operator=(const ColumnKeys&) = delete;
 };
+
+// The rows of a statement run in columns, each to its column without the first field (COLUNA,
+// from 0), in their order; a column without rows gets an empty set with the same fields. A column
+// number outside 0..columns-1 is an error naming `query`.
+std::vector<db::ResultSet> rowsByColumn(const db::ResultSet& all, size_t columns,
+                                        const QString& query);
+
+// Every company of the columns, each once, in the order first met; each column and the whole
+// must name a company (requireCompanies).
+CompanyCodes columnCompanies(const std::vector<CompanyCodes>& columns);
 
 // Removes the rows of the column keys (a run that was stopped before it could).
 void clearColumnKeys();

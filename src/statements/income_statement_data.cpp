@@ -1,6 +1,6 @@
 #include "statements/income_statement_data.h"
 
-#include "statements/company_list.h"
+#include <algorithm>
 
 namespace orvex::statements {
 
@@ -8,11 +8,34 @@ namespace {
 
 const QString kFolder = QStringLiteral("dre");
 
-// Column of the query's current row as a number; a null column or a query without rows gives 0.
-double firstRowNumber(const db::Query& query, const QString& column) {
-    if (query.isEmpty()) return 0;
-    const db::Value& value = query.field(column);
+// A field of the first row; null when the set has no rows or no such field.
+db::Value firstRowValue(const db::ResultSet& rows, const QString& column) {
+    const int index = rows.fieldIndex(column);
+    if (rows.isEmpty() || index < 0) return {};
+    return rows.row(0)[static_cast<size_t>(index)];
+}
+
+// The same as a number, a null read as 0.
+double firstRowNumber(const db::ResultSet& rows, const QString& column) {
+    const db::Value value = firstRowValue(rows, column);
     return value.isNull() ? 0 : value.toDouble();
+}
+
+// Qr_Relatorio's period totals, repeated on every row: the first one carries them.
+const char* const kPeriodTotals[] = {"RECEITAS_VENDAS", "ESTOQUE_INICIAL", "COMPRAS",
+                                     "ESTOQUE_FINAL"};
+// What Qr_LucroBrutoAtualizadoColunas adds up for a column.
+const char* const kAdjustments[] = {"DEVOLUCAO_VENDAS",     "DEVOLUCAO_COMPRAS",
+                                    "DESCONTOS_CONCEDIDOS", "JUROS_COBRADOS",
+                                    "ABATIMENTO_CONCEDIDO", "ABATIMENTO_ACORDO",
+                                    "BAIXA_CANCELAMENTO",   "BAIXA_CANCELAMENTO_PAGAR",
+                                    "DESCONTOS_OBTIDOS",    "JUROS_PAGOS",
+                                    "RECEITAS_DIVERSAS",    "AJUSTES_CC"};
+
+void setPeriod(db::Query& query, double dataInicial, double dataFinal) {
+    query.close();
+    query.setParam(QStringLiteral("DATA_INICIAL"), db::Value::dateTime(dataInicial));
+    query.setParam(QStringLiteral("DATA_FINAL"), db::Value::dateTime(dataFinal));
 }
 
 }  // namespace
@@ -30,6 +53,11 @@ IncomeStatementData::IncomeStatementData() {
     Qr_LucroBrutoAtualizado.setSql(
         statementSql(kFolder, QStringLiteral("Qr_LucroBrutoAtualizado")));
     Qr_LucroLiquido.setSql(statementSql(kFolder, QStringLiteral("Qr_LucroLiquido")));
+    Qr_RelatorioColunas.setSql(statementSql(kFolder, QStringLiteral("Qr_RelatorioColunas")));
+    Qr_DespesaContabilColunas.setSql(
+        statementSql(kFolder, QStringLiteral("Qr_DespesaContabilColunas")));
+    Qr_LucroBrutoAtualizadoColunas.setSql(
+        statementSql(kFolder, QStringLiteral("Qr_LucroBrutoAtualizadoColunas")));
 }
 
 bool IncomeStatementData::ExecutaConsultasDRE(const QStringList& companyLines, double dataInicial,
@@ -38,57 +66,130 @@ bool IncomeStatementData::ExecutaConsultasDRE(const QStringList& companyLines, d
                                listarObjetoCusto);
 }
 
+CompanyCodes IncomeStatementData::fillKeys(const std::vector<CompanyCodes>& columns) {
+    const CompanyCodes all = columnCompanies(columns);
+    checkCompanyRights(all);
+    if (stepStarted) stepStarted(QStringLiteral("Q_ParamEmpresa"));
+    fillCompanyKeys(columns.size() == 1 ? columns.front() : all, Q_ParamEmpresa);
+    return all;
+}
+
+void IncomeStatementData::openProfit(const db::ResultSet& relatorio,
+                                     const db::ResultSet& despesas,
+                                     const db::ResultSet& ajustes) {
+    Qr_LucroBrutoAtualizado.close();
+    for (const char* total : kPeriodTotals) {
+        const QString name = QString::fromLatin1(total);
+        Qr_LucroBrutoAtualizado.setParam(name, firstRowNumber(relatorio, name));
+    }
+    for (const char* adjustment : kAdjustments) {
+        const QString name = QString::fromLatin1(adjustment);
+        Qr_LucroBrutoAtualizado.setParam(name, firstRowValue(ajustes, name));
+    }
+    Qr_LucroBrutoAtualizado.open();
+
+    Qr_LucroLiquido.close();
+    Qr_LucroLiquido.setParam(
+        QStringLiteral("LUCRO_BRUTO"),
+        firstRowNumber(Qr_LucroBrutoAtualizado.rows(), QStringLiteral("LUCRO_BRUTO_ATUALIZADO")));
+    Qr_LucroLiquido.setParam(QStringLiteral("TOTAL_DESPESAS"),
+                             firstRowNumber(despesas, QStringLiteral("VALOR_TOTAL")));
+    Qr_LucroLiquido.setParam(QStringLiteral("VALOR_VENDA"),
+                             firstRowNumber(relatorio, QStringLiteral("RECEITAS_VENDAS")));
+    Qr_LucroLiquido.open();
+}
+
 bool IncomeStatementData::ExecutaConsultasDRE(const CompanyCodes& companies, double dataInicial,
                                               double dataFinal, bool listarObjetoCusto,
                                               bool stopWithoutMovement) {
     const auto step = [this](const char* query) {
         if (stepStarted) stepStarted(QString::fromLatin1(query));
     };
-    requireCompanies(companies);
-    checkCompanyRights(companies);
-    step("Q_ParamEmpresa");
-    fillCompanyKeys(companies, Q_ParamEmpresa);
+    fillKeys({companies});
+    // The statement alone is the one column of the statement in columns.
+    db::ResultSet ajustes;
+    {
+        const ColumnKeys columnKeys({companies}, Q_ParamEmpresa, {{dataInicial, dataFinal}});
 
-    const db::Value inicio = db::Value::dateTime(dataInicial);
-    const db::Value fim = db::Value::dateTime(dataFinal);
+        step("Qr_Relatorio");
+        setPeriod(Qr_Relatorio, dataInicial, dataFinal);
+        Qr_Relatorio.open();
+        if (Qr_Relatorio.isEmpty() && stopWithoutMovement) return false;
 
-    step("Qr_Relatorio");
-    Qr_Relatorio.close();
-    Qr_Relatorio.setParam(QStringLiteral("DATA_INICIAL"), inicio);
-    Qr_Relatorio.setParam(QStringLiteral("DATA_FINAL"), fim);
-    Qr_Relatorio.open();
-    const bool movement = !Qr_Relatorio.isEmpty();
-    if (!movement && stopWithoutMovement) return false;
+        step("Qr_DespesaContabil");
+        setPeriod(Qr_DespesaContabil, dataInicial, dataFinal);
+        Qr_DespesaContabil.setParam(QStringLiteral("listar_objeto_custo"),
+                                    listarObjetoCusto ? 1 : 0);
+        Qr_DespesaContabil.open();
 
-    step("Qr_DespesaContabil");
-    Qr_DespesaContabil.close();
-    Qr_DespesaContabil.setParam(QStringLiteral("DATA_INICIAL"), inicio);
-    Qr_DespesaContabil.setParam(QStringLiteral("DATA_FINAL"), fim);
-    Qr_DespesaContabil.setParam(QStringLiteral("listar_objeto_custo"), listarObjetoCusto ? 1 : 0);
-    Qr_DespesaContabil.open();
-
-    // Qr_Relatorio's period totals are repeated on every row; the first one carries them.
-    step("Qr_LucroBrutoAtualizado");
-    Qr_LucroBrutoAtualizado.close();
-    Qr_LucroBrutoAtualizado.setParam(QStringLiteral("DATA_INICIAL"), inicio);
-    Qr_LucroBrutoAtualizado.setParam(QStringLiteral("DATA_FINAL"), fim);
-    for (const char* total : {"RECEITAS_VENDAS", "ESTOQUE_INICIAL", "COMPRAS", "ESTOQUE_FINAL"}) {
-        const QString name = QString::fromLatin1(total);
-        Qr_LucroBrutoAtualizado.setParam(name, firstRowNumber(Qr_Relatorio, name));
+        step("Qr_LucroBrutoAtualizado");
+        setPeriod(Qr_LucroBrutoAtualizadoColunas, dataInicial, dataFinal);
+        Qr_LucroBrutoAtualizadoColunas.open();
+        ajustes = rowsByColumn(Qr_LucroBrutoAtualizadoColunas.rows(), 1,
+                               QStringLiteral("Qr_LucroBrutoAtualizadoColunas"))
+                      .front();
+        Qr_LucroBrutoAtualizadoColunas.close();
     }
-    Qr_LucroBrutoAtualizado.open();
-
     step("Qr_LucroLiquido");
-    Qr_LucroLiquido.close();
-    Qr_LucroLiquido.setParam(
-        QStringLiteral("LUCRO_BRUTO"),
-        firstRowNumber(Qr_LucroBrutoAtualizado, QStringLiteral("LUCRO_BRUTO_ATUALIZADO")));
-    Qr_LucroLiquido.setParam(QStringLiteral("TOTAL_DESPESAS"),
-                             firstRowNumber(Qr_DespesaContabil, QStringLiteral("VALOR_TOTAL")));
-    Qr_LucroLiquido.setParam(QStringLiteral("VALOR_VENDA"),
-                             firstRowNumber(Qr_Relatorio, QStringLiteral("RECEITAS_VENDAS")));
-    Qr_LucroLiquido.open();
-    return movement;
+    openProfit(Qr_Relatorio.rows(), Qr_DespesaContabil.rows(), ajustes);
+    return !Qr_Relatorio.isEmpty();
+}
+
+std::vector<IncomeStatementData::ColumnRows> IncomeStatementData::ExecutaConsultasDREColunas(
+    const std::vector<CompanyCodes>& columns, const std::vector<ColumnPeriod>& periods,
+    size_t current, bool listarObjetoCusto) {
+    if (periods.size() != columns.size() || current >= columns.size())
+        throw Error(QStringLiteral("ExecutaConsultasDREColunas: %1 colunas, %2 períodos, atual %3")
+                        .arg(columns.size())
+                        .arg(periods.size())
+                        .arg(current));
+    fillKeys(columns);
+    // The sources read the whole span of the columns; each column takes its own days from it.
+    double dataInicial = periods.front().dataInicial;
+    double dataFinal = periods.front().dataFinal;
+    for (const ColumnPeriod& p : periods) {
+        dataInicial = std::min(dataInicial, p.dataInicial);
+        dataFinal = std::max(dataFinal, p.dataFinal);
+    }
+
+    std::vector<db::ResultSet> relatorio;
+    std::vector<db::ResultSet> despesas;
+    std::vector<db::ResultSet> ajustes;
+    {
+        const ColumnKeys columnKeys(columns, Q_ParamEmpresa, periods);
+        const auto run = [&](db::Query& query, const char* step) {
+            if (stepStarted) stepStarted(QString::fromLatin1(step));
+            setPeriod(query, dataInicial, dataFinal);
+            query.open();
+            std::vector<db::ResultSet> rows =
+                rowsByColumn(query.rows(), columns.size(), QString::fromLatin1(step));
+            query.close();
+            return rows;
+        };
+        relatorio = run(Qr_RelatorioColunas, "Qr_Relatorio");
+        Qr_DespesaContabilColunas.setParam(QStringLiteral("listar_objeto_custo"),
+                                           listarObjetoCusto ? 1 : 0);
+        despesas = run(Qr_DespesaContabilColunas, "Qr_DespesaContabil");
+        ajustes = run(Qr_LucroBrutoAtualizadoColunas, "Qr_LucroBrutoAtualizado");
+    }
+
+    std::vector<ColumnRows> out(columns.size());
+    if (stepStarted) stepStarted(QStringLiteral("Qr_LucroLiquido"));
+    // The current column last, so that the queries are left with it.
+    for (size_t step = 1; step <= columns.size(); ++step) {
+        const size_t c = (current + step) % columns.size();
+        openProfit(relatorio[c], despesas[c], ajustes[c]);
+        out[c].movement = !relatorio[c].isEmpty();
+        out[c].relatorio = std::move(relatorio[c]);
+        out[c].despesas = std::move(despesas[c]);
+        out[c].lucroBruto = Qr_LucroBrutoAtualizado.rows();
+        out[c].lucroLiquido = Qr_LucroLiquido.rows();
+    }
+    Qr_Relatorio.close();
+    Qr_Relatorio.rows() = out[current].relatorio;
+    Qr_DespesaContabil.close();
+    Qr_DespesaContabil.rows() = out[current].despesas;
+    return out;
 }
 
 }  // namespace orvex::statements

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "statements/company_codes.h"
+#include "statements/company_list.h"
 
 #include "db/query.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace orvex::statements {
 
@@ -33,6 +35,25 @@ public:
     bool ExecutaConsultasDRE(const QStringList& companyLines, double dataInicial, double dataFinal,
                              bool listarObjetoCusto);
 
+    // One column's rows of a run in columns.
+    struct ColumnRows {
+        bool movement = false;  // Qr_Relatorio has rows
+        db::ResultSet relatorio;
+        db::ResultSet despesas;
+        db::ResultSet lucroBruto;
+        db::ResultSet lucroLiquido;
+    };
+
+    // The statement for several lists of companies and periods in one pass (one column each,
+    // `periods` as many as `columns`): every source row is read once and added to the columns of
+    // its company and period. Each column's rows are those of the statement run alone for it; the
+    // queries are left with column `current`'s, as after ExecutaConsultasDRE (the cost-object
+    // option applies to every column). Never stops for a column without movement. Refusals as
+    // ExecutaConsultasDRE's, for any column.
+    std::vector<ColumnRows> ExecutaConsultasDREColunas(const std::vector<CompanyCodes>& columns,
+                                                       const std::vector<ColumnPeriod>& periods,
+                                                       size_t current, bool listarObjetoCusto);
+
     // Told the name of each query as the run starts it (Q_ParamEmpresa for the company keys).
     std::function<void(const QString& query)> stepStarted;
 
@@ -42,6 +63,19 @@ public:
     db::Query Qr_DespesaContabil;
     db::Query Qr_LucroBrutoAtualizado;
     db::Query Qr_LucroLiquido;
+    // The same statement in columns: Qr_Relatorio and Qr_DespesaContabil are their single column,
+    // and Qr_LucroBrutoAtualizado works out a column from its adjustments here and its totals in
+    // Qr_Relatorio.
+    db::Query Qr_RelatorioColunas;
+    db::Query Qr_DespesaContabilColunas;
+    db::Query Qr_LucroBrutoAtualizadoColunas;
+
+private:
+    CompanyCodes fillKeys(const std::vector<CompanyCodes>& columns);
+    // Opens Qr_LucroBrutoAtualizado and then Qr_LucroLiquido for one column from its family and
+    // group rows, its expense rows and its adjustments (no rows: none); neither reads a table.
+    void openProfit(const db::ResultSet& relatorio, const db::ResultSet& despesas,
+                    const db::ResultSet& ajustes);
 };
 
 }  // namespace orvex::statements

@@ -52,46 +52,38 @@ QString monthLabel(const Period& month) {
     return periodText(month);
 }
 
-Figure figureOf(const db::Query& query, const QString& column) {
-    if (query.isEmpty()) return std::nullopt;
-    const db::Value& value = query.field(column);
+// A column of the first row.
+Figure firstFigure(const db::ResultSet& rows, const QString& column) {
+    if (rows.isEmpty()) return std::nullopt;
+    const db::Value& value = rows.row(0).at(static_cast<size_t>(rows.fieldIndex(column)));
     if (value.isNull()) return std::nullopt;
     return value.toDouble();
 }
 
-std::vector<Figure> readIncomeFigures(IncomeStatementData& data) {
+std::vector<Figure> readIncomeFigures(const IncomeStatementData::ColumnRows& rows) {
     std::vector<Figure> figures;
-    data.Qr_LucroBrutoAtualizado.first();
-    data.Qr_DespesaContabil.first();
-    data.Qr_LucroLiquido.first();
     for (const IncomeFigureDef& def : incomeFigures()) {
         const QString column = QString::fromLatin1(def.column);
         if (column == QLatin1String("TOTAL_DESPESAS"))
-            figures.push_back(figureOf(data.Qr_DespesaContabil, QStringLiteral("VALOR_TOTAL")));
+            figures.push_back(firstFigure(rows.despesas, QStringLiteral("VALOR_TOTAL")));
         else if (column == QLatin1String("LUCRO_LIQUIDO") ||
                  column == QLatin1String("PERC_SOBRE_FATURAMENTO"))
-            figures.push_back(figureOf(data.Qr_LucroLiquido, column));
+            figures.push_back(firstFigure(rows.lucroLiquido, column));
         else
-            figures.push_back(figureOf(data.Qr_LucroBrutoAtualizado, column));
+            figures.push_back(firstFigure(rows.lucroBruto, column));
     }
     return figures;
 }
 
 // A column without movement still carries what the rest of its statement finds (a company
 // with expenses only), so that the columns add up to the total; one where nothing at all moved
-// stays blank. The current column keeps the statement's no-data stop.
-void runIncomeColumn(IncomeStatementData& data, IncomeColumn& column, bool listarObjetoCusto,
-                     bool current) {
-    column.hasData =
-        data.ExecutaConsultasDRE(column.companies, daysOfDate(column.period.from),
-                                 daysOfDate(column.period.to), listarObjetoCusto, current);
+// stays blank.
+void readIncomeColumn(IncomeColumn& column, const IncomeStatementData::ColumnRows& rows) {
+    column.hasData = rows.movement;
     column.figures = std::vector<Figure>(incomeFigures().size());
-    if (column.hasData || current) {
-        if (column.hasData) column.figures = readIncomeFigures(data);
-        return;
-    }
-    std::vector<Figure> figures = readIncomeFigures(data);
-    if (std::any_of(figures.begin(), figures.end(), [](Figure f) { return f && *f != 0; }))
+    std::vector<Figure> figures = readIncomeFigures(rows);
+    if (column.hasData ||
+        std::any_of(figures.begin(), figures.end(), [](Figure f) { return f && *f != 0; }))
         column.figures = std::move(figures);
 }
 
@@ -221,16 +213,23 @@ std::optional<IncomeComparison> runIncomeComparison(IncomeStatementData& data,
                                                     bool listarObjetoCusto) {
     std::vector<IncomeColumn> plan =
         planIncomeColumns(kind, period, companies, openCompanyLabels(data.Q_Empresa));
-    // The current period, or the whole period and list, runs last and leaves the queries to the
-    // listings.
+    // The current period, or the whole period and list, is left in the queries for the listings.
     const size_t current =
         kind == IncomeComparisonKind::PreviousPeriod || kind == IncomeComparisonKind::LastYear
             ? 0
             : plan.size() - 1;
-    for (size_t i = 0; i < plan.size(); ++i)
-        if (i != current) runIncomeColumn(data, plan[i], false, false);
-    runIncomeColumn(data, plan[current], listarObjetoCusto, true);
-    if (!plan[current].hasData) return std::nullopt;
+    // One pass for every column: each source row is read once.
+    std::vector<CompanyCodes> companiesOf;
+    std::vector<ColumnPeriod> periodsOf;
+    for (const IncomeColumn& column : plan) {
+        companiesOf.push_back(column.companies);
+        periodsOf.push_back({daysOfDate(column.period.from), daysOfDate(column.period.to)});
+    }
+    const std::vector<IncomeStatementData::ColumnRows> rows =
+        data.ExecutaConsultasDREColunas(companiesOf, periodsOf, current, listarObjetoCusto);
+    // The statement's no-data stop, for the current period or the whole.
+    if (!rows[current].movement) return std::nullopt;
+    for (size_t i = 0; i < plan.size(); ++i) readIncomeColumn(plan[i], rows[i]);
 
     IncomeComparison comparison{kind, std::move(plan), std::nullopt};
     if (current != 0) {

@@ -98,10 +98,10 @@ std::vector<IncomeColumn> planIncomeColumns(IncomeComparisonKind kind, const Per
                                             const CompanyCodes& companies,
                                             const QHash<std::int32_t, QString>& companyNames);
 
-// Runs each column's statement on `data` with the same data run the single statement uses, the
-// current period (or the whole period and list) last, so that data's queries are left with it
-// for the listings (with the cost-object option; the other columns need no listing). nullopt when
-// that run finds no movement (the statement's no-data stop).
+// Runs every column's statement on `data` in one pass (ExecutaConsultasDREColunas), each column
+// the statement run alone for its period and companies; data's queries are left with the current
+// period (or the whole period and list) for the listings. nullopt when that column finds no
+// movement (the statement's no-data stop).
 std::optional<IncomeComparison> runIncomeComparison(IncomeStatementData& data,
                                                     IncomeComparisonKind kind, const Period& period,
                                                     const CompanyCodes& companies,

@@ -39,10 +39,11 @@ bool sameValue(const db::Value& a, const db::Value& b) {
     return std::fabs(x - y) <= 1e-9 * std::max(1.0, std::max(std::fabs(x), std::fabs(y)));
 }
 
-// Opens the reference form of the query with the parameters the data run gave it and expects
-// the same columns and the same rows in the same order. Returns the number of rows compared.
+// Opens the reference form of the query with the parameters the data run gave it (the period
+// from `period` where the reshaped query takes none) and expects the same columns and the same
+// rows in the same order. Returns the number of rows compared.
 int expectSameRowsAsReference(const QString& statement, const QString& name,
-                              const db::Query& reshaped) {
+                              const db::Query& reshaped, const db::Query* period = nullptr) {
     const QStringList sql = referenceSql(statement, name);
     EXPECT_FALSE(sql.isEmpty()) << "no reference form of " << name.toStdString();
     EXPECT_NE(sql, reshaped.sql()) << name.toStdString() << " is the same as its reference";
@@ -51,7 +52,8 @@ int expectSameRowsAsReference(const QString& statement, const QString& name,
     static const QRegularExpression parameter(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
     for (auto it = parameter.globalMatch(reference.text()); it.hasNext();) {
         const QString p = it.next().captured(1);
-        reference.setParam(p, reshaped.param(p));
+        const bool fromPeriod = period && p.startsWith(QLatin1String("data_"), Qt::CaseInsensitive);
+        reference.setParam(p, fromPeriod ? period->param(p) : reshaped.param(p));
     }
     reference.open();
     const db::ResultSet& a = reshaped.rows();
@@ -183,7 +185,7 @@ TEST_F(ReshapedOnDemoData, IncomeStatementQueries) {
                        {"Qr_LucroBrutoAtualizado", &data.Qr_LucroBrutoAtualizado, 1}};
         for (const auto& q : queries) {
             EXPECT_GE(expectSameRowsAsReference(QStringLiteral("dre"), QString::fromLatin1(q.name),
-                                                *q.query),
+                                                *q.query, &data.Qr_Relatorio),
                       q.minimumRows);
         }
     }

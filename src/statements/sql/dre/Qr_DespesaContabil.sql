@@ -1,32 +1,16 @@
-select tot.codigo_conta codigo_empenho,
-       tot.descricao_conta conta_contabil,
-       tot.codigo_objeto_custo,
-       nvl(tot.descricao_objeto_custo, 'SEM OBJETO DE CUSTO') descricao_objeto_custo,
-       tot.credito,
-       tot.debito,
-       tot.saldo,
-       tot.valor_total,
-       -- sem percentual quando creditos e debitos se anulam (total zero ate a 6a casa decimal)
-       case when round(tot.valor_total, 6) <> 0 then round(tot.saldo / tot.valor_total * 100, 5) end percentual,
-       tot.linha_objeto_custo
-  from (select lin.codigo_conta,
-               lin.descricao_conta,
-               lin.codigo_objeto_custo,
-               lin.descricao_objeto_custo,
-               lin.credito,
-               lin.debito,
-               nvl(lin.credito,0) - nvl(lin.debito,0) saldo,
-               nvl(sum(lin.credito) over(),0) - nvl(sum(lin.debito) over(),0) valor_total,
-               row_number() over(partition by lin.codigo_objeto_custo
-                                 order by lin.codigo_conta, lin.descricao_conta) linha_objeto_custo
-          from (select u.codigo_conta,
-                       u.descricao_conta,
-                       u.codigo_objeto_custo,
-                       u.descricao_objeto_custo,
-                       sum(u.valor_credito) credito,
-                       sum(u.valor_debito) debito
-                  from (
-                        -- @linhas Ls_Despesas
-                       ) u
-                 group by u.codigo_objeto_custo, u.descricao_objeto_custo, u.codigo_conta, u.descricao_conta) lin) tot
- order by tot.codigo_objeto_custo nulls last, tot.descricao_objeto_custo nulls last, tot.codigo_conta, tot.descricao_conta
+-- As contas de despesa de um periodo e uma lista de empresas: a unica coluna de
+-- Qr_DespesaContabilColunas
+select d.codigo_empenho,
+       d.conta_contabil,
+       d.codigo_objeto_custo,
+       d.descricao_objeto_custo,
+       d.credito,
+       d.debito,
+       d.saldo,
+       d.valor_total,
+       d.percentual,
+       d.linha_objeto_custo
+  from (
+        -- @linhas Qr_DespesaContabilColunas
+       ) d
+ order by d.codigo_objeto_custo nulls last, d.descricao_objeto_custo nulls last, d.codigo_empenho, d.conta_contabil

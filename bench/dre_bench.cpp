@@ -17,6 +17,8 @@
 #include "statements/statement_columns.h"
 #include "suite/suite_database.h"
 
+#include <QElapsedTimer>
+
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -67,6 +69,12 @@ ScaleResult benchScale(const QString& folder, double scale, const Options& optio
             {"month by month", orvex::statements::IncomeComparisonKind::Months},
             {"company by company", orvex::statements::IncomeComparisonKind::Companies}};
         for (const auto& c : sideBySide) {
+            // Where the time of the last repeat went, step by step.
+            std::vector<std::pair<QString, QElapsedTimer>> steps;
+            data.stepStarted = [&steps](const QString& query) {
+                steps.emplace_back(query, QElapsedTimer());
+                steps.back().second.start();
+            };
             Timing timing;
             for (int i = 0; i < options.repeat; ++i) {
                 orvex::bench::timeRun(timing, [&] {
@@ -79,8 +87,26 @@ ScaleResult benchScale(const QString& folder, double scale, const Options& optio
                 "single run (median), %.2fx (CPU)\n",
                 c.name, timing.best(), timing.median(), timing.bestCpu(),
                 timing.median() / runs.median(), timing.bestCpu() / runs.bestCpu());
+            data.stepStarted = nullptr;
+            for (size_t i = steps.size() >= 5 ? steps.size() - 5 : 0; i + 1 < steps.size(); ++i)
+                std::printf("    %-38s %9lld ms\n", qPrintable(steps[i].first),
+                            static_cast<long long>(steps[i].second.elapsed() -
+                                                   steps[i + 1].second.elapsed()));
         }
-        run();  // the queries below take the single run's parameters
+        if (options.plans) {
+            // The plan of the statement in columns, one column per company and the whole.
+            std::vector<orvex::statements::CompanyCodes> columns;
+            for (const std::int32_t code : codes) columns.push_back({code});
+            columns.push_back(codes);
+            const std::vector<orvex::statements::ColumnPeriod> periods(
+                columns.size(), {day(2025, 1, 1), day(2025, 12, 31)});
+            const orvex::statements::ColumnKeys keys(columns, data.Q_ParamEmpresa, periods);
+            orvex::bench::printPlan(handle, QStringLiteral("Qr_RelatorioColunas by company"),
+                                    data.Qr_RelatorioColunas.text());
+        }
+        run();  // the queries below take the single run's parameters, and its column's keys
+        const orvex::statements::ColumnKeys columnKeys({codes}, data.Q_ParamEmpresa,
+                                                       {{day(2025, 1, 1), day(2025, 12, 31)}});
 
         // Each query with the parameters the last run gave it.
         const struct {
@@ -88,7 +114,8 @@ ScaleResult benchScale(const QString& folder, double scale, const Options& optio
             orvex::db::Query* query;
         } queries[] = {{"Qr_Relatorio", &data.Qr_Relatorio},
                        {"Qr_DespesaContabil", &data.Qr_DespesaContabil},
-                       {"Qr_LucroBrutoAtualizado", &data.Qr_LucroBrutoAtualizado},
+                       // the gross profit's reads are its adjustments in columns
+                       {"Qr_LucroBrutoAtualizado", &data.Qr_LucroBrutoAtualizadoColunas},
                        {"Qr_LucroLiquido", &data.Qr_LucroLiquido}};
         std::vector<std::unique_ptr<QueryComparison>> comparisons;
         for (const auto& q : queries) {

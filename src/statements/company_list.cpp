@@ -23,6 +23,7 @@ constexpr int kColumnCompanyKey = 1000;
 constexpr int kColumnWarehouseKey = 2000;
 constexpr int kColumnStartKey = 3000;
 constexpr int kColumnEndKey = 4000;
+constexpr int kColumnPartKey = 5000;
 constexpr size_t kMaxColumns = 1000;
 }  // namespace
 
@@ -112,11 +113,21 @@ void clearColumnKeys() {
 }
 
 ColumnKeys::ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa,
-                       const std::vector<ColumnPeriod>& periods) {
+                       const std::vector<ColumnPeriod>& periods,
+                       const std::vector<std::vector<size_t>>& parts) {
     if (columns.size() > kMaxColumns)
         throw Error(QStringLiteral("Mais de %1 colunas numa leitura").arg(kMaxColumns));
     if (!periods.empty() && periods.size() != columns.size())
-        throw Error(QStringLiteral("%1 períodos para %2 colunas").arg(periods.size()).arg(columns.size()));
+        throw Error(
+            QStringLiteral("%1 períodos para %2 colunas").arg(periods.size()).arg(columns.size()));
+    if (!parts.empty() && parts.size() != columns.size())
+        throw Error(
+            QStringLiteral("%1 partes para %2 colunas").arg(parts.size()).arg(columns.size()));
+    for (const std::vector<size_t>& of : parts)
+        for (const size_t part : of)
+            if (part >= columns.size())
+                throw Error(
+                    QStringLiteral("Parte %1 fora das %2 colunas").arg(part).arg(columns.size()));
     clearColumnKeys();
     try {
         // Each pair once: a company or warehouse named twice in a column counts once in it, as
@@ -148,6 +159,12 @@ ColumnKeys::ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_Pa
             frame::InsereClausulaIn(kColumnEndKey + key,
                                     frame::Variant::date(periods[column].dataFinal));
         }
+        for (size_t column = 0; column < columns.size(); ++column) {
+            const std::vector<size_t> own{column};
+            for (const size_t part : parts.empty() ? own : parts[column])
+                frame::InsereClausulaIn(kColumnPartKey + static_cast<std::int32_t>(column),
+                                        frame::Variant(static_cast<std::int32_t>(part)));
+        }
     } catch (...) {
         clearColumnKeys();
         throw;
@@ -170,8 +187,8 @@ std::vector<db::ResultSet> rowsByColumn(const db::ResultSet& all, size_t columns
         const std::vector<db::Value>& row = all.row(r);
         const std::int64_t column = row.front().toInt();
         if (row.front().isNull() || column < 0 || static_cast<size_t>(column) >= columns)
-            throw Error(QStringLiteral("%1: coluna %2 fora da lista")
-                            .arg(query, row.front().toString()));
+            throw Error(
+                QStringLiteral("%1: coluna %2 fora da lista").arg(query, row.front().toString()));
         rows[static_cast<size_t>(column)].emplace_back(row.begin() + 1, row.end());
     }
     std::vector<db::ResultSet> out;

@@ -49,14 +49,17 @@ struct ColumnPeriod {
 
 // Parameter-list keys for a statement run in columns (n from 0): column n's companies under key
 // 1000 + n, the warehouses their balance parameters list under key 2000 + n and, when `periods`
-// are given (one per column), its period's first and last day under 3000 + n and 4000 + n; at
-// most 1000 columns. They belong to one run: filled before its statement and removed after it (also when
-// it fails), so no other run reads them. `Q_ParamEmpresa` is open on the parameters of key 1,
+// are given (one per column), its period's first and last day under 3000 + n and 4000 + n. Under
+// 5000 + n go the columns whose rows make up column n: its `parts` when given (the months of a
+// period, the companies of a list, whose rows are then read once, for the parts), else itself. At
+// most 1000 columns. They belong to one run: filled before its statement and removed after it (also
+// when it fails), so no other run reads them. `Q_ParamEmpresa` is open on the parameters of key 1,
 // which holds every column's companies (fillCompanyKeys).
 class ColumnKeys {
 public:
     ColumnKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa,
-               const std::vector<ColumnPeriod>& periods = {});
+               const std::vector<ColumnPeriod>& periods = {},
+               const std::vector<std::vector<size_t>>& parts = {});
     ~ColumnKeys();
     ColumnKeys(const ColumnKeys&) = delete;
     ColumnKeys& operator=(const ColumnKeys&) = delete;

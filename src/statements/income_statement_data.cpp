@@ -25,12 +25,10 @@ double firstRowNumber(const db::ResultSet& rows, const QString& column) {
 const char* const kPeriodTotals[] = {"RECEITAS_VENDAS", "ESTOQUE_INICIAL", "COMPRAS",
                                      "ESTOQUE_FINAL"};
 // What Qr_LucroBrutoAtualizadoColunas adds up for a column.
-const char* const kAdjustments[] = {"DEVOLUCAO_VENDAS",     "DEVOLUCAO_COMPRAS",
-                                    "DESCONTOS_CONCEDIDOS", "JUROS_COBRADOS",
-                                    "ABATIMENTO_CONCEDIDO", "ABATIMENTO_ACORDO",
-                                    "BAIXA_CANCELAMENTO",   "BAIXA_CANCELAMENTO_PAGAR",
-                                    "DESCONTOS_OBTIDOS",    "JUROS_PAGOS",
-                                    "RECEITAS_DIVERSAS",    "AJUSTES_CC"};
+const char* const kAdjustments[] = {
+    "DEVOLUCAO_VENDAS",     "DEVOLUCAO_COMPRAS", "DESCONTOS_CONCEDIDOS", "JUROS_COBRADOS",
+    "ABATIMENTO_CONCEDIDO", "ABATIMENTO_ACORDO", "BAIXA_CANCELAMENTO",   "BAIXA_CANCELAMENTO_PAGAR",
+    "DESCONTOS_OBTIDOS",    "JUROS_PAGOS",       "RECEITAS_DIVERSAS",    "AJUSTES_CC"};
 
 void setPeriod(db::Query& query, double dataInicial, double dataFinal) {
     query.close();
@@ -74,8 +72,7 @@ CompanyCodes IncomeStatementData::fillKeys(const std::vector<CompanyCodes>& colu
     return all;
 }
 
-void IncomeStatementData::openProfit(const db::ResultSet& relatorio,
-                                     const db::ResultSet& despesas,
+void IncomeStatementData::openProfit(const db::ResultSet& relatorio, const db::ResultSet& despesas,
                                      const db::ResultSet& ajustes) {
     Qr_LucroBrutoAtualizado.close();
     for (const char* total : kPeriodTotals) {
@@ -137,7 +134,7 @@ bool IncomeStatementData::ExecutaConsultasDRE(const CompanyCodes& companies, dou
 
 std::vector<IncomeStatementData::ColumnRows> IncomeStatementData::ExecutaConsultasDREColunas(
     const std::vector<CompanyCodes>& columns, const std::vector<ColumnPeriod>& periods,
-    size_t current, bool listarObjetoCusto) {
+    const std::vector<std::vector<size_t>>& parts, size_t current, bool listarObjetoCusto) {
     if (periods.size() != columns.size() || current >= columns.size())
         throw Error(QStringLiteral("ExecutaConsultasDREColunas: %1 colunas, %2 períodos, atual %3")
                         .arg(columns.size())
@@ -156,7 +153,7 @@ std::vector<IncomeStatementData::ColumnRows> IncomeStatementData::ExecutaConsult
     std::vector<db::ResultSet> despesas;
     std::vector<db::ResultSet> ajustes;
     {
-        const ColumnKeys columnKeys(columns, Q_ParamEmpresa, periods);
+        const ColumnKeys columnKeys(columns, Q_ParamEmpresa, periods, parts);
         const auto run = [&](db::Query& query, const char* step) {
             if (stepStarted) stepStarted(QString::fromLatin1(step));
             setPeriod(query, dataInicial, dataFinal);

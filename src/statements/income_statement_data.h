@@ -45,14 +45,17 @@ public:
     };
 
     // The statement for several lists of companies and periods in one pass (one column each,
-    // `periods` as many as `columns`): every source row is read once and added to the columns of
-    // its company and period. Each column's rows are those of the statement run alone for it; the
+    // `periods` as many as `columns`): every source row is read once and added to the column of
+    // its company and period. A column with `parts` (ColumnKeys) adds up their movements instead
+    // of reading its own; the caller gives parts only where their rows are exactly the column's
+    // (the months of its period, the companies of its list). Its stock is its own, as is every
+    // column's. Each column's rows are those of the statement run alone for it; the
     // queries are left with column `current`'s, as after ExecutaConsultasDRE (the cost-object
     // option applies to every column). Never stops for a column without movement. Refusals as
     // ExecutaConsultasDRE's, for any column.
-    std::vector<ColumnRows> ExecutaConsultasDREColunas(const std::vector<CompanyCodes>& columns,
-                                                       const std::vector<ColumnPeriod>& periods,
-                                                       size_t current, bool listarObjetoCusto);
+    std::vector<ColumnRows> ExecutaConsultasDREColunas(
+        const std::vector<CompanyCodes>& columns, const std::vector<ColumnPeriod>& periods,
+        const std::vector<std::vector<size_t>>& parts, size_t current, bool listarObjetoCusto);
 
     // Told the name of each query as the run starts it (Q_ParamEmpresa for the company keys).
     std::function<void(const QString& query)> stepStarted;

@@ -218,15 +218,22 @@ std::optional<IncomeComparison> runIncomeComparison(IncomeStatementData& data,
         kind == IncomeComparisonKind::PreviousPeriod || kind == IncomeComparisonKind::LastYear
             ? 0
             : plan.size() - 1;
-    // One pass for every column: each source row is read once.
+    // One pass for every column: each source row is read once. The months tile the period and
+    // the companies (each once) the list, so the total adds up their movements.
     std::vector<CompanyCodes> companiesOf;
     std::vector<ColumnPeriod> periodsOf;
-    for (const IncomeColumn& column : plan) {
-        companiesOf.push_back(column.companies);
-        periodsOf.push_back({daysOfDate(column.period.from), daysOfDate(column.period.to)});
+    std::vector<std::vector<size_t>> parts;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        companiesOf.push_back(plan[i].companies);
+        periodsOf.push_back({daysOfDate(plan[i].period.from), daysOfDate(plan[i].period.to)});
+        parts.push_back({i});
+    }
+    if (current != 0) {
+        parts.back().clear();
+        for (size_t i = 0; i + 1 < plan.size(); ++i) parts.back().push_back(i);
     }
     const std::vector<IncomeStatementData::ColumnRows> rows =
-        data.ExecutaConsultasDREColunas(companiesOf, periodsOf, current, listarObjetoCusto);
+        data.ExecutaConsultasDREColunas(companiesOf, periodsOf, parts, current, listarObjetoCusto);
     // The statement's no-data stop, for the current period or the whole.
     if (!rows[current].movement) return std::nullopt;
     for (size_t i = 0; i < plan.size(); ++i) readIncomeColumn(plan[i], rows[i]);

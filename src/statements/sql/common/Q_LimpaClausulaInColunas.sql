@@ -1,2 +1,2 @@
 delete from orvex.clausula_in
- where chave between 1000 and 4999
+ where chave between 1000 and 5999

@@ -1,6 +1,6 @@
 -- COLUNAS POR ALMOXARIFADO: cada almoxarifado de cada coluna n (chave 2000 + n) com o periodo da
--- coluna
-select ca.coluna,
+-- coluna (distinct: uma tabela pequena, lida uma vez e procurada por linha)
+select distinct ca.coluna,
        ca.codigo_almoxarifado,
        per.inicio,
        per.fim

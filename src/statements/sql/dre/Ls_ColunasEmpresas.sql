@@ -1,5 +1,7 @@
--- COLUNAS POR EMPRESA: cada empresa de cada coluna n (chave 1000 + n) com o periodo da coluna
-select ce.coluna,
+-- COLUNAS POR EMPRESA: cada empresa de cada coluna n (chave 1000 + n) que le os movimentos (parte
+-- de si mesma), com o periodo da coluna (distinct: uma tabela pequena, lida uma vez e procurada
+-- por linha)
+select distinct ce.coluna,
        ce.codigo_empresa,
        per.inicio,
        per.fim
@@ -7,3 +9,8 @@ select ce.coluna,
   join (
         -- @linhas Ls_Colunas
        ) per on per.coluna = ce.coluna
+ where ce.coluna in (select pt.coluna
+                       from (
+                             -- @linhas Ls_ColunasPartes
+                            ) pt
+                      where pt.parte = pt.coluna)

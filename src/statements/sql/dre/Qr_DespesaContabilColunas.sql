@@ -1,5 +1,6 @@
 -- As contas de despesa do demonstrativo por coluna (as chaves de Qr_RelatorioColunas): cada
--- lancamento somado por empresa e data e so entao levado as colunas de sua empresa e periodo
+-- lancamento lido uma vez para a coluna de sua empresa e periodo e somado nas colunas de que ela
+-- e parte
 select tot.coluna,
        tot.codigo_conta codigo_empenho,
        tot.descricao_conta conta_contabil,
@@ -23,28 +24,31 @@ select tot.coluna,
                nvl(sum(lin.credito) over(partition by lin.coluna),0) - nvl(sum(lin.debito) over(partition by lin.coluna),0) valor_total,
                row_number() over(partition by lin.coluna, lin.codigo_objeto_custo
                                  order by lin.codigo_conta, lin.descricao_conta) linha_objeto_custo
-          from (select col.coluna,
-                       u.codigo_conta,
-                       u.descricao_conta,
-                       u.codigo_objeto_custo,
-                       u.descricao_objeto_custo,
-                       sum(u.credito) credito,
-                       sum(u.debito) debito
-                  from (select d.codigo_empresa,
-                               d.data,
-                               d.codigo_conta,
-                               d.descricao_conta,
-                               d.codigo_objeto_custo,
-                               d.descricao_objeto_custo,
-                               sum(d.valor_credito) credito,
-                               sum(d.valor_debito) debito
+          from (select pt.coluna,
+                       b.codigo_conta,
+                       b.descricao_conta,
+                       b.codigo_objeto_custo,
+                       b.descricao_objeto_custo,
+                       sum(b.credito) credito,
+                       sum(b.debito) debito
+                  from (select col.coluna,
+                               u.codigo_conta,
+                               u.descricao_conta,
+                               u.codigo_objeto_custo,
+                               u.descricao_objeto_custo,
+                               sum(u.valor_credito) credito,
+                               sum(u.valor_debito) debito
                           from (
                                 -- @linhas Ls_Despesas
-                               ) d
-                         group by d.codigo_empresa, d.data, d.codigo_objeto_custo, d.descricao_objeto_custo, d.codigo_conta, d.descricao_conta) u
+                               ) u
+                         cross join (
+                                -- @linhas Ls_ColunasEmpresas
+                               ) col
+                         where col.codigo_empresa = u.codigo_empresa
+                           and u.data between col.inicio and col.fim
+                         group by col.coluna, u.codigo_objeto_custo, u.descricao_objeto_custo, u.codigo_conta, u.descricao_conta) b
                   join (
-                        -- @linhas Ls_ColunasEmpresas
-                       ) col on col.codigo_empresa = u.codigo_empresa
-                            and u.data between col.inicio and col.fim
-                 group by col.coluna, u.codigo_objeto_custo, u.descricao_objeto_custo, u.codigo_conta, u.descricao_conta) lin) tot
+                        -- @linhas Ls_ColunasPartes
+                       ) pt on pt.parte = b.coluna
+                 group by pt.coluna, b.codigo_objeto_custo, b.descricao_objeto_custo, b.codigo_conta, b.descricao_conta) lin) tot
  order by tot.coluna, tot.codigo_objeto_custo nulls last, tot.descricao_objeto_custo nulls last, tot.codigo_conta, tot.descricao_conta

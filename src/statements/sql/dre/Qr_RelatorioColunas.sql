@@ -4,11 +4,12 @@
 -- 1000 + n = EMPRESAS DA COLUNA n
 -- 2000 + n = ALMOXARIFADOS DA COLUNA n
 -- 3000 + n, 4000 + n = INICIO E FIM DO PERIODO DA COLUNA n
+-- 5000 + n = COLUNAS QUE FORMAM A COLUNA n
 -- As familias e grupos do demonstrativo por coluna: o demonstrativo sozinho e uma coluna, a
 -- comparacao mes a mes uma coluna por mes e a do periodo inteiro, a por empresa uma por empresa e a
 -- consolidada, numa so leitura. Os periodos e as chaves 1 e 2 cobrem os de todas as colunas: cada
--- movimento e lido uma vez, somado por empresa e data e so entao levado as colunas de sua empresa
--- e periodo; o estoque e lido uma vez por almoxarifado, material e data
+-- movimento e lido uma vez para a coluna de sua empresa e periodo e somado nas colunas de que ela
+-- e parte (5000 + n); o estoque e lido uma vez por almoxarifado, material e data
 select mov.coluna,
        mov.codigo_familia,
        mov.codigo_grupo,
@@ -92,7 +93,7 @@ select mov.coluna,
                 union all
 
                 -- COMPRAS
-                select col.coluna,
+                select pt.coluna,
                        cp.codigo_grupo,
                        cp.nome_grupo,
                        cp.codigo_familia,
@@ -108,8 +109,9 @@ select mov.coluna,
                        0 quantidade_estoque_final,
                        0 peso_estoque_final,
                        0 valor_estoque_final
-                  from (select cp.codigo_empresa,
-                               cp.data,
+                  -- cada linha de origem lida uma vez e levada a coluna de sua empresa e periodo (a
+                  -- coluna por fora, em cross join), e somada nas colunas de que essa e parte
+                  from (select col.coluna,
                                cp.codigo_grupo,
                                cp.nome_grupo,
                                cp.codigo_familia,
@@ -119,12 +121,16 @@ select mov.coluna,
                           from (
                                 -- @linhas Ls_Compras
                                ) cp
-                         group by cp.codigo_empresa, cp.data, cp.codigo_familia, cp.codigo_grupo, cp.nome_grupo) cp
+                         cross join (
+                                -- @linhas Ls_ColunasEmpresas
+                               ) col
+                         where col.codigo_empresa = cp.codigo_empresa
+                           and cp.data between col.inicio and col.fim
+                         group by col.coluna, cp.codigo_familia, cp.codigo_grupo, cp.nome_grupo) cp
                   join (
-                        -- @linhas Ls_ColunasEmpresas
-                       ) col on col.codigo_empresa = cp.codigo_empresa
-                            and cp.data between col.inicio and col.fim
-                 group by col.coluna, cp.codigo_familia, cp.codigo_grupo, cp.nome_grupo
+                        -- @linhas Ls_ColunasPartes
+                       ) pt on pt.parte = cp.coluna
+                 group by pt.coluna, cp.codigo_familia, cp.codigo_grupo, cp.nome_grupo
                 having sum(cp.compra_quantidade) <> 0
                     or sum(cp.compra_peso) <> 0
                     or sum(cp.compra_valor) <> 0
@@ -132,7 +138,7 @@ select mov.coluna,
                 union all
 
                 -- VENDAS
-                select col.coluna,
+                select pt.coluna,
                        g.codigo_grupo,
                        NVL(g.nome, 'TITULOS AVULSOS') nome_grupo,
                        g.codigo_familia,
@@ -148,25 +154,29 @@ select mov.coluna,
                        0 quantidade_estoque_final,
                        0 peso_estoque_final,
                        0 valor_estoque_final
-                  -- os itens somados por material, empresa e emissao dos titulos antes das colunas e de
-                  -- buscar grupo e familia: material e grupo sao lidos uma vez por linha somada
-                  from (select vd.codigo_material,
-                               vd.empresa_titulos,
-                               vd.data_titulos,
+                  -- os itens somados por coluna e material antes de buscar grupo e familia: o agrupamento
+                  -- dos itens ordena uma chave inteira, e material e grupo sao lidos uma vez por material
+                  -- e coluna; cada coluna somada nas colunas de que e parte
+                  from (select col.coluna,
+                               vd.codigo_material,
                                sum(vd.venda_quantidade) venda_quantidade,
                                sum(vd.venda_peso) venda_peso,
                                sum(vd.venda_valor) venda_valor
                           from (
                                 -- @linhas Ls_Vendas
                                ) vd
-                         group by vd.codigo_material, vd.empresa_titulos, vd.data_titulos) vm
+                         cross join (
+                                -- @linhas Ls_ColunasEmpresas
+                               ) col
+                         where col.codigo_empresa = vd.empresa_titulos
+                           and vd.data_titulos between col.inicio and col.fim
+                         group by col.coluna, vd.codigo_material) vm
                   join (
-                        -- @linhas Ls_ColunasEmpresas
-                       ) col on col.codigo_empresa = vm.empresa_titulos
-                            and vm.data_titulos between col.inicio and col.fim
+                        -- @linhas Ls_ColunasPartes
+                       ) pt on pt.parte = vm.coluna
                   left join orvex_mat.material m on m.codigo_material = vm.codigo_material
                   left join orvex_mat.grupo g on g.codigo_grupo = m.codigo_grupo
-                 group by col.coluna, g.codigo_familia, g.codigo_grupo, g.nome
+                 group by pt.coluna, g.codigo_familia, g.codigo_grupo, g.nome
                 having sum(vm.venda_quantidade) <> 0
                     or sum(vm.venda_peso) <> 0
                     or sum(vm.venda_valor) <> 0

@@ -19,11 +19,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <ctime>
 #include <exception>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 

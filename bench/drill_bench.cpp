@@ -87,7 +87,8 @@ bench::ScaleResult benchScale(const QString& folder, double scale, const bench::
     std::sort(slowestFive.begin(), slowestFive.end(),
               [](const Opened& a, const Opened& b) { return a.ms > b.ms; });
     slowestFive.resize(std::min<size_t>(5, slowestFive.size()));
-    for (const Opened& o : slowestFive) std::printf("  %8.1f ms  %s\n", o.ms, qPrintable(o.link));
+    for (const Opened& o : slowestFive)
+        std::printf("  %8.1f ms  %s\n", o.ms, qPrintable(o.link));
     // The summary's figure: the slowest open.
     result.bestMs = slowestFive.front().ms;
     return result;

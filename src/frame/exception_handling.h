@@ -61,8 +61,7 @@ void callWithLeading(const F& f, Args&& args) {
     if constexpr (takesLeading<F, std::remove_reference_t<Args>>(std::make_index_sequence<N>{})) {
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             f(std::get<I>(std::move(args))...);
-        }
-        (std::make_index_sequence<N>{});
+        }(std::make_index_sequence<N>{});
     } else if constexpr (N > 0) {
         callWithLeading<N - 1>(f, std::forward<Args>(args));
     } else {

@@ -82,11 +82,10 @@ ToolbarStrip::ToolbarStrip(QWidget* window, const StripLook& look)
     toolBar_->setFloatable(false);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolBar_->setIconSize(QSize(24, 24));
-    toolBar_->setStyleSheet(look.white
-                                ? QStringLiteral("QToolBar { background: white; border: none; "
-                                                 "spacing: 0px; padding: 0px; }")
-                                : QStringLiteral("QToolBar { border: none; spacing: 0px; "
-                                                 "padding: 0px; }"));
+    toolBar_->setStyleSheet(look.white ? QStringLiteral("QToolBar { background: white; border: none; "
+                                                        "spacing: 0px; padding: 0px; }")
+                                       : QStringLiteral("QToolBar { border: none; spacing: 0px; "
+                                                        "padding: 0px; }"));
     leading_->setObjectName(QStringLiteral("leading"));
     leading_->setFixedSize(look.left, look.row);
     addWidget(leading_);

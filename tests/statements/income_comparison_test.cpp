@@ -232,6 +232,33 @@ TEST_F(IncomeComparison, MarchAgainstFebruaryByHand) {
     }
 }
 
+TEST_F(IncomeComparison, AnInvoiceBilledInTwoMonthsCountsInEachByItsTitles) {
+    // Invoice 7 of 400 (28/01), one item of material 1 worth 400, billed by a title of 100 issued
+    // on 28/01 and one of 300 issued on 03/02: the month of each title takes its share.
+    add(ExitInvoice{.id = 7, .valor = 400, .emissao = day(2025, 1, 28)});
+    add(Receivable{.id = 70, .valor = 100, .emissao = day(2025, 1, 28), .notaSaida = 7});
+    add(Receivable{.id = 71, .valor = 300, .emissao = day(2025, 2, 3), .notaSaida = 7});
+    exec(QStringLiteral(
+        "insert into orvex_nfe.nota_fiscal (id_nota_fiscal, sequencial_nota_saida) values (7, 7);"
+        "insert into orvex_nfe.item_nota (id_nota_fiscal, codigo_material, quantidade, "
+        "quantidade_volumes, total_item) values (7, 1, 40, 4, 400)"));
+    const statements::IncomeComparison c = compare(IncomeComparisonKind::Months, kQuarter);
+    ASSERT_EQ(c.columns.size(), 3u);
+    EXPECT_NEAR(value(c.columns[0], "RECEITAS_VENDAS"), 1000 + 100, 1e-9);
+    EXPECT_NEAR(value(c.columns[1], "RECEITAS_VENDAS"), 640 + 300, 1e-9);
+    EXPECT_NEAR(value(c.columns[2], "RECEITAS_VENDAS"), 256, 1e-9);
+    ASSERT_TRUE(c.total);
+    EXPECT_NEAR(value(*c.total, "RECEITAS_VENDAS"), 1000 + 640 + 256 + 400, 1e-9);
+    for (const IncomeColumn& column : c.columns) expectStatementAlone(column);
+    expectStatementAlone(*c.total);
+
+    // The run's column keys are gone; keys 1 and 2 stay, as after the statement alone.
+    db::Query keys;
+    keys.setSql({QStringLiteral("select count(*) from orvex.clausula_in where chave >= 1000")});
+    keys.open();
+    EXPECT_EQ(keys.field(0).toInt(), 0);
+}
+
 TEST_F(IncomeComparison, AYearWithoutMovementGivesABlankColumn) {
     const statements::IncomeComparison c = compare(IncomeComparisonKind::LastYear, kMarch);
     ASSERT_EQ(c.columns.size(), 2u);

@@ -9,7 +9,7 @@
 -- comparacao mes a mes uma coluna por mes e a do periodo inteiro, a por empresa uma por empresa e a
 -- consolidada, numa so leitura. Os periodos e as chaves 1 e 2 cobrem os de todas as colunas: cada
 -- movimento e lido uma vez para a coluna de sua empresa e periodo e somado nas colunas de que ela
--- e parte (5000 + n); o estoque e lido uma vez por almoxarifado, material e data
+-- e parte (5000 + n), e o estoque e lido uma vez por almoxarifado, material e data
 select mov.coluna,
        mov.codigo_familia,
        mov.codigo_grupo,
@@ -156,7 +156,7 @@ select mov.coluna,
                        0 valor_estoque_final
                   -- os itens somados por coluna e material antes de buscar grupo e familia: o agrupamento
                   -- dos itens ordena uma chave inteira, e material e grupo sao lidos uma vez por material
-                  -- e coluna; cada coluna somada nas colunas de que e parte
+                  -- e coluna, e cada coluna somada nas colunas de que e parte
                   from (select col.coluna,
                                vd.codigo_material,
                                sum(vd.venda_quantidade) venda_quantidade,

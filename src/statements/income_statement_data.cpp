@@ -182,9 +182,12 @@ std::vector<IncomeStatementData::ColumnRows> IncomeStatementData::ExecutaConsult
         out[c].lucroBruto = Qr_LucroBrutoAtualizado.rows();
         out[c].lucroLiquido = Qr_LucroLiquido.rows();
     }
-    Qr_Relatorio.close();
+    // Left as the statement alone for the current column leaves them, its period and option
+    // included: the drill-down reads its rows with them.
+    setPeriod(Qr_Relatorio, periods[current].dataInicial, periods[current].dataFinal);
     Qr_Relatorio.rows() = out[current].relatorio;
-    Qr_DespesaContabil.close();
+    setPeriod(Qr_DespesaContabil, periods[current].dataInicial, periods[current].dataFinal);
+    Qr_DespesaContabil.setParam(QStringLiteral("listar_objeto_custo"), listarObjetoCusto ? 1 : 0);
     Qr_DespesaContabil.rows() = out[current].despesas;
     return out;
 }

@@ -5,6 +5,7 @@
 #include "report_test_support.h"
 
 #include "statements/income_comparison_report.h"
+#include "statements/income_statement_detail.h"
 #include "statements/statement_columns.h"
 #include "suite/demo_data.h"
 
@@ -257,6 +258,24 @@ TEST_F(IncomeComparison, AnInvoiceBilledInTwoMonthsCountsInEachByItsTitles) {
     keys.setSql({QStringLiteral("select count(*) from orvex.clausula_in where chave >= 1000")});
     keys.open();
     EXPECT_EQ(keys.field(0).toInt(), 0);
+}
+
+TEST_F(IncomeComparison, TheRowsBehindAFigureAreThoseOfTheCurrentColumn) {
+    // March against February, then the quarter by month: the drill-down reads the current
+    // period's rows (March: 256, the quarter: 1000 + 640 + 256).
+    const struct {
+        IncomeComparisonKind kind;
+        Period period;
+        double sales;
+    } cases[] = {{IncomeComparisonKind::PreviousPeriod, kMarch, 256},
+                 {IncomeComparisonKind::Months, kQuarter, 1896}};
+    for (const auto& c : cases) {
+        compare(c.kind, c.period);
+        IncomeStatementDetail detail(*data_);
+        const IncomeStatementExplanation e = detail.explain(QStringLiteral("RECEITAS_VENDAS"));
+        EXPECT_NEAR(e.figure, c.sales, 1e-9);
+        EXPECT_TRUE(e.ties()) << e.total;
+    }
 }
 
 TEST_F(IncomeComparison, AYearWithoutMovementGivesABlankColumn) {

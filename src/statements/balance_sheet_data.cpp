@@ -16,15 +16,8 @@ void BalanceSheetData::ExecutaConsultasBalanco(const QStringList& companyLines, 
     ExecutaConsultasBalanco(companyCodes(companyLines), dataBase);
 }
 
-void BalanceSheetData::fillKeys(const std::vector<CompanyCodes>& columns) {
-    const CompanyCodes all = columnCompanies(columns);
-    checkCompanyRights(all);
-    if (stepStarted) stepStarted(QStringLiteral("Q_ParamEmpresa"));
-    fillCompanyKeys(columns.size() == 1 ? columns.front() : all, Q_ParamEmpresa);
-}
-
 void BalanceSheetData::ExecutaConsultasBalanco(const CompanyCodes& companies, double dataBase) {
-    fillKeys({companies});
+    fillColumnCompanyKeys({companies}, Q_ParamEmpresa, stepStarted);
     const ColumnKeys columnKeys({companies}, Q_ParamEmpresa);
 
     if (stepStarted) stepStarted(QStringLiteral("Qr_Relatorio"));
@@ -35,8 +28,7 @@ void BalanceSheetData::ExecutaConsultasBalanco(const CompanyCodes& companies, do
 
 std::vector<db::ResultSet> BalanceSheetData::ExecutaConsultasBalancoColunas(
     const std::vector<CompanyCodes>& columns, double dataBase, size_t current) {
-    fillKeys(columns);
-    std::vector<db::ResultSet> out(columns.size());
+    fillColumnCompanyKeys(columns, Q_ParamEmpresa, stepStarted);
     {
         const ColumnKeys columnKeys(columns, Q_ParamEmpresa);
         if (stepStarted) stepStarted(QStringLiteral("Qr_Relatorio"));
@@ -45,8 +37,8 @@ std::vector<db::ResultSet> BalanceSheetData::ExecutaConsultasBalancoColunas(
         Qr_RelatorioColunas.open();
     }
     // Ordered by column first, each list's lines keep the statement's order.
-    out = rowsByColumn(Qr_RelatorioColunas.rows(), columns.size(),
-                       QStringLiteral("Qr_RelatorioColunas"));
+    std::vector<db::ResultSet> out = rowsByColumn(Qr_RelatorioColunas.rows(), columns.size(),
+                                                  QStringLiteral("Qr_RelatorioColunas"));
     Qr_RelatorioColunas.close();
 
     Qr_Relatorio.close();

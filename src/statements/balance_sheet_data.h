@@ -42,9 +42,6 @@ public:
     db::Query Qr_Relatorio;
     // The statement with a first column COLUNA: the index of the company list of the line.
     db::Query Qr_RelatorioColunas;
-
-private:
-    void fillKeys(const std::vector<CompanyCodes>& columns);
 };
 
 }  // namespace orvex::statements

@@ -17,8 +17,7 @@ namespace orvex::statements {
 namespace {
 constexpr int kCompanyKey = 1;
 constexpr int kWarehouseKey = 2;
-// Column n's companies under key 1000 + n, its warehouses under 2000 + n: one value per row, as
-// every row of the parameter list holds.
+// Column n's keys (see ColumnKeys): one value per row, as every row of the parameter list holds.
 constexpr int kColumnCompanyKey = 1000;
 constexpr int kColumnWarehouseKey = 2000;
 constexpr int kColumnStartKey = 3000;
@@ -197,7 +196,8 @@ std::vector<db::ResultSet> rowsByColumn(const db::ResultSet& all, size_t columns
     return out;
 }
 
-CompanyCodes columnCompanies(const std::vector<CompanyCodes>& columns) {
+void fillColumnCompanyKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa,
+                           const std::function<void(const QString&)>& stepStarted) {
     CompanyCodes all;
     for (const CompanyCodes& column : columns) {
         requireCompanies(column);
@@ -205,7 +205,9 @@ CompanyCodes columnCompanies(const std::vector<CompanyCodes>& columns) {
             if (std::find(all.begin(), all.end(), code) == all.end()) all.push_back(code);
     }
     requireCompanies(all);
-    return all;
+    checkCompanyRights(all);
+    if (stepStarted) stepStarted(QStringLiteral("Q_ParamEmpresa"));
+    fillCompanyKeys(columns.size() == 1 ? columns.front() : all, Q_ParamEmpresa);
 }
 
 QString withCompanyAppended(const QString& companyListText, const db::Value& code) {

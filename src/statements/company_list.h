@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace orvex::db {
@@ -71,9 +72,12 @@ public:
 std::vector<db::ResultSet> rowsByColumn(const db::ResultSet& all, size_t columns,
                                         const QString& query);
 
-// Every company of the columns, each once, in the order first met; each column and the whole
-// must name a company (requireCompanies).
-CompanyCodes columnCompanies(const std::vector<CompanyCodes>& columns);
+// The first steps of a data run in columns: every column and the whole must name a company and
+// the user must be allowed to see them all (refused before any query); then `stepStarted` hears
+// "Q_ParamEmpresa" and fillCompanyKeys fills keys 1 and 2 with every column's companies, each once
+// in the order first met (one column: its list as given).
+void fillColumnCompanyKeys(const std::vector<CompanyCodes>& columns, db::Query& Q_ParamEmpresa,
+                           const std::function<void(const QString&)>& stepStarted);
 
 // Removes the rows of the column keys (a run that was stopped before it could).
 void clearColumnKeys();

@@ -64,14 +64,6 @@ bool IncomeStatementData::ExecutaConsultasDRE(const QStringList& companyLines, d
                                listarObjetoCusto);
 }
 
-CompanyCodes IncomeStatementData::fillKeys(const std::vector<CompanyCodes>& columns) {
-    const CompanyCodes all = columnCompanies(columns);
-    checkCompanyRights(all);
-    if (stepStarted) stepStarted(QStringLiteral("Q_ParamEmpresa"));
-    fillCompanyKeys(columns.size() == 1 ? columns.front() : all, Q_ParamEmpresa);
-    return all;
-}
-
 void IncomeStatementData::openProfit(const db::ResultSet& relatorio, const db::ResultSet& despesas,
                                      const db::ResultSet& ajustes) {
     Qr_LucroBrutoAtualizado.close();
@@ -102,7 +94,7 @@ bool IncomeStatementData::ExecutaConsultasDRE(const CompanyCodes& companies, dou
     const auto step = [this](const char* query) {
         if (stepStarted) stepStarted(QString::fromLatin1(query));
     };
-    fillKeys({companies});
+    fillColumnCompanyKeys({companies}, Q_ParamEmpresa, stepStarted);
     // The statement alone is the one column of the statement in columns.
     db::ResultSet ajustes;
     {
@@ -140,7 +132,7 @@ std::vector<IncomeStatementData::ColumnRows> IncomeStatementData::ExecutaConsult
                         .arg(columns.size())
                         .arg(periods.size())
                         .arg(current));
-    fillKeys(columns);
+    fillColumnCompanyKeys(columns, Q_ParamEmpresa, stepStarted);
     // The sources read the whole span of the columns; each column takes its own days from it.
     double dataInicial = periods.front().dataInicial;
     double dataFinal = periods.front().dataFinal;

@@ -74,7 +74,6 @@ public:
     db::Query Qr_LucroBrutoAtualizadoColunas;
 
 private:
-    CompanyCodes fillKeys(const std::vector<CompanyCodes>& columns);
     // Opens Qr_LucroBrutoAtualizado and then Qr_LucroLiquido for one column from its family and
     // group rows, its expense rows and its adjustments (no rows: none); neither reads a table.
     void openProfit(const db::ResultSet& relatorio, const db::ResultSet& despesas,

@@ -99,8 +99,7 @@ QJsonObject comparisonJson(const statements::BalanceComparison& comparison, cons
     for (const auto& column : comparison.columns) columns.append(columnJson(column));
     QJsonObject object{{QStringLiteral("kind"), kind}, {QStringLiteral("columns"), columns}};
     if (comparison.total) object.insert(QStringLiteral("total"), columnJson(*comparison.total));
-    if (comparison.kind == statements::BalanceComparisonKind::BaseDate &&
-        comparison.columns.size() == 2) {
+    if (comparison.hasVariation()) {
         QJsonArray lines;
         for (const statements::BalanceRow& row : comparison.rows()) {
             QJsonObject line = placeJson(row.place);

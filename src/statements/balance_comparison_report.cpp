@@ -126,12 +126,9 @@ void BalanceComparisonReport::setRun(const BalanceComparison& comparison, db::Qu
     empresa_ = companiesDisplayText(companyLines, Q_Empresa.rows());
     dataBase_ = dataBase;
 
-    std::vector<const BalanceColumn*> runs;
-    for (const BalanceColumn& column : comparison.columns) runs.push_back(&column);
-    if (comparison.total) runs.push_back(&*comparison.total);
+    const std::vector<const BalanceColumn*> runs = comparison.runs();
     const std::vector<BalanceRow> lines = comparison.rows();
-    const bool withVariation =
-        comparison.kind == BalanceComparisonKind::BaseDate && runs.size() == 2;
+    const bool withVariation = comparison.hasVariation();
 
     QStringList headings;
     for (const BalanceColumn* run : runs) headings << run->label;

@@ -183,11 +183,9 @@ constexpr int kFirstBalanceColumn = 4;  // after group, subgroup, description an
 void writeBalanceLines(StatementSheet& sheet, const BalanceComparison& comparison) {
     const StatementFormats& f = sheet.formats();
     const int h = StatementSheet::kFirstHeadingRow;
-    std::vector<const BalanceColumn*> runs;
-    for (const BalanceColumn& column : comparison.columns) runs.push_back(&column);
-    if (comparison.total) runs.push_back(&*comparison.total);
+    const std::vector<const BalanceColumn*> runs = comparison.runs();
     const size_t count = runs.size();
-    const bool withVariation = comparison.kind == BalanceComparisonKind::BaseDate && count == 2;
+    const bool withVariation = comparison.hasVariation();
     const int first = kFirstBalanceColumn;
     const int last = first + static_cast<int>(count) - 1;
 

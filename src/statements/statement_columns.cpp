@@ -311,10 +311,19 @@ std::vector<BalanceColumn::Line> readBalanceLines(db::ResultSet& Qr_Relatorio) {
 
 }  // namespace
 
-std::vector<BalanceRow> BalanceComparison::rows() const {
+std::vector<const BalanceColumn*> BalanceComparison::runs() const {
     std::vector<const BalanceColumn*> all;
     for (const BalanceColumn& column : columns) all.push_back(&column);
     if (total) all.push_back(&*total);
+    return all;
+}
+
+bool BalanceComparison::hasVariation() const {
+    return kind == BalanceComparisonKind::BaseDate && runs().size() == 2;
+}
+
+std::vector<BalanceRow> BalanceComparison::rows() const {
+    const std::vector<const BalanceColumn*> all = runs();
 
     std::vector<BalanceRow> rows;
     for (size_t c = 0; c < all.size(); ++c) {

@@ -159,6 +159,10 @@ struct BalanceComparison {
     // Companies: the run for the whole list.
     std::optional<BalanceColumn> total;
 
+    // The columns, then the total: the order of every printed or written column.
+    std::vector<const BalanceColumn*> runs() const;
+    // Base date: the base date against the second one.
+    bool hasVariation() const;
     // Every line of any column, in the statement's order (side, group, subgroup, detail), with
     // one SALDO per column and the total last.
     std::vector<BalanceRow> rows() const;

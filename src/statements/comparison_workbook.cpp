@@ -131,11 +131,7 @@ void writeIncomeFace(reporting::XlsxWorkbook& workbook, StatementSheet& sheet,
     ChartRows chartRows;
     int row = h + 1;
     for (const IncomeFaceBlock& block : incomeFaceBlocks()) {
-        std::vector<const IncomeFaceLine*> lines;
-        for (const IncomeFaceLine& line : block.lines) lines.push_back(&line);
-        lines.push_back(&block.result);
-        for (const IncomeFaceLine& line : block.below) lines.push_back(&line);
-        for (const IncomeFaceLine* line : lines) {
+        for (const IncomeFaceLine* line : block.allLines()) {
             const size_t i = incomeFigureIndex(*line);
             const IncomeFigureDef& def = incomeFigures()[i];
             const bool ratio = def.behaviour == FigureBehaviour::Ratio;

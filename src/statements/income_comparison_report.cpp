@@ -172,11 +172,7 @@ void IncomeComparisonReport::setRun(const IncomeComparison& comparison, db::Quer
     forEachColumnPage(columns.size(), kColumnsPerPage, [&](int page, size_t first, size_t last) {
         int blockNumber = 0;
         for (const IncomeFaceBlock& block : incomeFaceBlocks()) {
-            std::vector<const IncomeFaceLine*> lines;
-            for (const IncomeFaceLine& line : block.lines) lines.push_back(&line);
-            lines.push_back(&block.result);
-            for (const IncomeFaceLine& line : block.below) lines.push_back(&line);
-            for (const IncomeFaceLine* line : lines) {
+            for (const IncomeFaceLine* line : block.allLines()) {
                 std::vector<Value> row{Value(double(page)),           Value(double(blockNumber)),
                                        Value(line->caption),          Value(line->sign),
                                        Value(line->bold ? 1.0 : 0.0), Value(kindText)};

@@ -62,6 +62,14 @@ void addFaceLine(Band& band, const IncomeFaceBlock& block, const IncomeFaceLine&
 
 }  // namespace
 
+std::vector<const IncomeFaceLine*> IncomeFaceBlock::allLines() const {
+    std::vector<const IncomeFaceLine*> all;
+    for (const IncomeFaceLine& line : lines) all.push_back(&line);
+    all.push_back(&result);
+    for (const IncomeFaceLine& line : below) all.push_back(&line);
+    return all;
+}
+
 const std::vector<IncomeFaceBlock>& incomeFaceBlocks() {
     using enum FaceSource;
     static const std::vector<IncomeFaceBlock> blocks{

@@ -41,6 +41,9 @@ struct IncomeFaceBlock {
     std::vector<IncomeFaceLine> lines;
     IncomeFaceLine result;
     std::vector<IncomeFaceLine> below;
+
+    // Every line top to bottom: the lines, the result, what stands under it.
+    std::vector<const IncomeFaceLine*> allLines() const;
 };
 
 // The face of the statement, its four blocks left to right: what the single statement prints side

@@ -1,5 +1,7 @@
 #include "statements/income_statement_data.h"
 
+#include "statements/detail_rows.h"
+
 #include <algorithm>
 
 namespace orvex::statements {
@@ -10,9 +12,7 @@ const QString kFolder = QStringLiteral("dre");
 
 // A field of the first row; null when the set has no rows or no such field.
 db::Value firstRowValue(const db::ResultSet& rows, const QString& column) {
-    const int index = rows.fieldIndex(column);
-    if (rows.isEmpty() || index < 0) return {};
-    return rows.row(0)[static_cast<size_t>(index)];
+    return rows.isEmpty() ? db::Value() : rowField(rows, 0, column);
 }
 
 // The same as a number, a null read as 0.

@@ -1,6 +1,7 @@
 #include "statements/statement_columns.h"
 
 #include "statements/balance_sheet_data.h"
+#include "statements/detail_rows.h"
 #include "statements/income_statement_data.h"
 #include "statements/tr.h"
 
@@ -52,12 +53,17 @@ QString monthLabel(const Period& month) {
     return periodText(month);
 }
 
-// A column of the first row.
-Figure firstFigure(const db::ResultSet& rows, const QString& column) {
-    if (rows.isEmpty()) return std::nullopt;
-    const db::Value& value = rows.row(0).at(static_cast<size_t>(rows.fieldIndex(column)));
+// A row's figure; blank where it is null or the rows have no such column.
+Figure figureAt(const db::ResultSet& rows, int row, const QString& column) {
+    const db::Value value = rowField(rows, row, column);
     if (value.isNull()) return std::nullopt;
     return value.toDouble();
+}
+
+// A column of the first row; blank when there is none.
+Figure firstFigure(const db::ResultSet& rows, const QString& column) {
+    if (rows.isEmpty()) return std::nullopt;
+    return figureAt(rows, 0, column);
 }
 
 std::vector<Figure> readIncomeFigures(const IncomeStatementData::ColumnRows& rows) {
@@ -277,13 +283,6 @@ bool placedBefore(const BalanceLinePlace& a, const BalanceLinePlace& b) {
     return a.detail < b.detail;
 }
 
-Figure figureOf(const db::ResultSet& rows, const QString& column) {
-    if (rows.isEmpty()) return std::nullopt;
-    const db::Value& value = rows.field(column);
-    if (value.isNull()) return std::nullopt;
-    return value.toDouble();
-}
-
 std::vector<BalanceColumn::Line> readBalanceLines(db::ResultSet& Qr_Relatorio) {
     std::vector<BalanceColumn::Line> lines;
     const auto text = [&](const char* column) {
@@ -302,8 +301,9 @@ std::vector<BalanceColumn::Line> readBalanceLines(db::ResultSet& Qr_Relatorio) {
         place.detail = text("DETALHES_1");
         for (const BalanceColumn::Line& earlier : lines)
             if (earlier.place.sameAs(place)) ++place.occurrence;
-        line.saldo = figureOf(Qr_Relatorio, QStringLiteral("SALDO"));
-        line.saldoComputado = figureOf(Qr_Relatorio, QStringLiteral("SALDO_COMPUTADO"));
+        line.saldo = figureAt(Qr_Relatorio, Qr_Relatorio.recNo(), QStringLiteral("SALDO"));
+        line.saldoComputado =
+            figureAt(Qr_Relatorio, Qr_Relatorio.recNo(), QStringLiteral("SALDO_COMPUTADO"));
         lines.push_back(std::move(line));
     }
     return lines;

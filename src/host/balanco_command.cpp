@@ -103,7 +103,8 @@ int runBalanco(const QStringList& args) {
     if (options.has(QStringLiteral("compare")) && options.has(QStringLiteral("compare-date")))
         throw badArguments(QStringLiteral("--compare and --compare-date exclude each other"));
     if (options.has(QStringLiteral("compare"))) {
-        if (options.value(QStringLiteral("compare")) != QLatin1String("companies"))
+        if (statements::balanceComparisonFromKey(options.value(QStringLiteral("compare"))) !=
+            statements::BalanceComparisonKind::Companies)
             throw badArguments(QStringLiteral("--compare: '%1' is not companies (a second base "
                                               "date is given with --compare-date)")
                                    .arg(options.value(QStringLiteral("compare"))));
@@ -159,10 +160,7 @@ int runBalanco(const QStringList& args) {
         if (comparison)
             document.insert(
                 QStringLiteral("comparison"),
-                comparisonJson(*comparison,
-                               compareKind == statements::BalanceComparisonKind::BaseDate
-                                   ? QStringLiteral("date")
-                                   : QStringLiteral("companies")));
+                comparisonJson(*comparison, statements::balanceComparisonKey(comparison->kind)));
         writeJson(document, outputs.jsonPath);
     }
     if (outputs.report.wanted())

@@ -15,17 +15,6 @@ namespace orvex::statements {
 BalanceSheetController::BalanceSheetController(ReportHeaderSources sources)
     : report(data, sources), comparisonReport(std::move(sources)) {}
 
-QString balanceComparisonKey(BalanceComparisonKind kind) {
-    return kind == BalanceComparisonKind::BaseDate ? QStringLiteral("date")
-                                                   : QStringLiteral("companies");
-}
-
-std::optional<BalanceComparisonKind> balanceComparisonFromKey(const QString& key) {
-    if (key == QLatin1String("date")) return BalanceComparisonKind::BaseDate;
-    if (key == QLatin1String("companies")) return BalanceComparisonKind::Companies;
-    return std::nullopt;
-}
-
 void BalanceSheetController::FormShow(const QDate& today) {
     dataBase = today;
     dataComparacao = QDate(today.year() - 1, 12, 31);

@@ -75,9 +75,4 @@ public:
     std::optional<BalanceComparison> comparison;
 };
 
-// The names a balance comparison goes by in the kept settings: date, companies (as the batch
-// tool's JSON names them). nullopt for anything else (no comparison).
-QString balanceComparisonKey(BalanceComparisonKind kind);
-std::optional<BalanceComparisonKind> balanceComparisonFromKey(const QString& key);
-
 }  // namespace orvex::statements

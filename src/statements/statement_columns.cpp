@@ -252,6 +252,25 @@ std::optional<IncomeComparison> runIncomeComparison(IncomeStatementData& data,
     return comparison;
 }
 
+namespace {
+constexpr std::pair<BalanceComparisonKind, const char*> kBalanceComparisonKeys[] = {
+    {BalanceComparisonKind::BaseDate, "date"},
+    {BalanceComparisonKind::Companies, "companies"},
+};
+}  // namespace
+
+QString balanceComparisonKey(BalanceComparisonKind kind) {
+    for (const auto& [k, key] : kBalanceComparisonKeys)
+        if (k == kind) return QString::fromLatin1(key);
+    return {};
+}
+
+std::optional<BalanceComparisonKind> balanceComparisonFromKey(const QString& key) {
+    for (const auto& [k, name] : kBalanceComparisonKeys)
+        if (key == QLatin1String(name)) return k;
+    return std::nullopt;
+}
+
 bool BalanceLinePlace::sameAs(const BalanceLinePlace& other) const {
     return group == other.group && subgroup == other.subgroup &&
            subgroupText == other.subgroupText && detail == other.detail &&

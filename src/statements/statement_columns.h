@@ -111,6 +111,11 @@ std::optional<IncomeComparison> runIncomeComparison(IncomeStatementData& data,
 
 enum class BalanceComparisonKind { BaseDate, Companies };
 
+// The names a balance comparison goes by in the kept settings and the batch tool: date,
+// companies. nullopt for anything else (no comparison).
+QString balanceComparisonKey(BalanceComparisonKind kind);
+std::optional<BalanceComparisonKind> balanceComparisonFromKey(const QString& key);
+
 // Where a line of the balance sheet sits; lines of different runs are matched by it. Lines with
 // the same place (movements of the result account with the same text) are told apart by their
 // order within it.

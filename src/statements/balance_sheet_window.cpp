@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include <algorithm>
 #include <memory>
 
 namespace orvex::statements {
@@ -46,10 +45,8 @@ TF_RBalancoPatrimonialFinanceiro::TF_RBalancoPatrimonialFinanceiro(QWidget* pare
     Label7->setBuddy(Edt_DataBase);
     Label1->setBuddy(MemoEmpresa);
     LabelComparar->setBuddy(CmbComparar);
-    CmbComparar->addItem(QString(), QString());
-    for (const BalanceComparisonKind kind :
-         {BalanceComparisonKind::BaseDate, BalanceComparisonKind::Companies})
-        CmbComparar->addItem(QString(), balanceComparisonKey(kind));
+    addComparisonItems(CmbComparar, {balanceComparisonKey(BalanceComparisonKind::BaseDate),
+                                     balanceComparisonKey(BalanceComparisonKind::Companies)});
 
     auto* grid = new QGridLayout(clientArea());
     grid->setContentsMargins(12, 12, 12, 12);
@@ -98,11 +95,9 @@ void TF_RBalancoPatrimonialFinanceiro::retranslateUi() {
     Label7->setText(StatementsTr::tr("Data Base"));
     Label1->setText(StatementsTr::tr("Empresa"));
     LabelComparar->setText(StatementsTr::tr("Comparar com"));
-    for (int i = 0; i < CmbComparar->count(); ++i) {
-        const auto kind = balanceComparisonFromKey(CmbComparar->itemData(i).toString());
-        CmbComparar->setItemText(
-            i, kind ? balanceComparisonKindText(*kind) : StatementsTr::tr("Nenhuma"));
-    }
+    retranslateComparisonItems(CmbComparar, [](const QString& key) {
+        return balanceComparisonKindText(*balanceComparisonFromKey(key));
+    });
     b_filial->setToolTip(companySearchToolTip());
     showCompanyNames();
 }
@@ -120,10 +115,9 @@ void TF_RBalancoPatrimonialFinanceiro::FormShow() {
         user_ = frame::UsuarioBanco();
         controller_.restoreParameters(user_);
         MemoEmpresa->setPlainText(companiesText(controller_.empresas));
-        CmbComparar->setCurrentIndex(
-            std::max(0, CmbComparar->findData(controller_.comparacao
-                                                  ? balanceComparisonKey(*controller_.comparacao)
-                                                  : QString())));
+        selectComparison(CmbComparar, controller_.comparacao
+                                          ? balanceComparisonKey(*controller_.comparacao)
+                                          : QString());
     }
     showCompanyNames();
     Edt_DataBase->setFocus();
@@ -135,9 +129,8 @@ void TF_RBalancoPatrimonialFinanceiro::showCompanyNames() {
 }
 
 void TF_RBalancoPatrimonialFinanceiro::CmbCompararChange() {
-    Edt_DataComparacao->setEnabled(
-        balanceComparisonFromKey(CmbComparar->currentData().toString()) ==
-        BalanceComparisonKind::BaseDate);
+    Edt_DataComparacao->setEnabled(balanceComparisonFromKey(selectedComparison(CmbComparar)) ==
+                                   BalanceComparisonKind::BaseDate);
 }
 
 void TF_RBalancoPatrimonialFinanceiro::b_filialClick() {
@@ -153,7 +146,7 @@ void TF_RBalancoPatrimonialFinanceiro::B_VisualizaClick(QAbstractButton* sender)
     } catch (const ParametersRefused& refused) {
         refuseField(Edt_DataBase, refused.message());
     }
-    controller_.comparacao = balanceComparisonFromKey(CmbComparar->currentData().toString());
+    controller_.comparacao = balanceComparisonFromKey(selectedComparison(CmbComparar));
     if (controller_.comparacao == BalanceComparisonKind::BaseDate) {
         if (!Edt_DataComparacao->commit()) throw SilentAbort();
         controller_.dataComparacao = Edt_DataComparacao->date();

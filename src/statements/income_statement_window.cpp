@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
-#include <algorithm>
 #include <memory>
 
 namespace orvex::statements {
@@ -47,11 +46,12 @@ TF_RDemonstrativoResultadoExercicio::TF_RDemonstrativoResultadoExercicio(QWidget
     Label7->setBuddy(Edt_DataInicial);
     Label1->setBuddy(MemoEmpresa);
     LabelComparar->setBuddy(CmbComparar);
-    CmbComparar->addItem(QString(), QString());
+    QStringList comparisons;
     for (const IncomeComparisonKind kind :
          {IncomeComparisonKind::PreviousPeriod, IncomeComparisonKind::LastYear,
           IncomeComparisonKind::Months, IncomeComparisonKind::Companies})
-        CmbComparar->addItem(QString(), incomeComparisonKey(kind));
+        comparisons << incomeComparisonKey(kind);
+    addComparisonItems(CmbComparar, comparisons);
 
     auto* grid = new QGridLayout(clientArea());
     grid->setContentsMargins(12, 12, 12, 12);
@@ -94,10 +94,9 @@ void TF_RDemonstrativoResultadoExercicio::retranslateUi() {
     Label1->setText(StatementsTr::tr("Empresa"));
     ChkBxQuebrarObjetoCusto->setText(StatementsTr::tr("Quebrar por Objeto de Custo"));
     LabelComparar->setText(StatementsTr::tr("Comparar com"));
-    for (int i = 0; i < CmbComparar->count(); ++i) {
-        const auto kind = incomeComparisonFromKey(CmbComparar->itemData(i).toString());
-        CmbComparar->setItemText(i, kind ? comparisonKindText(*kind) : StatementsTr::tr("Nenhuma"));
-    }
+    retranslateComparisonItems(CmbComparar, [](const QString& key) {
+        return comparisonKindText(*incomeComparisonFromKey(key));
+    });
     b_filial->setToolTip(companySearchToolTip());
     showCompanyNames();
 }
@@ -115,10 +114,9 @@ void TF_RDemonstrativoResultadoExercicio::FormShow() {
         Edt_DataFinal->setDate(controller_.dataFinal);
         MemoEmpresa->setPlainText(companiesText(controller_.empresas));
         ChkBxQuebrarObjetoCusto->setChecked(controller_.quebrarObjetoCusto);
-        CmbComparar->setCurrentIndex(
-            std::max(0, CmbComparar->findData(controller_.comparacao
-                                                  ? incomeComparisonKey(*controller_.comparacao)
-                                                  : QString())));
+        selectComparison(CmbComparar, controller_.comparacao
+                                          ? incomeComparisonKey(*controller_.comparacao)
+                                          : QString());
     }
     showCompanyNames();
 }
@@ -146,7 +144,7 @@ void TF_RDemonstrativoResultadoExercicio::B_VisualizaClick(QAbstractButton* send
     }
     controller_.empresas = readCompanies(MemoEmpresa);
     controller_.quebrarObjetoCusto = ChkBxQuebrarObjetoCusto->isChecked();
-    controller_.comparacao = incomeComparisonFromKey(CmbComparar->currentData().toString());
+    controller_.comparacao = incomeComparisonFromKey(selectedComparison(CmbComparar));
     controller_.rememberParameters(user_);
     runReport(sender, controller_, std::make_unique<RunProgressDialog>(windowTitle(), this));
 }

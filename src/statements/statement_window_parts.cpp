@@ -9,6 +9,7 @@
 #include "lookup/lookup_windows.h"
 #include "lookup/pesquisa_global5.h"
 
+#include <QComboBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -17,6 +18,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace orvex::statements {
 
@@ -143,6 +146,27 @@ void searchCompany(QPlainTextEdit* memo, const db::Query& Q_Empresa) {
     memo->setPlainText(withCompanyAppended(memo->toPlainText(), code));
     memo->moveCursor(QTextCursor::End);
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+}
+
+void addComparisonItems(QComboBox* combo, const QStringList& keys) {
+    combo->addItem(QString(), QString());
+    for (const QString& key : keys) combo->addItem(QString(), key);
+}
+
+void retranslateComparisonItems(QComboBox* combo,
+                                const std::function<QString(const QString& key)>& text) {
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString key = combo->itemData(i).toString();
+        combo->setItemText(i, key.isEmpty() ? StatementsTr::tr("Nenhuma") : text(key));
+    }
+}
+
+void selectComparison(QComboBox* combo, const QString& key) {
+    combo->setCurrentIndex(std::max(0, combo->findData(key)));
+}
+
+QString selectedComparison(const QComboBox* combo) {
+    return combo->currentData().toString();
 }
 
 }  // namespace orvex::statements

@@ -5,6 +5,9 @@
 #include <QKeySequence>
 #include <QStringList>
 
+#include <functional>
+
+class QComboBox;
 class QPlainTextEdit;
 class QToolButton;
 class QWidget;
@@ -15,7 +18,8 @@ class Query;
 
 namespace orvex::statements {
 
-// What both statement windows share: the company list with its search button.
+// What both statement windows share: the company list with its search button, the comparison
+// choice.
 
 // The company list memo: one code per line, a vertical scroll bar, Tab leaves it.
 QPlainTextEdit* makeCompanyMemo(QWidget* parent);
@@ -49,5 +53,16 @@ QString companiesText(const CompanyCodes& codes);
 // statement (result field 1, search field 2, operator 3 "Contendo", word search, no order); a
 // confirmed code becomes the memo's last line, a cancel leaves it as it was.
 void searchCompany(QPlainTextEdit* memo, const db::Query& Q_Empresa);
+
+// "Comparar com": a first item without a comparison, then one per comparison key, each item's
+// data its key.
+void addComparisonItems(QComboBox* combo, const QStringList& keys);
+// The items' texts: "Nenhuma" for the first, `text` of its key for the others.
+void retranslateComparisonItems(QComboBox* combo,
+                                const std::function<QString(const QString& key)>& text);
+// Selects a key's item; the first for an empty or unknown key.
+void selectComparison(QComboBox* combo, const QString& key);
+// The selected item's key; empty for no comparison.
+QString selectedComparison(const QComboBox* combo);
 
 }  // namespace orvex::statements

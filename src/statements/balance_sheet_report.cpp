@@ -72,6 +72,12 @@ BalanceSheetReport::BalanceSheetReport(db::ResultSet& relatorio, ReportHeaderSou
     side.footer.addSum(QStringLiteral("ppDBCalc2"),
                        QRectF(kSubtotal.left(), 1.0, kSubtotal.width(), 3.8),
                        QStringLiteral("SALDO"), side.name, font(8, true), Qt::AlignRight, kMoney);
+    // The side's total opens its lines in the preview; the footer prints with the side's last row.
+    side.footer.beforePrint = [](Band& band, const db::ResultSet* rows) {
+        if (!rows) return;
+        band.element(QStringLiteral("ppDBCalc2"))->link =
+            balanceSideLink(rows->field(QStringLiteral("CODIGO_GRANDE_GRUPO")).toInt());
+    };
 
     Group& group = ppReport.addGroup(QStringLiteral("ppGroup1"), QStringLiteral("CODIGO_GRUPO"));
     group.keepTogether = true;
@@ -154,13 +160,11 @@ void BalanceSheetReport::DetailBeforePrint(Band& band, const db::ResultSet* rows
     }
     band.element(QStringLiteral("ppDBCalc1"))->visible = last;
     band.element(QStringLiteral("ppLine2"))->visible = last;
-    // Each figure opens its rows in the preview; the side's total prints after its last line.
+    // Each figure opens its rows in the preview.
     if (!rows) return;
     band.element(QStringLiteral("ppDBText22"))->link = balanceLineLink(rows->recNo());
     band.element(QStringLiteral("ppDBCalc1"))->link =
         balanceGroupLink(rows->field(QStringLiteral("CODIGO_GRUPO")).toInt());
-    ppReport.element(QStringLiteral("ppDBCalc2"))->link =
-        balanceSideLink(rows->field(QStringLiteral("CODIGO_GRANDE_GRUPO")).toInt());
 }
 
 }  // namespace orvex::statements

@@ -8,13 +8,6 @@
 
 namespace orvex::statements {
 
-bool sameKeyValue(const db::Value& a, const db::Value& b) {
-    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
-    if (a.type() == db::Value::Type::Text || b.type() == db::Value::Type::Text)
-        return a.toString() == b.toString();
-    return a.toDouble() == b.toDouble();
-}
-
 namespace {
 
 struct BlockSource {
@@ -83,22 +76,6 @@ BalanceSheetFigureKey BalanceSheetFigureKey::ofLine(const db::ResultSet& stateme
 
 bool BalanceSheetExplanation::ties() const {
     return explained && cents(total) == cents(figure);
-}
-
-QString computationName(FigureComputation computation) {
-    switch (computation) {
-        case FigureComputation::Sum:
-            return QStringLiteral("sum");
-        case FigureComputation::Balance:
-            return QStringLiteral("balance");
-        case FigureComputation::Share:
-            return QStringLiteral("share");
-        case FigureComputation::Stock:
-            return QStringLiteral("stock");
-        case FigureComputation::Lines:
-            return QStringLiteral("lines");
-    }
-    return {};
 }
 
 BalanceSheetDetail::BalanceSheetDetail(double dataBase) : dataBase_(dataBase) {}

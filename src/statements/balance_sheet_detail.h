@@ -1,5 +1,7 @@
 #pragma once
 
+#include "statements/detail_rows.h"
+
 #include "db/result_set.h"
 #include "db/value.h"
 
@@ -9,15 +11,6 @@
 #include <vector>
 
 namespace orvex::statements {
-
-// How a figure follows from its rows, for the reader who recomputes it by hand.
-enum class FigureComputation {
-    Sum,      // the total of the rows' VALOR
-    Balance,  // per account: SALDO_ANTERIOR (running total) - VALOR_DEBITO + VALOR_CREDITO
-    Share,    // per allocation: round(VALOR_ABERTO * PARTE, 2), then the total
-    Stock,    // per material: round(QUANTIDADE * CUSTO_MEDIO, 6); the total rounded to 2 places
-    Lines,    // a line that adds other lines of the statement, each with its sign (SINAL)
-};
 
 // A figure of the balance sheet as the statement names it: the line's group, subgroup, subgroup
 // text and details. Lines that share all four (a subgroup summed per account under one text)
@@ -72,12 +65,5 @@ private:
     double dataBase_;
     std::map<QString, db::ResultSet> opened_;
 };
-
-// A key column of a figure against a row source's: null matches null, as a GROUP BY puts them
-// together, and codes compare as numbers.
-bool sameKeyValue(const db::Value& a, const db::Value& b);
-
-// The figures' key columns and the tie as JSON-able names, for the batch tool.
-QString computationName(FigureComputation computation);
 
 }  // namespace orvex::statements

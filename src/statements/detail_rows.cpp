@@ -2,6 +2,29 @@
 
 namespace orvex::statements {
 
+QString computationName(FigureComputation computation) {
+    switch (computation) {
+        case FigureComputation::Sum:
+            return QStringLiteral("sum");
+        case FigureComputation::Balance:
+            return QStringLiteral("balance");
+        case FigureComputation::Share:
+            return QStringLiteral("share");
+        case FigureComputation::Stock:
+            return QStringLiteral("stock");
+        case FigureComputation::Lines:
+            return QStringLiteral("lines");
+    }
+    return {};
+}
+
+bool sameKeyValue(const db::Value& a, const db::Value& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    if (a.type() == db::Value::Type::Text || b.type() == db::Value::Type::Text)
+        return a.toString() == b.toString();
+    return a.toDouble() == b.toDouble();
+}
+
 db::Value rowField(const db::ResultSet& rows, int row, const QString& name) {
     const int c = rows.fieldIndex(name);
     return c < 0 ? db::Value() : rows.row(row).at(size_t(c));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statements/balance_sheet_detail.h"
+#include "statements/detail_rows.h"
 
 #include "db/result_set.h"
 

@@ -126,8 +126,11 @@ BalanceSheetExplanation BalanceSheetDetail::explain(const db::ResultSet& stateme
         if (block.computation == FigureComputation::Stock && !rows.empty())
             total = std::round(total * 100.0) / 100.0;
         e.total += total;
-        e.sources.push_back(
-            {name, block.computation, db::ResultSet(all.fieldNames(), std::move(rows))});
+        e.sources.push_back({name,
+                             QStringLiteral("VALOR"),
+                             block.computation,
+                             {},
+                             db::ResultSet(all.fieldNames(), std::move(rows))});
     }
     return e;
 }

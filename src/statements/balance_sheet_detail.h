@@ -24,19 +24,12 @@ struct BalanceSheetFigureKey {
     static BalanceSheetFigureKey ofLine(const db::ResultSet& statement, int row);
 };
 
-struct BalanceSheetRowSource {
-    QString name;  // the .sql file under balanco/ that the statement's block adds up
-    FigureComputation computation = FigureComputation::Sum;
-    db::ResultSet rows;  // the figure's rows only
-};
-
-struct BalanceSheetExplanation {
+// The figure is the lines' SALDO and the total the rows' VALOR, rounded as the figure is; a block
+// that has no row source yet is not explained. Each source is a .sql file under balanco/ that the
+// statement's block adds up.
+struct BalanceSheetExplanation : FigureExplanation {
     BalanceSheetFigureKey key;
-    int lines = 0;           // statement lines with this key
-    double figure = 0;       // their SALDO
-    double total = 0;        // the rows' VALOR, rounded as the figure is
-    bool explained = false;  // false for a block that has no row source yet
-    std::vector<BalanceSheetRowSource> sources;
+    int lines = 0;  // statement lines with this key
 
     // The figure and its rows agree to the cent.
     bool ties() const;

@@ -71,25 +71,16 @@ QString lineTitle(const db::ResultSet& statement, int row) {
 reporting::FigureDetail lineDetail(BalanceSheetDetail& detail, const db::ResultSet& statement,
                                    int row) {
     const BalanceSheetExplanation e = detail.explain(statement, row);
-    reporting::FigureDetail d;
-    d.title = lineTitle(statement, row);
-    d.figure = e.figure;
-    d.total = e.total;
-    if (!e.explained) {
-        d.total = e.figure;
-        d.computation = DrillTr::tr("As linhas deste valor ainda não podem ser abertas.");
-        return d;
+    reporting::FigureDetail d = explanationDetail(
+        e, lineTitle(statement, row),
+        [](const RowSource& source) { return computationText(source.computation); },
+        {kReceivable, kPayable}, DrillTr::tr("As linhas deste valor ainda não podem ser abertas."));
+    if (e.explained && e.lines > 1) {
+        const QString joined =
+            DrillTr::tr("O valor junta %1 linhas do relatório com o mesmo texto.").arg(e.lines);
+        d.computation =
+            d.computation.isEmpty() ? joined : d.computation + QLatin1Char(' ') + joined;
     }
-    QStringList how;
-    for (const BalanceSheetRowSource& source : e.sources) {
-        const QString text = computationText(source.computation);
-        if (!text.isEmpty() && !how.contains(text)) how << text;
-        d.parts.push_back(
-            {source.name, source.rows, QStringLiteral("VALOR"), {kReceivable, kPayable}});
-    }
-    if (e.lines > 1)
-        how << DrillTr::tr("O valor junta %1 linhas do relatório com o mesmo texto.").arg(e.lines);
-    d.computation = how.join(QLatin1Char(' '));
     return d;
 }
 

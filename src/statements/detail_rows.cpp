@@ -25,6 +25,28 @@ bool sameKeyValue(const db::Value& a, const db::Value& b) {
     return a.toDouble() == b.toDouble();
 }
 
+reporting::FigureDetail explanationDetail(const FigureExplanation& e, const QString& title,
+                                          const std::function<QString(const RowSource&)>& describe,
+                                          const QStringList& hiddenFields,
+                                          const QString& unexplained) {
+    reporting::FigureDetail d;
+    d.title = title;
+    d.figure = e.figure;
+    d.total = e.explained ? e.total : e.figure;
+    if (!e.explained) {
+        d.computation = unexplained;
+        return d;
+    }
+    QStringList how;
+    for (const RowSource& source : e.sources) {
+        const QString text = describe(source);
+        if (!text.isEmpty() && !how.contains(text)) how << text;
+        d.parts.push_back({source.name, source.rows, source.column, hiddenFields});
+    }
+    d.computation = how.join(QLatin1Char(' '));
+    return d;
+}
+
 db::Value rowField(const db::ResultSet& rows, int row, const QString& name) {
     const int c = rows.fieldIndex(name);
     return c < 0 ? db::Value() : rows.row(row).at(size_t(c));

@@ -2,8 +2,13 @@
 
 #include "db/result_set.h"
 #include "db/value.h"
+#include "reporting/figure_detail.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
 
 namespace orvex::statements {
 
@@ -25,6 +30,33 @@ QString computationName(FigureComputation computation);
 // A key column of a figure against a row source's: null matches null, as a GROUP BY puts them
 // together, and codes compare as numbers.
 bool sameKeyValue(const db::Value& a, const db::Value& b);
+
+// One row source a figure adds up, with the figure's rows of it.
+struct RowSource {
+    QString name;    // the .sql file under the statement's folder
+    QString column;  // the row source's column whose amount enters the figure
+    FigureComputation computation = FigureComputation::Sum;
+    QStringList inputs;  // the columns a row's amount is computed from, for a share or a stock
+    db::ResultSet rows;  // the figure's rows only
+};
+
+// A figure and the rows behind it. Each statement adds its own key, and its own rule for when
+// the figure and its rows agree.
+struct FigureExplanation {
+    double figure = 0;
+    double total = 0;        // what the rows' amounts come to
+    bool explained = false;  // false for a figure that no row source explains
+    std::vector<RowSource> sources;
+};
+
+// The detail window's content for an explanation: a part per row source adding up its column,
+// with `hiddenFields` kept for drilling further, and as computation each distinct text
+// `describe` gives a source (empty for a plain sum). A figure that is not explained shows itself
+// as its total, `unexplained` as its computation and no rows.
+reporting::FigureDetail explanationDetail(const FigureExplanation& e, const QString& title,
+                                          const std::function<QString(const RowSource&)>& describe,
+                                          const QStringList& hiddenFields,
+                                          const QString& unexplained);
 
 // A row's value of a column; null when the rows have no such column.
 db::Value rowField(const db::ResultSet& rows, int row, const QString& name);

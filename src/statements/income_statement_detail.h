@@ -14,20 +14,11 @@ namespace orvex::statements {
 
 class IncomeStatementData;
 
-struct IncomeStatementRowSource {
-    QString name;    // the .sql file under dre/ that the statement adds up
-    QString column;  // the row source's column whose amount enters the figure
-    FigureComputation computation = FigureComputation::Sum;
-    QStringList inputs;  // the columns a row's amount is computed from, for a share or a stock
-    db::ResultSet rows;  // the figure's rows only (those whose amount is not null or 0)
-};
-
-struct IncomeStatementExplanation {
-    QString key;             // as the statement's JSON names the figure (see figureKeys)
-    double figure = 0;       // the statement's value, null read as 0
-    double total = 0;        // the rows' amounts added up
-    bool explained = false;  // false for a figure that is not a total (a percentage)
-    std::vector<IncomeStatementRowSource> sources;
+// The figure is the statement's value, null read as 0; a figure that is not a total (a
+// percentage) is not explained. Each source is a .sql file under dre/ that the statement adds up,
+// with the rows whose amount is not null or 0.
+struct IncomeStatementExplanation : FigureExplanation {
+    QString key;  // as the statement's JSON names the figure (see figureKeys)
 
     // The figure and its rows agree to the cent.
     bool ties() const;

@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <map>
 #include <vector>
 
 namespace orvex::statements {
@@ -53,10 +52,7 @@ public:
     db::ResultSet rowsOf(const QString& name, const QString& parameter, const db::Value& key) const;
 
 private:
-    const db::ResultSet& rowSource(const QString& name);
-
-    double dataBase_;
-    std::map<QString, db::ResultSet> opened_;
+    RowSourceQueries sources_;
 };
 
 }  // namespace orvex::statements

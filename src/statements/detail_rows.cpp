@@ -1,5 +1,11 @@
 #include "statements/detail_rows.h"
 
+#include "statements/company_list.h"
+
+#include "db/query.h"
+
+#include <utility>
+
 namespace orvex::statements {
 
 QString computationName(FigureComputation computation) {
@@ -45,6 +51,24 @@ reporting::FigureDetail explanationDetail(const FigureExplanation& e, const QStr
     }
     d.computation = how.join(QLatin1Char(' '));
     return d;
+}
+
+RowSourceQueries::RowSourceQueries(QString folder, std::map<QString, db::Value> params)
+    : folder_(std::move(folder)), params_(std::move(params)) {}
+
+const db::ResultSet& RowSourceQueries::source(const QString& name) {
+    if (const auto it = opened_.find(name); it != opened_.end()) return it->second;
+    return opened_.emplace(name, open(name, {})).first->second;
+}
+
+db::ResultSet RowSourceQueries::open(const QString& name,
+                                     const std::map<QString, db::Value>& extra) const {
+    db::Query q;
+    q.setSql(statementSql(folder_, name));
+    for (const auto& [param, value] : params_) q.setParam(param, value);
+    for (const auto& [param, value] : extra) q.setParam(param, value);
+    q.open();
+    return q.rows();
 }
 
 db::Value rowField(const db::ResultSet& rows, int row, const QString& name) {

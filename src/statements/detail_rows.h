@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace orvex::statements {
@@ -57,6 +58,25 @@ reporting::FigureDetail explanationDetail(const FigureExplanation& e, const QStr
                                           const std::function<QString(const RowSource&)>& describe,
                                           const QStringList& hiddenFields,
                                           const QString& unexplained);
+
+// The row sources of one statement (the .sql files under `folder`), read with the run's
+// parameters. Those the figures add up are opened once and kept; the rows under a row of them
+// are opened each time.
+class RowSourceQueries {
+public:
+    RowSourceQueries(QString folder, std::map<QString, db::Value> params);
+
+    // The row source `name` with the run's parameters, opened on first use and kept.
+    const db::ResultSet& source(const QString& name);
+    // The query `name` with the run's parameters and `extra` (which win where names meet); not
+    // kept.
+    db::ResultSet open(const QString& name, const std::map<QString, db::Value>& extra) const;
+
+private:
+    QString folder_;
+    std::map<QString, db::Value> params_;
+    std::map<QString, db::ResultSet> opened_;
+};
 
 // A row's value of a column; null when the rows have no such column.
 db::Value rowField(const db::ResultSet& rows, int row, const QString& name);

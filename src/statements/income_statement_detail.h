@@ -47,18 +47,16 @@ public:
     std::vector<IncomeStatementExplanation> explainAll();
 
     // The rows that a row of a figure's detail adds up, where it is itself a sum (a material's
-    // stock movements, a document's titles): the query `name` under dre/ with the run's dates and
-    // the parameters given. Not kept: each row opens its own.
+    // stock movements, a document's titles): the query `name` under dre/ with the run's parameters
+    // and those given. Not kept: each row opens its own.
     db::ResultSet rowsOf(const QString& name, const std::map<QString, db::Value>& params) const;
     // The rows of the row source `name`, as the figures read them, whose `column` holds `key`:
     // every item of one document.
     db::ResultSet rowsWith(const QString& name, const QString& column, const db::Value& key);
 
 private:
-    const db::ResultSet& rowSource(const QString& name);
-
     const IncomeStatementData& data_;
-    std::map<QString, db::ResultSet> opened_;
+    RowSourceQueries sources_;
 };
 
 }  // namespace orvex::statements

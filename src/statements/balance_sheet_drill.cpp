@@ -55,7 +55,7 @@ QString text(const db::ResultSet& statement, int row, const char* field) {
 }
 
 double number(const db::ResultSet& statement, int row, const char* field) {
-    return statement.row(row).at(size_t(statement.fieldIndex(QLatin1String(field)))).toDouble();
+    return rowField(statement, row, QLatin1String(field)).toDouble();
 }
 
 // What a line is, as the statement prints it: group, subgroup and details.
@@ -94,13 +94,15 @@ reporting::FigureDetail sumDetail(const db::ResultSet& statement, const char* fi
                               QStringLiteral("DESCRICAO_SUBGRUPO"),
                               QStringLiteral("DETALHES_1"),
                               amount};
+    std::vector<size_t> indexes;  // in the statement, of the columns after LINHA
+    for (qsizetype c = 1; c < columns.size(); ++c)
+        indexes.push_back(size_t(statement.fieldIndex(columns.at(c))));
     std::vector<std::vector<db::Value>> rows;
     double total = 0;
     for (int r = 0; r < statement.rowCount(); ++r) {
         if (field && number(statement, r, field) != code) continue;
         std::vector<db::Value> line{db::Value(r)};
-        for (qsizetype c = 1; c < columns.size(); ++c)
-            line.push_back(statement.row(r).at(size_t(statement.fieldIndex(columns.at(c)))));
+        for (const size_t c : indexes) line.push_back(statement.row(r).at(c));
         total += line.back().toDouble();
         rows.push_back(std::move(line));
     }

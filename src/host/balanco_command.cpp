@@ -50,13 +50,6 @@ int explainedLine(QString key, int lineCount) {
 
 QJsonObject explanationJson(const statements::BalanceSheetExplanation& e,
                             const db::ResultSet& statement, int line) {
-    QJsonArray sources;
-    for (const auto& source : e.sources)
-        sources.append(QJsonObject{
-            {QStringLiteral("source"), source.name},
-            {QStringLiteral("computation"), statements::computationName(source.computation)},
-            {QStringLiteral("rows"), rowsToJson(source.rows)},
-        });
     const db::ResultSet lineRows(statement.fieldNames(), {statement.row(line)});
     return QJsonObject{
         {QStringLiteral("key"), QStringLiteral("Qr_Relatorio/%1").arg(line)},
@@ -66,7 +59,7 @@ QJsonObject explanationJson(const statements::BalanceSheetExplanation& e,
         {QStringLiteral("explained"), e.explained},
         {QStringLiteral("total"), e.total},
         {QStringLiteral("ties"), e.ties()},
-        {QStringLiteral("sources"), sources},
+        {QStringLiteral("sources"), rowSourcesJson(e.sources, SourceColumns::Omitted)},
     };
 }
 

@@ -38,22 +38,13 @@ namespace orvex::host {
 namespace {
 
 QJsonObject explanationJson(const statements::IncomeStatementExplanation& e) {
-    QJsonArray sources;
-    for (const auto& source : e.sources)
-        sources.append(QJsonObject{
-            {QStringLiteral("source"), source.name},
-            {QStringLiteral("column"), source.column},
-            {QStringLiteral("computation"), statements::computationName(source.computation)},
-            {QStringLiteral("inputs"), QJsonArray::fromStringList(source.inputs)},
-            {QStringLiteral("rows"), rowsToJson(source.rows)},
-        });
     return QJsonObject{
         {QStringLiteral("key"), e.key},
         {QStringLiteral("figure"), e.figure},
         {QStringLiteral("explained"), e.explained},
         {QStringLiteral("total"), e.total},
         {QStringLiteral("ties"), e.ties()},
-        {QStringLiteral("sources"), sources},
+        {QStringLiteral("sources"), rowSourcesJson(e.sources, SourceColumns::Listed)},
     };
 }
 

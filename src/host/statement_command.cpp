@@ -99,6 +99,24 @@ int reportFigureTies(const std::vector<FigureTie>& figures, const char* unexplai
     return differences == 0 ? 0 : 1;
 }
 
+QJsonArray rowSourcesJson(const std::vector<statements::RowSource>& sources,
+                          SourceColumns columns) {
+    QJsonArray json;
+    for (const statements::RowSource& source : sources) {
+        QJsonObject o{
+            {QStringLiteral("source"), source.name},
+            {QStringLiteral("computation"), statements::computationName(source.computation)},
+            {QStringLiteral("rows"), rowsToJson(source.rows)},
+        };
+        if (columns == SourceColumns::Listed) {
+            o.insert(QStringLiteral("column"), source.column);
+            o.insert(QStringLiteral("inputs"), QJsonArray::fromStringList(source.inputs));
+        }
+        json.append(o);
+    }
+    return json;
+}
+
 QString databaseFolder(const BatchOptions& options) {
     if (options.has(QStringLiteral("odbc"))) {
         if (options.has(QStringLiteral("db")))

@@ -3,6 +3,7 @@
 #include "host/report_output.h"
 
 #include "statements/company_codes.h"
+#include "statements/detail_rows.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -69,6 +70,13 @@ struct FigureTie {
 // Prints each figure that differs from its rows on stdout and a summary on stderr, the figures
 // without rows counted as `unexplainedAs` says; 1 when any differs, else 0.
 int reportFigureTies(const std::vector<FigureTie>& figures, const char* unexplainedAs);
+
+// Whether the sources of --explain's JSON name their amount column and inputs: the balance sheet's
+// all add up VALOR and name only their computation.
+enum class SourceColumns { Omitted, Listed };
+// The row sources behind an explained figure as --explain writes them: each one's name,
+// computation and rows.
+QJsonArray rowSourcesJson(const std::vector<statements::RowSource>& sources, SourceColumns columns);
 
 // The --db folder, or empty with --odbc (usage errors for both, neither or --user with --odbc).
 QString databaseFolder(const BatchOptions& options);

@@ -1,19 +1,8 @@
 #include "statements/balance_sheet_detail.h"
 
-#include "statements/company_list.h"
-
-#include "db/query.h"
-
 #include <cmath>
 
 namespace orvex::statements {
-
-bool sameKeyValue(const db::Value& a, const db::Value& b) {
-    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
-    if (a.type() == db::Value::Type::Text || b.type() == db::Value::Type::Text)
-        return a.toString() == b.toString();
-    return a.toDouble() == b.toDouble();
-}
 
 namespace {
 
@@ -85,42 +74,13 @@ bool BalanceSheetExplanation::ties() const {
     return explained && cents(total) == cents(figure);
 }
 
-QString computationName(FigureComputation computation) {
-    switch (computation) {
-        case FigureComputation::Sum:
-            return QStringLiteral("sum");
-        case FigureComputation::Balance:
-            return QStringLiteral("balance");
-        case FigureComputation::Share:
-            return QStringLiteral("share");
-        case FigureComputation::Stock:
-            return QStringLiteral("stock");
-        case FigureComputation::Lines:
-            return QStringLiteral("lines");
-    }
-    return {};
-}
-
-BalanceSheetDetail::BalanceSheetDetail(double dataBase) : dataBase_(dataBase) {}
-
-const db::ResultSet& BalanceSheetDetail::rowSource(const QString& name) {
-    auto it = opened_.find(name);
-    if (it != opened_.end()) return it->second;
-    db::Query q;
-    q.setSql(statementSql(QStringLiteral("balanco"), name));
-    q.setParam(QStringLiteral("DATA_BASE"), db::Value::dateTime(dataBase_));
-    q.open();
-    return opened_.emplace(name, q.rows()).first->second;
-}
+BalanceSheetDetail::BalanceSheetDetail(double dataBase)
+    : sources_(QStringLiteral("balanco"),
+               {{QStringLiteral("DATA_BASE"), db::Value::dateTime(dataBase)}}) {}
 
 db::ResultSet BalanceSheetDetail::rowsOf(const QString& name, const QString& parameter,
                                          const db::Value& key) const {
-    db::Query q;
-    q.setSql(statementSql(QStringLiteral("balanco"), name));
-    q.setParam(QStringLiteral("DATA_BASE"), db::Value::dateTime(dataBase_));
-    q.setParam(parameter, key);
-    q.open();
-    return q.rows();
+    return sources_.open(name, {{parameter, key}});
 }
 
 BalanceSheetExplanation BalanceSheetDetail::explain(const db::ResultSet& statement, int row) {
@@ -136,7 +96,7 @@ BalanceSheetExplanation BalanceSheetDetail::explain(const db::ResultSet& stateme
         if (block.grupo != e.key.grupo.toInt()) continue;
         e.explained = true;
         const QString name = QLatin1String(block.name);
-        const db::ResultSet& all = rowSource(name);
+        const db::ResultSet& all = sources_.source(name);
         std::vector<std::vector<db::Value>> rows;
         double total = 0;
         const int valor = all.fieldIndex(QStringLiteral("VALOR"));
@@ -149,8 +109,11 @@ BalanceSheetExplanation BalanceSheetDetail::explain(const db::ResultSet& stateme
         if (block.computation == FigureComputation::Stock && !rows.empty())
             total = std::round(total * 100.0) / 100.0;
         e.total += total;
-        e.sources.push_back(
-            {name, block.computation, db::ResultSet(all.fieldNames(), std::move(rows))});
+        e.sources.push_back({name,
+                             QStringLiteral("VALOR"),
+                             block.computation,
+                             {},
+                             db::ResultSet(all.fieldNames(), std::move(rows))});
     }
     return e;
 }

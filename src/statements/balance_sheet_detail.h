@@ -1,23 +1,15 @@
 #pragma once
 
+#include "statements/detail_rows.h"
+
 #include "db/result_set.h"
 #include "db/value.h"
 
 #include <QString>
 
-#include <map>
 #include <vector>
 
 namespace orvex::statements {
-
-// How a figure follows from its rows, for the reader who recomputes it by hand.
-enum class FigureComputation {
-    Sum,      // the total of the rows' VALOR
-    Balance,  // per account: SALDO_ANTERIOR (running total) - VALOR_DEBITO + VALOR_CREDITO
-    Share,    // per allocation: round(VALOR_ABERTO * PARTE, 2), then the total
-    Stock,    // per material: round(QUANTIDADE * CUSTO_MEDIO, 6); the total rounded to 2 places
-    Lines,    // a line that adds other lines of the statement, each with its sign (SINAL)
-};
 
 // A figure of the balance sheet as the statement names it: the line's group, subgroup, subgroup
 // text and details. Lines that share all four (a subgroup summed per account under one text)
@@ -31,19 +23,12 @@ struct BalanceSheetFigureKey {
     static BalanceSheetFigureKey ofLine(const db::ResultSet& statement, int row);
 };
 
-struct BalanceSheetRowSource {
-    QString name;  // the .sql file under balanco/ that the statement's block adds up
-    FigureComputation computation = FigureComputation::Sum;
-    db::ResultSet rows;  // the figure's rows only
-};
-
-struct BalanceSheetExplanation {
+// The figure is the lines' SALDO and the total the rows' VALOR, rounded as the figure is; a block
+// that has no row source yet is not explained. Each source is a .sql file under balanco/ that the
+// statement's block adds up.
+struct BalanceSheetExplanation : FigureExplanation {
     BalanceSheetFigureKey key;
-    int lines = 0;           // statement lines with this key
-    double figure = 0;       // their SALDO
-    double total = 0;        // the rows' VALOR, rounded as the figure is
-    bool explained = false;  // false for a block that has no row source yet
-    std::vector<BalanceSheetRowSource> sources;
+    int lines = 0;  // statement lines with this key
 
     // The figure and its rows agree to the cent.
     bool ties() const;
@@ -67,17 +52,7 @@ public:
     db::ResultSet rowsOf(const QString& name, const QString& parameter, const db::Value& key) const;
 
 private:
-    const db::ResultSet& rowSource(const QString& name);
-
-    double dataBase_;
-    std::map<QString, db::ResultSet> opened_;
+    RowSourceQueries sources_;
 };
-
-// A key column of a figure against a row source's: null matches null, as a GROUP BY puts them
-// together, and codes compare as numbers.
-bool sameKeyValue(const db::Value& a, const db::Value& b);
-
-// The figures' key columns and the tie as JSON-able names, for the batch tool.
-QString computationName(FigureComputation computation);
 
 }  // namespace orvex::statements

@@ -55,7 +55,7 @@ QString text(const db::ResultSet& statement, int row, const char* field) {
 }
 
 double number(const db::ResultSet& statement, int row, const char* field) {
-    return statement.row(row).at(size_t(statement.fieldIndex(QLatin1String(field)))).toDouble();
+    return rowField(statement, row, QLatin1String(field)).toDouble();
 }
 
 // What a line is, as the statement prints it: group, subgroup and details.
@@ -71,25 +71,16 @@ QString lineTitle(const db::ResultSet& statement, int row) {
 reporting::FigureDetail lineDetail(BalanceSheetDetail& detail, const db::ResultSet& statement,
                                    int row) {
     const BalanceSheetExplanation e = detail.explain(statement, row);
-    reporting::FigureDetail d;
-    d.title = lineTitle(statement, row);
-    d.figure = e.figure;
-    d.total = e.total;
-    if (!e.explained) {
-        d.total = e.figure;
-        d.computation = DrillTr::tr("As linhas deste valor ainda não podem ser abertas.");
-        return d;
+    reporting::FigureDetail d = explanationDetail(
+        e, lineTitle(statement, row),
+        [](const RowSource& source) { return computationText(source.computation); },
+        {kReceivable, kPayable}, DrillTr::tr("As linhas deste valor ainda não podem ser abertas."));
+    if (e.explained && e.lines > 1) {
+        const QString joined =
+            DrillTr::tr("O valor junta %1 linhas do relatório com o mesmo texto.").arg(e.lines);
+        d.computation =
+            d.computation.isEmpty() ? joined : d.computation + QLatin1Char(' ') + joined;
     }
-    QStringList how;
-    for (const BalanceSheetRowSource& source : e.sources) {
-        const QString text = computationText(source.computation);
-        if (!text.isEmpty() && !how.contains(text)) how << text;
-        d.parts.push_back(
-            {source.name, source.rows, QStringLiteral("VALOR"), {kReceivable, kPayable}});
-    }
-    if (e.lines > 1)
-        how << DrillTr::tr("O valor junta %1 linhas do relatório com o mesmo texto.").arg(e.lines);
-    d.computation = how.join(QLatin1Char(' '));
     return d;
 }
 
@@ -103,13 +94,15 @@ reporting::FigureDetail sumDetail(const db::ResultSet& statement, const char* fi
                               QStringLiteral("DESCRICAO_SUBGRUPO"),
                               QStringLiteral("DETALHES_1"),
                               amount};
+    std::vector<size_t> indexes;  // in the statement, of the columns after LINHA
+    for (qsizetype c = 1; c < columns.size(); ++c)
+        indexes.push_back(size_t(statement.fieldIndex(columns.at(c))));
     std::vector<std::vector<db::Value>> rows;
     double total = 0;
     for (int r = 0; r < statement.rowCount(); ++r) {
         if (field && number(statement, r, field) != code) continue;
         std::vector<db::Value> line{db::Value(r)};
-        for (qsizetype c = 1; c < columns.size(); ++c)
-            line.push_back(statement.row(r).at(size_t(statement.fieldIndex(columns.at(c)))));
+        for (const size_t c : indexes) line.push_back(statement.row(r).at(c));
         total += line.back().toDouble();
         rows.push_back(std::move(line));
     }

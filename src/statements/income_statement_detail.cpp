@@ -1,10 +1,8 @@
 #include "statements/income_statement_detail.h"
 
-#include "statements/company_list.h"
 #include "statements/income_statement_data.h"
 
 #include "db/error.h"
-#include "db/query.h"
 
 #include <cmath>
 
@@ -203,35 +201,25 @@ bool IncomeStatementExplanation::ties() const {
     return explained && std::fabs(total - figure) < 0.005;
 }
 
-IncomeStatementDetail::IncomeStatementDetail(const IncomeStatementData& data) : data_(data) {}
-
-const db::ResultSet& IncomeStatementDetail::rowSource(const QString& name) {
-    auto it = opened_.find(name);
-    if (it != opened_.end()) return it->second;
-    db::Query q;
-    q.setSql(statementSql(QStringLiteral("dre"), name));
-    for (const char* p : {"DATA_INICIAL", "DATA_FINAL"})
-        q.setParam(QLatin1String(p), data_.Qr_Relatorio.param(QLatin1String(p)));
-    q.setParam(QStringLiteral("LISTAR_OBJETO_CUSTO"),
-               data_.Qr_DespesaContabil.param(QStringLiteral("LISTAR_OBJETO_CUSTO")));
-    q.open();
-    return opened_.emplace(name, q.rows()).first->second;
-}
+// The run's dates and cost-object option, as the statement's queries read them.
+IncomeStatementDetail::IncomeStatementDetail(const IncomeStatementData& data)
+    : data_(data),
+      sources_(
+          QStringLiteral("dre"),
+          {{QStringLiteral("DATA_INICIAL"),
+            data.Qr_Relatorio.param(QStringLiteral("DATA_INICIAL"))},
+           {QStringLiteral("DATA_FINAL"), data.Qr_Relatorio.param(QStringLiteral("DATA_FINAL"))},
+           {QStringLiteral("LISTAR_OBJETO_CUSTO"),
+            data.Qr_DespesaContabil.param(QStringLiteral("LISTAR_OBJETO_CUSTO"))}}) {}
 
 db::ResultSet IncomeStatementDetail::rowsOf(const QString& name,
                                             const std::map<QString, db::Value>& params) const {
-    db::Query q;
-    q.setSql(statementSql(QStringLiteral("dre"), name));
-    for (const char* p : {"DATA_INICIAL", "DATA_FINAL"})
-        q.setParam(QLatin1String(p), data_.Qr_Relatorio.param(QLatin1String(p)));
-    for (const auto& [param, value] : params) q.setParam(param, value);
-    q.open();
-    return q.rows();
+    return sources_.open(name, params);
 }
 
 db::ResultSet IncomeStatementDetail::rowsWith(const QString& name, const QString& column,
                                               const db::Value& key) {
-    const db::ResultSet& all = rowSource(name);
+    const db::ResultSet& all = sources_.source(name);
     const int c = all.fieldIndex(column);
     if (c < 0) throw Error(QStringLiteral("%1 não tem a coluna %2").arg(name, column));
     std::vector<std::vector<db::Value>> rows;
@@ -365,7 +353,7 @@ IncomeStatementExplanation IncomeStatementDetail::explain(const QString& asked) 
     e.explained = true;
     for (const Source& source : sources) {
         const QString name = QLatin1String(source.name);
-        const db::ResultSet& all = rowSource(name);
+        const db::ResultSet& all = sources_.source(name);
         const int valor = all.fieldIndex(QLatin1String(source.column));
         if (valor < 0)
             throw Error(

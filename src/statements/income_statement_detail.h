@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statements/balance_sheet_detail.h"
+#include "statements/detail_rows.h"
 
 #include "db/result_set.h"
 
@@ -14,20 +14,11 @@ namespace orvex::statements {
 
 class IncomeStatementData;
 
-struct IncomeStatementRowSource {
-    QString name;    // the .sql file under dre/ that the statement adds up
-    QString column;  // the row source's column whose amount enters the figure
-    FigureComputation computation = FigureComputation::Sum;
-    QStringList inputs;  // the columns a row's amount is computed from, for a share or a stock
-    db::ResultSet rows;  // the figure's rows only (those whose amount is not null or 0)
-};
-
-struct IncomeStatementExplanation {
-    QString key;             // as the statement's JSON names the figure (see figureKeys)
-    double figure = 0;       // the statement's value, null read as 0
-    double total = 0;        // the rows' amounts added up
-    bool explained = false;  // false for a figure that is not a total (a percentage)
-    std::vector<IncomeStatementRowSource> sources;
+// The figure is the statement's value, null read as 0; a figure that is not a total (a
+// percentage) is not explained. Each source is a .sql file under dre/ that the statement adds up,
+// with the rows whose amount is not null or 0.
+struct IncomeStatementExplanation : FigureExplanation {
+    QString key;  // as the statement's JSON names the figure (see figureKeys)
 
     // The figure and its rows agree to the cent.
     bool ties() const;
@@ -56,18 +47,16 @@ public:
     std::vector<IncomeStatementExplanation> explainAll();
 
     // The rows that a row of a figure's detail adds up, where it is itself a sum (a material's
-    // stock movements, a document's titles): the query `name` under dre/ with the run's dates and
-    // the parameters given. Not kept: each row opens its own.
+    // stock movements, a document's titles): the query `name` under dre/ with the run's parameters
+    // and those given. Not kept: each row opens its own.
     db::ResultSet rowsOf(const QString& name, const std::map<QString, db::Value>& params) const;
     // The rows of the row source `name`, as the figures read them, whose `column` holds `key`:
     // every item of one document.
     db::ResultSet rowsWith(const QString& name, const QString& column, const db::Value& key);
 
 private:
-    const db::ResultSet& rowSource(const QString& name);
-
     const IncomeStatementData& data_;
-    std::map<QString, db::ResultSet> opened_;
+    RowSourceQueries sources_;
 };
 
 }  // namespace orvex::statements

@@ -174,24 +174,12 @@ QString incomeExpenseLink(int row, const QString& column) {
 reporting::FigureDetail incomeFigureDetail(IncomeStatementDetail& detail,
                                            const IncomeStatementData& data, const QString& link) {
     const IncomeStatementExplanation e = detail.explain(link);
-    reporting::FigureDetail d;
-    d.title = figureTitle(data, e.key);
-    d.figure = e.figure;
-    d.total = e.explained ? e.total : e.figure;
-    if (!e.explained) {
-        d.computation = DrillTr::tr(
-            "Este valor é uma proporção entre outros valores do "
-            "demonstrativo, não uma soma de linhas.");
-        return d;
-    }
-    QStringList how;
-    for (const IncomeStatementRowSource& source : e.sources) {
-        const QString text = computationText(source.computation, source.inputs);
-        if (!text.isEmpty() && !how.contains(text)) how << text;
-        d.parts.push_back({source.name, source.rows, source.column, {kNotaSaida, kNotaEntrada}});
-    }
-    d.computation = how.join(QLatin1Char(' '));
-    return d;
+    return explanationDetail(
+        e, figureTitle(data, e.key),
+        [](const RowSource& source) { return computationText(source.computation, source.inputs); },
+        {kNotaSaida, kNotaEntrada},
+        DrillTr::tr("Este valor é uma proporção entre outros valores do "
+                    "demonstrativo, não uma soma de linhas."));
 }
 
 reporting::FigureDrill incomeFigureDrill(std::shared_ptr<IncomeStatementDetail> detail,

@@ -145,7 +145,7 @@ TEST_F(BalanceSheetDetailTest, RowsAndAmountsOfAFigureOfEachKind) {
         EXPECT_DOUBLE_EQ(e.figure, c.figure);
         EXPECT_DOUBLE_EQ(e.total, c.figure);
         EXPECT_TRUE(e.ties());
-        const BalanceSheetRowSource* source = nullptr;
+        const RowSource* source = nullptr;
         for (const auto& s : e.sources)
             if (s.name == QLatin1String(c.source)) source = &s;
         ASSERT_NE(source, nullptr);

@@ -15,7 +15,6 @@
 #include "statements/comparison_workbook.h"
 #include "statements/statement_columns.h"
 
-#include <QJsonArray>
 
 #include <cstdio>
 

@@ -15,7 +15,6 @@
 #include "statements/income_statement_workbook.h"
 #include "statements/statement_columns.h"
 
-#include <QJsonArray>
 
 #include <cstdio>
 

@@ -51,12 +51,9 @@ QString computationText(FigureComputation computation, const QStringList& inputs
 // The caption the statement prints for a column: a face line's, or a table measure's.
 QString columnCaption(const QString& column) {
     for (const IncomeFaceBlock& block : incomeFaceBlocks()) {
-        std::vector<IncomeFaceLine> lines = block.lines;
-        lines.push_back(block.result);
-        lines.insert(lines.end(), block.below.begin(), block.below.end());
-        for (const IncomeFaceLine& line : lines) {
-            if (!line.field.isEmpty() && line.field.compare(column, Qt::CaseInsensitive) == 0)
-                return line.caption.trimmed();
+        for (const IncomeFaceLine* line : block.allLines()) {
+            if (!line->field.isEmpty() && line->field.compare(column, Qt::CaseInsensitive) == 0)
+                return line->caption.trimmed();
         }
     }
     return column;

@@ -516,9 +516,10 @@ TEST_F(IncomeComparisonOnDemoData, EveryColumnIsItsStatementAloneAndTheyAddUp) {
             }
         }
         for (const IncomeColumn& column : c->columns) {
-            if (months || column.hasData)
+            if (months || column.hasData) {
                 EXPECT_GT(column.figure(QStringLiteral("RECEITAS_VENDAS")).value_or(0), 0)
                     << column.label.toStdString();
+            }
         }
         return withMovement;
     };

@@ -131,6 +131,7 @@ void Viewer::generate() {
 
 void Viewer::setDocument(std::shared_ptr<const Document> document) {
     document_ = std::move(document);
+    links_.assign(size_t(pageCount()), std::nullopt);
     page_ = 0;
     clearHighlight();
     linkPage_ = 0;
@@ -324,9 +325,15 @@ void Viewer::wheelEvent(QWheelEvent* event) {
     setZoomPercentage(next);
 }
 
+const std::vector<const TextOp*>& Viewer::pageLinks(int page) const {
+    std::optional<std::vector<const TextOp*>>& links = links_.at(size_t(page - 1));
+    if (!links) links = document_->links(page - 1);
+    return *links;
+}
+
 int Viewer::linkAt(const QPointF& mm) const {
     if (!document_ || page_ < 1) return -1;
-    const std::vector<const TextOp*> links = document_->links(page_ - 1);
+    const std::vector<const TextOp*>& links = pageLinks(page_);
     for (size_t i = 0; i < links.size(); ++i) {
         if (links[i]->rect.adjusted(-0.5, -0.3, 0.5, 0.3).contains(mm)) return int(i);
     }
@@ -347,7 +354,7 @@ bool Viewer::selectLinkAt(const QPointF& mm) {
 
 const TextOp* Viewer::selectedLinkOp() const {
     if (!document_ || linkPage_ < 1 || linkPage_ > pageCount()) return nullptr;
-    const std::vector<const TextOp*> links = document_->links(linkPage_ - 1);
+    const std::vector<const TextOp*>& links = pageLinks(linkPage_);
     return linkIndex_ >= 0 && linkIndex_ < int(links.size()) ? links[size_t(linkIndex_)] : nullptr;
 }
 
@@ -373,7 +380,7 @@ bool Viewer::selectNextLink(bool forward) {
     int page = linkPage_ >= 1 ? linkPage_ : page_;
     int index = linkPage_ >= 1 ? linkIndex_ + (forward ? 1 : -1) : (forward ? 0 : -2);
     for (; page >= 1 && page <= pageCount(); page += forward ? 1 : -1) {
-        const int count = int(document_->links(page - 1).size());
+        const int count = int(pageLinks(page).size());
         if (index == -2) index = count - 1;
         if (index >= 0 && index < count) {
             linkPage_ = page;

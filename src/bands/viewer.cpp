@@ -1,6 +1,5 @@
 #include "bands/viewer.h"
 
-#include "bands/font_style.h"
 #include "bands/generator.h"
 #include "bands/page_painter.h"
 #include "bands/renderers.h"
@@ -55,9 +54,7 @@ protected:
         if (!viewer_->selectedLinkRect().isEmpty()) {
             // The frame goes round the text itself, not the whole width it is aligned in.
             const TextOp* op = viewer_->selectedLinkOp();
-            const FontStyle& style = doc->fonts.at(size_t(op->font));
-            const double fontFactor = scale * 25.4 / std::max(logicalDpiY(), 1);
-            painter.setFont(toQFont(style, style.pointSize * fontFactor));
+            painter.setFont(pageFont(doc->fonts.at(size_t(op->font)), scale, logicalDpiY()));
             const QRectF box(op->rect.x() * scale, op->rect.y() * scale, op->rect.width() * scale,
                              op->rect.height() * scale);
             const QRectF text = painter.boundingRect(box, op->flags, op->text);

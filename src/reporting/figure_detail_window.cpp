@@ -198,7 +198,6 @@ FigureDetailWindow::FigureDetailWindow(FigureDetail detail, FigureDrill drill, Q
                     drillInto(part, sourceRow(part, index.row()));
                 }));
         Tabs->addTab(grid, source.name);
-        models_.push_back(model);
         filters_.push_back(filter);
         grids_.push_back(grid);
     }

@@ -76,8 +76,8 @@ public:
 protected:
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
         if (key_.isEmpty()) return true;
-        for (int c = 0; c < rows_->fieldCount(); ++c) {
-            if (db::searchKey(frame::displayText(rows_->value(row, c))).contains(key_)) return true;
+        for (const QString& cell : foldedRow(row)) {
+            if (cell.contains(key_)) return true;
         }
         return false;
     }
@@ -92,9 +92,24 @@ protected:
     }
 
 private:
+    // A row's cells as the search compares them. The rows never change under the window, so
+    // each is folded once, when a search first reads it.
+    const QStringList& foldedRow(int row) const {
+        while (int(folded_.size()) <= row) {
+            const int r = int(folded_.size());
+            QStringList cells;
+            cells.reserve(rows_->fieldCount());
+            for (int c = 0; c < rows_->fieldCount(); ++c)
+                cells << db::searchKey(frame::displayText(rows_->value(r, c)));
+            folded_.push_back(std::move(cells));
+        }
+        return folded_[size_t(row)];
+    }
+
     frame::ResultSetModel* rows_;
     int amountColumn_;
     QString key_;
+    mutable std::vector<QStringList> folded_;  // by source row
 };
 
 namespace {

@@ -83,12 +83,8 @@ protected:
     }
 
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
-        const db::Value& a = rows_->value(left.row(), left.column());
-        const db::Value& b = rows_->value(right.row(), right.column());
-        if (a.isNull() || b.isNull()) return a.isNull() && !b.isNull();
-        const bool numbers = a.type() != db::Value::Type::Text && b.type() != db::Value::Type::Text;
-        if (numbers) return a.toDouble() < b.toDouble();
-        return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+        return frame::sortsBefore(rows_->value(left.row(), left.column()),
+                                  rows_->value(right.row(), right.column()));
     }
 
 private:

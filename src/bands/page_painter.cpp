@@ -18,15 +18,17 @@ QRectF scaled(const QRectF& r, double s) {
 
 }  // namespace
 
+QFont pageFont(const FontStyle& style, double scale, int dpi) {
+    const double fontFactor = scale * 25.4 / std::max(dpi, 1);
+    return toQFont(style, style.pointSize * fontFactor);
+}
+
 void paintPage(const Document& document, int page, QPainter& painter, double scale) {
     if (page < 0 || page >= document.pageCount()) return;
     const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
-    // Point sizes are converted by the device resolution; this factor makes text take the same
-    // share of the page at any scale.
-    const double fontFactor = scale * 25.4 / std::max(dpi, 1);
     std::vector<QFont> fonts;
     fonts.reserve(document.fonts.size());
-    for (const FontStyle& f : document.fonts) fonts.push_back(toQFont(f, f.pointSize * fontFactor));
+    for (const FontStyle& f : document.fonts) fonts.push_back(pageFont(f, scale, dpi));
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);

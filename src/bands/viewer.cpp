@@ -1,6 +1,5 @@
 #include "bands/viewer.h"
 
-#include "bands/font_style.h"
 #include "bands/generator.h"
 #include "bands/page_painter.h"
 #include "bands/renderers.h"
@@ -55,9 +54,7 @@ protected:
         if (!viewer_->selectedLinkRect().isEmpty()) {
             // The frame goes round the text itself, not the whole width it is aligned in.
             const TextOp* op = viewer_->selectedLinkOp();
-            const FontStyle& style = doc->fonts.at(size_t(op->font));
-            const double fontFactor = scale * 25.4 / std::max(logicalDpiY(), 1);
-            painter.setFont(toQFont(style, style.pointSize * fontFactor));
+            painter.setFont(pageFont(doc->fonts.at(size_t(op->font)), scale, logicalDpiY()));
             const QRectF box(op->rect.x() * scale, op->rect.y() * scale, op->rect.width() * scale,
                              op->rect.height() * scale);
             const QRectF text = painter.boundingRect(box, op->flags, op->text);
@@ -131,6 +128,7 @@ void Viewer::generate() {
 
 void Viewer::setDocument(std::shared_ptr<const Document> document) {
     document_ = std::move(document);
+    links_.assign(size_t(pageCount()), std::nullopt);
     page_ = 0;
     clearHighlight();
     linkPage_ = 0;
@@ -324,9 +322,15 @@ void Viewer::wheelEvent(QWheelEvent* event) {
     setZoomPercentage(next);
 }
 
+const std::vector<const TextOp*>& Viewer::pageLinks(int page) const {
+    std::optional<std::vector<const TextOp*>>& links = links_.at(size_t(page - 1));
+    if (!links) links = document_->links(page - 1);
+    return *links;
+}
+
 int Viewer::linkAt(const QPointF& mm) const {
     if (!document_ || page_ < 1) return -1;
-    const std::vector<const TextOp*> links = document_->links(page_ - 1);
+    const std::vector<const TextOp*>& links = pageLinks(page_);
     for (size_t i = 0; i < links.size(); ++i) {
         if (links[i]->rect.adjusted(-0.5, -0.3, 0.5, 0.3).contains(mm)) return int(i);
     }
@@ -347,7 +351,7 @@ bool Viewer::selectLinkAt(const QPointF& mm) {
 
 const TextOp* Viewer::selectedLinkOp() const {
     if (!document_ || linkPage_ < 1 || linkPage_ > pageCount()) return nullptr;
-    const std::vector<const TextOp*> links = document_->links(linkPage_ - 1);
+    const std::vector<const TextOp*>& links = pageLinks(linkPage_);
     return linkIndex_ >= 0 && linkIndex_ < int(links.size()) ? links[size_t(linkIndex_)] : nullptr;
 }
 
@@ -373,7 +377,7 @@ bool Viewer::selectNextLink(bool forward) {
     int page = linkPage_ >= 1 ? linkPage_ : page_;
     int index = linkPage_ >= 1 ? linkIndex_ + (forward ? 1 : -1) : (forward ? 0 : -2);
     for (; page >= 1 && page <= pageCount(); page += forward ? 1 : -1) {
-        const int count = int(document_->links(page - 1).size());
+        const int count = int(pageLinks(page).size());
         if (index == -2) index = count - 1;
         if (index >= 0 && index < count) {
             linkPage_ = page;

@@ -140,6 +140,8 @@ private:
     class PageView;
     QString pageStatus() const;
     const TextOp* selectedLinkOp() const;
+    // The links of a page (1-based) in reading order, gathered once per document.
+    const std::vector<const TextOp*>& pageLinks(int page) const;
     void setStatus(const QString& status);
     void showPage(int page);
     void fitPage();
@@ -158,6 +160,8 @@ private:
     // The selected link: page (1-based) and index among the page's links; 0 / -1 for none.
     int linkPage_ = 0;
     int linkIndex_ = -1;
+    // Each page's links once asked for; the document never changes while it is shown.
+    mutable std::vector<std::optional<std::vector<const TextOp*>>> links_;
 };
 
 // Pixels per millimetre that a zoom setting gives: page width fills the viewport's width less the

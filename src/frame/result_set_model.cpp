@@ -26,6 +26,26 @@ QString displayText(const db::Value& value) {
     return {};
 }
 
+bool sortsBefore(const db::Value& a, const db::Value& b) {
+    using T = db::Value::Type;
+    auto rank = [](const db::Value& v) {
+        switch (v.type()) {
+            case T::Null:
+                return 0;
+            case T::Integer:
+            case T::Double:
+            case T::DateTime:
+                return 1;
+            default:
+                return 2;
+        }
+    };
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
+    if (rank(a) == 1) return a.toDouble() < b.toDouble();
+    if (rank(a) == 2) return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+    return false;
+}
+
 ResultSetModel::ResultSetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ResultSetModel::setQuery(const db::Query* query) {

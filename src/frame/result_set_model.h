@@ -17,6 +17,10 @@ namespace orvex::frame {
 // is not midnight), null as empty text.
 QString displayText(const db::Value& value);
 
+// The order a grid sorts values of a column in: nulls first, then numbers and date-times by
+// value, then text in the workstation's collation.
+bool sortsBefore(const db::Value& a, const db::Value& b);
+
 // The rows of an open query as a read-only table: one column per result column, in result order,
 // titled with the field name the database reports. Rows are handed to the view a batch at a time
 // as it scrolls (fetchMore), so a long result costs the view nothing until it is seen.

@@ -10,31 +10,6 @@
 
 namespace orvex::lookup {
 
-namespace {
-
-// Nulls first, then numbers and date-times by value, then text.
-bool lessThan(const db::Value& a, const db::Value& b) {
-    using T = db::Value::Type;
-    auto rank = [](const db::Value& v) {
-        switch (v.type()) {
-            case T::Null:
-                return 0;
-            case T::Integer:
-            case T::Double:
-            case T::DateTime:
-                return 1;
-            default:
-                return 2;
-        }
-    };
-    if (rank(a) != rank(b)) return rank(a) < rank(b);
-    if (rank(a) == 1) return a.toDouble() < b.toDouble();
-    if (rank(a) == 2) return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
-    return false;
-}
-
-}  // namespace
-
 ReportGridModel::ReportGridModel(QObject* parent) : frame::ResultSetModel(parent) {}
 
 void ReportGridModel::clearBindings() {
@@ -180,8 +155,8 @@ void ReportGridModel::sort(int column, Qt::SortOrder order) {
         if (field < 0) {
             return order == Qt::AscendingOrder ? mark(a) < mark(b) : mark(b) < mark(a);
         }
-        return order == Qt::AscendingOrder ? lessThan(value(a, field), value(b, field))
-                                           : lessThan(value(b, field), value(a, field));
+        return order == Qt::AscendingOrder ? frame::sortsBefore(value(a, field), value(b, field))
+                                           : frame::sortsBefore(value(b, field), value(a, field));
     });
     QModelIndexList after;
     for (size_t i = 0; i < rowsBefore.size(); ++i) {

@@ -76,25 +76,36 @@ public:
 protected:
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
         if (key_.isEmpty()) return true;
-        for (int c = 0; c < rows_->fieldCount(); ++c) {
-            if (db::searchKey(frame::displayText(rows_->value(row, c))).contains(key_)) return true;
+        for (const QString& cell : foldedRow(row)) {
+            if (cell.contains(key_)) return true;
         }
         return false;
     }
 
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
-        const db::Value& a = rows_->value(left.row(), left.column());
-        const db::Value& b = rows_->value(right.row(), right.column());
-        if (a.isNull() || b.isNull()) return a.isNull() && !b.isNull();
-        const bool numbers = a.type() != db::Value::Type::Text && b.type() != db::Value::Type::Text;
-        if (numbers) return a.toDouble() < b.toDouble();
-        return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+        return frame::sortsBefore(rows_->value(left.row(), left.column()),
+                                  rows_->value(right.row(), right.column()));
     }
 
 private:
+    // A row's cells as the search compares them. The rows never change under the window, so
+    // each is folded once, when a search first reads it.
+    const QStringList& foldedRow(int row) const {
+        while (int(folded_.size()) <= row) {
+            const int r = int(folded_.size());
+            QStringList cells;
+            cells.reserve(rows_->fieldCount());
+            for (int c = 0; c < rows_->fieldCount(); ++c)
+                cells << db::searchKey(frame::displayText(rows_->value(r, c)));
+            folded_.push_back(std::move(cells));
+        }
+        return folded_[size_t(row)];
+    }
+
     frame::ResultSetModel* rows_;
     int amountColumn_;
     QString key_;
+    mutable std::vector<QStringList> folded_;  // by source row
 };
 
 namespace {
@@ -198,7 +209,6 @@ FigureDetailWindow::FigureDetailWindow(FigureDetail detail, FigureDrill drill, Q
                     drillInto(part, sourceRow(part, index.row()));
                 }));
         Tabs->addTab(grid, source.name);
-        models_.push_back(model);
         filters_.push_back(filter);
         grids_.push_back(grid);
     }

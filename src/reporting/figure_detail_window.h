@@ -13,10 +13,6 @@ class QTableView;
 class QToolButton;
 class QPushButton;
 
-namespace orvex::frame {
-class ResultSetModel;
-}
-
 namespace orvex::reporting {
 
 class DetailFilterModel;
@@ -61,7 +57,6 @@ private:
 
     FigureDetail detail_;
     FigureDrill drill_;
-    std::vector<frame::ResultSetModel*> models_;
     std::vector<DetailFilterModel*> filters_;
     std::vector<QTableView*> grids_;
 };

@@ -6,6 +6,9 @@
 
 #include <QTableView>
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -110,6 +113,19 @@ TEST_F(ResultSetModelTest, ShowsFieldsInTheModulesFormats) {
     for (const Case& c : cases) {
         EXPECT_EQ(frame::displayText(c.value), QString::fromUtf8(c.text));
     }
+}
+
+// The order both the figure rows and the search grid sort a column in; a column of mixed types
+// still gets one consistent order, numbers before texts.
+TEST(SortsBefore, NullsThenNumbersAndDatesByValueThenTexts) {
+    std::vector<db::Value> values{db::Value("banana"), db::Value(9000), db::Value(),
+                                  db::Value("100"),    db::Value(2.5),  db::Value::dateTime(45000),
+                                  db::Value("amora")};
+    std::stable_sort(values.begin(), values.end(), frame::sortsBefore);
+    const std::vector<db::Value> sorted{
+        db::Value(),      db::Value(2.5),     db::Value(9000),    db::Value::dateTime(45000),
+        db::Value("100"), db::Value("amora"), db::Value("banana")};
+    EXPECT_EQ(values, sorted);
 }
 
 TEST_F(ResultSetModelTest, ReloadFollowsTheQuery) {

@@ -6,7 +6,6 @@
 
 #include "db/error.h"
 #include "db/result_set.h"
-#include "frame/output_file.h"
 
 #include <xlsxwriter.h>
 
@@ -35,12 +34,9 @@ QByteArray subtotal(int firstRow, int lastRow) {
 
 void writeBalanceSheetWorkbook(const BalanceSheetData& data, WorkbookHeader header,
                                const QString& path) {
-    header.title = QStringLiteral("Balanço Patrimonial (Financeiro)");
-    header.periodLabel = QStringLiteral("Data Base:");
     const ResultSet& rows = data.Qr_Relatorio.rows();
-    frame::writeOutputVia(path, [&](const QString& temporaryPath) {
-        reporting::XlsxWorkbook workbook(temporaryPath);
-        const StatementFormats formats(workbook);
+    const auto sheets = [&](reporting::XlsxWorkbook& workbook, const StatementFormats& formats,
+                            const WorkbookHeader& header) {
         const StatementFormats& f = formats;
         StatementSheet sheet(workbook, QStringLiteral("Balanço"), formats, header, {});
         const int h = StatementSheet::kFirstHeadingRow;
@@ -99,8 +95,8 @@ void writeBalanceSheetWorkbook(const BalanceSheetData& data, WorkbookHeader head
                           (passivo.isEmpty() ? QByteArray("0") : passivo),
                       resultado, f.moneyParensBold);
         sheet.finish(h, false);
-        workbook.close();
-    });
+    };
+    writeStatementWorkbook(StatementName::BalanceSheet, std::move(header), path, sheets);
 }
 
 }  // namespace orvex::statements

@@ -7,7 +7,6 @@
 
 #include "reporting/xlsx_workbook.h"
 
-#include "frame/output_file.h"
 
 #include <xlsxwriter.h>
 
@@ -282,31 +281,25 @@ void writeBalanceLines(StatementSheet& sheet, const BalanceComparison& compariso
 void writeIncomeComparisonWorkbook(const IncomeStatementData& data,
                                    const IncomeComparison& comparison, bool listarObjetoCusto,
                                    WorkbookHeader header, const QString& path) {
-    header.title = QStringLiteral("Demonstrativo do Resultado do Exercício");
-    header.periodLabel = QStringLiteral("Período:");
-    frame::writeOutputVia(path, [&](const QString& temporaryPath) {
-        reporting::XlsxWorkbook workbook(temporaryPath);
-        const StatementFormats formats(workbook);
+    const auto sheets = [&](reporting::XlsxWorkbook& workbook, const StatementFormats& formats,
+                            const WorkbookHeader& header) {
         StatementSheet face(workbook, QStringLiteral("DRE"), formats, header,
                             comparisonKindText(comparison.kind));
         writeIncomeFace(workbook, face, comparison);
         addIncomeListingSheets(workbook, formats, header, data, listarObjetoCusto);
-        workbook.close();
-    });
+    };
+    writeStatementWorkbook(StatementName::IncomeStatement, std::move(header), path, sheets);
 }
 
 void writeBalanceComparisonWorkbook(const BalanceComparison& comparison, WorkbookHeader header,
                                     const QString& path) {
-    header.title = QStringLiteral("Balanço Patrimonial (Financeiro)");
-    header.periodLabel = QStringLiteral("Data Base:");
-    frame::writeOutputVia(path, [&](const QString& temporaryPath) {
-        reporting::XlsxWorkbook workbook(temporaryPath);
-        const StatementFormats formats(workbook);
+    const auto sheets = [&](reporting::XlsxWorkbook& workbook, const StatementFormats& formats,
+                            const WorkbookHeader& header) {
         StatementSheet sheet(workbook, QStringLiteral("Balanço"), formats, header,
                              balanceComparisonKindText(comparison.kind));
         writeBalanceLines(sheet, comparison);
-        workbook.close();
-    });
+    };
+    writeStatementWorkbook(StatementName::BalanceSheet, std::move(header), path, sheets);
 }
 
 }  // namespace orvex::statements

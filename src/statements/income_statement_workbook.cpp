@@ -6,7 +6,6 @@
 
 #include "db/error.h"
 #include "db/result_set.h"
-#include "frame/output_file.h"
 
 #include <xlsxwriter.h>
 
@@ -326,19 +325,16 @@ QByteArray addIncomeListingSheets(reporting::XlsxWorkbook& workbook,
 
 void writeIncomeStatementWorkbook(const IncomeStatementData& data, bool listarObjetoCusto,
                                   WorkbookHeader header, const QString& path) {
-    header.title = QStringLiteral("Demonstrativo do Resultado do Exercício");
-    header.periodLabel = QStringLiteral("Período:");
-    frame::writeOutputVia(path, [&](const QString& temporaryPath) {
-        reporting::XlsxWorkbook workbook(temporaryPath);
-        const StatementFormats formats(workbook);
+    const auto sheets = [&](reporting::XlsxWorkbook& workbook, const StatementFormats& formats,
+                            const WorkbookHeader& header) {
         // The face refers to the expense total, so the listing is written first; the sheets keep
         // the order they were added in.
         StatementSheet face(workbook, QStringLiteral("DRE"), formats, header, {});
         const ExpenseTotal total =
             addIncomeListingSheets(workbook, formats, header, data, listarObjetoCusto);
         writeFace(face, data, total);
-        workbook.close();
-    });
+    };
+    writeStatementWorkbook(StatementName::IncomeStatement, std::move(header), path, sheets);
 }
 
 }  // namespace orvex::statements

@@ -7,6 +7,7 @@
 #include "db/query.h"
 #include "db/value.h"
 #include "frame/date_time.h"
+#include "frame/output_file.h"
 #include "frame/query_routines.h"
 
 #include <xlsxwriter.h>
@@ -402,6 +403,22 @@ void StatementSheet::finish(int lastHeadingRow, bool landscape) {
 
 QByteArray StatementSheet::reference(int row, int col) const {
     return '\'' + name_.toUtf8().replace('\'', "''") + "'!" + reporting::cellName(row, col);
+}
+
+void writeStatementWorkbook(
+    StatementName statement, WorkbookHeader header, const QString& path,
+    const std::function<void(reporting::XlsxWorkbook& workbook, const StatementFormats& formats,
+                             const WorkbookHeader& header)>& write) {
+    const bool balance = statement == StatementName::BalanceSheet;
+    header.title = balance ? QStringLiteral("Balanço Patrimonial (Financeiro)")
+                           : QStringLiteral("Demonstrativo do Resultado do Exercício");
+    header.periodLabel = balance ? QStringLiteral("Data Base:") : QStringLiteral("Período:");
+    frame::writeOutputVia(path, [&](const QString& temporaryPath) {
+        reporting::XlsxWorkbook workbook(temporaryPath);
+        const StatementFormats formats(workbook);
+        write(workbook, formats, header);
+        workbook.close();
+    });
 }
 
 }  // namespace orvex::statements

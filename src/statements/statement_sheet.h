@@ -1,11 +1,13 @@
 #pragma once
 
 #include "statements/company_codes.h"
+#include "statements/run_steps.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -129,5 +131,13 @@ private:
     std::vector<double> widths_;
     std::map<int, RowOptions> rows_;
 };
+
+// Writes a statement's workbook at `path` through a temporary file, so a failure leaves no
+// partial file: the header takes the statement's title and period label, and `write` adds the
+// sheets to the open workbook.
+void writeStatementWorkbook(
+    StatementName statement, WorkbookHeader header, const QString& path,
+    const std::function<void(reporting::XlsxWorkbook& workbook, const StatementFormats& formats,
+                             const WorkbookHeader& header)>& write);
 
 }  // namespace orvex::statements

@@ -2,14 +2,12 @@
 // company; months and companies add up to the whole; variation by hand.
 #include "income_statement_fixture.h"
 
+#include "demo_data_fixture.h"
 #include "report_test_support.h"
 
 #include "statements/income_comparison_report.h"
 #include "statements/income_statement_detail.h"
 #include "statements/statement_columns.h"
-#include "suite/demo_data.h"
-
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -426,50 +424,12 @@ TEST_F(IncomeComparisonLayout, MarchAgainstFebruaryPrintsBothPeriodsAndTheirVari
                     .contains("somente o período atual, 01/03/2025 a 31/03/2025"));
 }
 
-// The demo year at a small scale: many titles, invoices, receipts and stock movements in every
-// month and company, where a column that drifted from its statement alone would show.
-class IncomeComparisonOnDemoData : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir;
-        suite::DemoOptions options;
-        options.scale = 0.05;
-        suite::createDemoDatabase(dir_->filePath(QStringLiteral("demo")), options);
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
-    void SetUp() override {
-        handle_ =
-            suite::openDatabase(dir_->filePath(QStringLiteral("demo")), QStringLiteral("DEMO"));
-        connection_.adopt(handle_);
-    }
-    void TearDown() override {
-        connection_.closeDataSets();
-        connection_.release();
-        handle_.close();
-    }
-
-    CompanyCodes allCompanies(IncomeStatementData& data) {
-        data.Q_Empresa.open();
-        CompanyCodes codes;
-        for (data.Q_Empresa.first(); !data.Q_Empresa.eof(); data.Q_Empresa.next())
-            codes.push_back(static_cast<std::int32_t>(
-                data.Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).toInt()));
-        return codes;
-    }
-
-    static QTemporaryDir* dir_;
-    db::sqlite::Database handle_;
-    db::Connection connection_{QStringLiteral("Data_Base")};
-};
-
-QTemporaryDir* IncomeComparisonOnDemoData::dir_ = nullptr;
+// The demo year, where a column that drifted from its statement alone would show.
+class IncomeComparisonOnDemoData : public OnSmallDemoData {};
 
 TEST_F(IncomeComparisonOnDemoData, EveryColumnIsItsStatementAloneAndTheyAddUp) {
     IncomeStatementData data;
-    const CompanyCodes all = allCompanies(data);
+    const CompanyCodes all = companyCodes(companies(data.Q_Empresa));
     ASSERT_GE(all.size(), 2u);
     const Period year{QDate(2025, 1, 1), QDate(2025, 12, 31)};
 

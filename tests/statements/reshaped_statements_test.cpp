@@ -1,11 +1,11 @@
 // Statements reshaped for speed give the rows of their earlier form (reference_sql/), on a
 // fixture built for the reshaped branch and on a small demo database.
+#include "demo_data_fixture.h"
 #include "income_statement_fixture.h"
 
 #include "statements/balance_sheet_data.h"
 #include "statements/statement_columns.h"
 #include "statements/statement_periods.h"
-#include "suite/demo_data.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -125,44 +125,7 @@ TEST_F(ReshapedIncomeStatement, SalesSharedOverTheItemsOfEachInvoice) {
               1);
 }
 
-// The demo year at a small scale: every branch of both statements has rows.
-class ReshapedOnDemoData : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir;
-        suite::DemoOptions options;
-        options.scale = 0.05;
-        suite::createDemoDatabase(dir_->filePath(QStringLiteral("demo")), options);
-    }
-    static void TearDownTestSuite() {
-        delete dir_;
-        dir_ = nullptr;
-    }
-    void SetUp() override {
-        handle_ =
-            suite::openDatabase(dir_->filePath(QStringLiteral("demo")), QStringLiteral("DEMO"));
-        connection_.adopt(handle_);
-    }
-    void TearDown() override {
-        connection_.closeDataSets();
-        connection_.release();
-        handle_.close();
-    }
-
-    static QStringList companies(db::Query& Q_Empresa) {
-        Q_Empresa.open();
-        QStringList out;
-        for (; !Q_Empresa.eof(); Q_Empresa.next())
-            out << Q_Empresa.field(QStringLiteral("CODIGO_EMPRESA")).toString();
-        return out;
-    }
-
-    static QTemporaryDir* dir_;
-    db::sqlite::Database handle_;
-    db::Connection connection_{QStringLiteral("Data_Base")};
-};
-
-QTemporaryDir* ReshapedOnDemoData::dir_ = nullptr;
+class ReshapedOnDemoData : public OnSmallDemoData {};
 
 TEST_F(ReshapedOnDemoData, IncomeStatementQueries) {
     IncomeStatementData data;
